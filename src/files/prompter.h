@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vextora {
+
+// Everything that asks or tells the user goes through this seam: the window
+// answers with Qt dialogs, the command line with standard error, tests with a
+// recorder. Texts are UTF-8; a path quoted inside one keeps its own bytes.
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+
+  // A modal message with an OK button (the warning kind).
+  virtual void Show(const std::string& text) = 0;
+
+  // A modal question with Yes and No; true only for Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
+
+  // The folder chooser: caption, prompt above the tree, start folder. Empty
+  // when the user cancelled.
+  virtual std::optional<std::string> ChooseFolder(const std::string& caption,
+                                                  const std::string& prompt,
+                                                  const std::string& startFolder) = 0;
+
+  // The save-file dialog, proposing proposedName and listing files that match
+  // filter; it asks before an existing file is chosen. Empty when cancelled.
+  virtual std::optional<std::string> ChooseSaveFile(const std::string& proposedName,
+                                                    const std::string& filter) = 0;
+};
+
+}  // namespace vextora
