@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/file_entry.h"
+
+namespace vextora {
+
+// Sort modes of CFileEntryArray; any other value keeps insertion order.
+inline constexpr int FE_SORT_SIZE_ASC = 2;
+inline constexpr int FE_SORT_SIZE_DESC = 3;
+inline constexpr int FE_SORT_PATH_ASC = 4;
+inline constexpr int FE_SORT_PATH_DESC = 5;
+
+// Listed items, kept in sort order as they are inserted.
+class CFileEntryArray {
+ public:
+  int GetSize() const { return static_cast<int>(m_entries.size()); }
+  const CFileEntry& operator[](int index) const { return m_entries[index]; }
+  const std::vector<CFileEntry>& entries() const { return m_entries; }
+
+  // Stores a copy where nSortMode puts it (before entries with an equal key)
+  // and returns its index.
+  int InsertSorted(const CFileEntry& entry, int nSortMode);
+
+  // Lists the items of strFolder (which ends with "/") whose names match strMask
+  // ("*" any run, "?" one character, ASCII letters without regard to case):
+  // first the sub-folders (added when bAddFolders, descended into when bRecurse),
+  // then the files. Stops once *pAbort is non-zero; counts added entries into
+  // *pCount. Returns the number of entries added, descents included.
+  int AddFolder(const std::string& strFolder, const std::string& strMask, int bRecurse,
+                int nSortMode, int bAddFolders, const std::atomic<int>* pAbort = nullptr,
+                std::atomic<int>* pCount = nullptr);
+
+ private:
+  std::vector<CFileEntry> m_entries;
+};
+
+// True when name matches mask ("*" and "?", ASCII letters case-insensitive).
+bool MatchesMask(const std::string& name, const std::string& mask);
+
+}  // namespace vextora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "files/prompter.h"
+
+namespace vextora {
+
+// A number file larger than this is not read: it would be a mistaken choice of
+// file, not a prediction list, and holding it whole would cost the user memory.
+inline constexpr std::size_t kMaxTextFileBytes = 64u * 1024 * 1024;
+
+// The whole text of a file: its bytes up to the first zero byte, unconverted.
+// On failure the user is told through prompter ("<path>不存在！" when it cannot
+// be opened, "读取数据失败的原因是:<cause>" when reading fails, a size message
+// past kMaxTextFileBytes) and the text is empty.
+std::string ReadTextFile(const std::string& path, Prompter& prompter);
+
+// Writes text's bytes to path, replacing the file only once the new content is
+// safely on the device. On failure the user is told ("写入失败的原因是:<cause>"),
+// the old content stays, and the result is false.
+bool WriteTextFile(const std::string& text, const std::string& path, Prompter& prompter);
+
+// The cause numbers shown in the failure messages.
+enum FileCause : int {
+  kCauseNone = 0,
+  kCauseGeneric = 1,
+  kCauseFileNotFound = 2,
+  kCauseBadPath = 3,
+  kCauseTooManyOpenFiles = 4,
+  kCauseAccessDenied = 5,
+  kCauseInvalidFile = 6,
+  kCauseRemoveCurrentDir = 7,
+  kCauseDirectoryFull = 8,
+  kCauseBadSeek = 9,
+  kCauseHardIO = 10,
+  kCauseSharingViolation = 11,
+  kCauseLockViolation = 12,
+  kCauseDiskFull = 13,
+  kCauseEndOfFile = 14,
+};
+
+// The cause number for an errno value.
+int FileCauseFromErrno(int error);
+
+}  // namespace vextora

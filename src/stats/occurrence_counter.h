@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vextora {
+
+// Four characters over the alphabet 0-9 and "*" give 11^4 codes.
+inline constexpr int kCodeSpace = 11 * 11 * 11 * 11;
+
+// For every code, the number of texts that contain it (each text counted once).
+using CodeCounts = std::vector<std::uint32_t>;
+
+enum class Kernel { Auto, Scalar, Simd };
+
+struct CountOptions {
+  unsigned threads = 0;  // 0: every core
+  Kernel kernel = Kernel::Auto;
+};
+
+// Counts, in one pass over each text, every four-character run of 0-9 and "*".
+// A text that is valid UTF-8 is scanned byte by byte; any other text as GBK, in
+// which a byte 0x81-0xFE takes the next byte with it.
+CodeCounts CountCodes(std::span<const std::string> texts, const CountOptions& options = {});
+
+// The code of a candidate, or -1 when it is not four characters of 0-9 and "*".
+int CandidateCode(std::string_view candidate);
+
+// Per candidate, the number of texts containing it (0 for a candidate without a code).
+std::vector<std::uint32_t> CountCandidates(const CodeCounts& counts,
+                                           const std::vector<std::string>& candidates);
+
+// CountCodes then CountCandidates.
+std::vector<std::uint32_t> CountOccurrences(std::span<const std::string> texts,
+                                            const std::vector<std::string>& candidates,
+                                            const CountOptions& options = {});
+
+// True when this CPU runs the vector kernel.
+bool SimdKernelAvailable();
+
+}  // namespace vextora

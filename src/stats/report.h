@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vextora {
+
+// A count bound as typed: leading white space, an optional sign, then digits up
+// to the first other character; no digits give 0. Out-of-range values saturate.
+int ParseCountBound(std::string_view text);
+
+// Leading space, tab, CR, LF, vertical tab and form feed removed.
+std::string TrimLeft(std::string text);
+
+struct TallyReport {
+  std::string text;  // GBK bytes, "\r\n" line ends
+  int codeCount = 0;
+  // Index c: " " + candidate for every candidate found in exactly c files.
+  std::vector<std::string> buckets;
+};
+
+// Groups candidates by count (counts[j] belongs to candidates[j], each at most
+// fileCount) and writes the groups from lower to upper, highest count first,
+// each under "出现 c 次的号码有:" when showHeaders.
+TallyReport BuildReport(const std::vector<std::string>& candidates,
+                        const std::vector<std::uint32_t>& counts, std::size_t fileCount, int lower,
+                        int upper, bool showHeaders);
+
+}  // namespace vextora
