@@ -1,0 +1,90 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/prompter.h"
+
+namespace vextora {
+
+// Shown when the chosen folder cannot be searched for sub-folders.
+inline constexpr const char* kFolderNotFoundMessage = "文件没有找到！";
+// Shown by the caller once a batch has run to its end; the batch itself does
+// not show it, so a front end can tell failures (every message the batch
+// shows) from the normal end.
+inline constexpr const char* kFolderPairsDoneMessage = "统计完毕！！";
+// The file that receives every candidate no pair listed.
+inline constexpr const char* kNeverListedFileName = "all_code.txt";
+
+// Inclusive bounds of the occurrence counts a pair file lists.
+struct CountRange {
+  int lower = 0;
+  int upper = 100;
+};
+
+// One sub-folder, read once for the whole batch.
+struct PairFolder {
+  std::string name;
+  std::size_t fileCount = 0;
+  // Per candidate (in list order), the number of this folder's files holding it.
+  std::vector<std::uint32_t> candidateCounts;
+};
+
+// The sub-folders that take part in pairs: real folders (not links) directly in
+// folder whose names hold no "." (so neither "." nor ".." nor hidden folders),
+// in ascending byte order of name. Empty optional when folder cannot be searched.
+std::optional<std::vector<std::string>> ListPairFolders(const std::string& folder);
+
+// Reads the "*.txt" files of folder/name once and counts every candidate in them.
+// Unreadable files are told through prompter and count as empty files.
+PairFolder LoadPairFolder(const std::string& folder, const std::string& name,
+                          const std::vector<std::string>& candidates, Prompter& prompter);
+
+// The text of a pair file: the candidates whose count over both folders' files
+// lies in range, highest count first, list order within a count, separated by
+// single spaces, with no leading or trailing space.
+std::string PairResult(const std::vector<std::string>& candidates, const PairFolder& first,
+                       const PairFolder& second, CountRange range);
+
+// How a caller follows and steers a batch. Every callback and the prompter are
+// called from the thread that runs RunFolderPairs, so a window running the batch
+// on a worker thread must hand them over to its own thread.
+struct FolderPairsHooks {
+  // Read afresh before each pair, so a window can take its edits' current values.
+  std::function<CountRange()> readRange = [] { return CountRange{}; };
+  // (pairs done, total pairs): first (0, total) once the sub-folders are known,
+  // before any file is read, then after every pair.
+  std::function<void(int done, int total)> onProgress;
+  // After each pair file's write (told through the prompter when it failed),
+  // with its path.
+  std::function<void(const std::string& path)> onPairWritten;
+  // Tested before each sub-folder is read and before each pair; once set, the
+  // batch ends at that point and writes no all_code.txt, which would be
+  // incomplete. Files are replaced whole, so none is left half-written.
+  const std::atomic<bool>* stop = nullptr;
+};
+
+struct FolderPairsOutcome {
+  int pairsTotal = 0;
+  int pairsDone = 0;
+  bool stopped = false;
+  int filesWritten = 0;  // pair files and all_code.txt that were written
+};
+
+// Runs the tally for every pair of sub-folders of folder (i before j in the
+// order of ListPairFolders), treating both folders' files as one set, and writes
+// folder/first_second.txt for each pair, even when empty, then all_code.txt with
+// every candidate of typeIndex's list that no pair listed, each followed by a
+// space. Each sub-folder is read and counted once. A pair whose file name is
+// already taken in this batch (a_b with c after a with b_c, or all with code)
+// writes "name(2).txt", "name(3).txt"... instead. The batch keeps its data to
+// itself; nothing the caller has loaded is touched.
+FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex,
+                                  const FolderPairsHooks& hooks, Prompter& prompter);
+
+}  // namespace vextora
