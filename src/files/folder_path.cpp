@@ -1,0 +1,111 @@
+#include "files/folder_path.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string_view>
+
+namespace vextora {
+namespace {
+
+constexpr int kValid = 0;
+constexpr int kInvalid = 1;
+constexpr int kNotCreated = 2;
+constexpr int kDeclined = -1;
+
+// How a path of one form begins and is divided.
+struct FormRules {
+  std::size_t maxBytes;
+  std::size_t rootBytes;
+  char separator;
+};
+
+// The drive form keeps its 259-byte limit; a path here may be as long as the
+// system takes one.
+FormRules RulesOf(PathForm form) {
+  if (form == PathForm::Drive) return {259, 3, '\\'};
+  return {PATH_MAX - 1, 1, '/'};
+}
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool HasRoot(std::string_view path, PathForm form) {
+  if (form == PathForm::Drive) {
+    return path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\';
+  }
+  return !path.empty() && path[0] == '/';
+}
+
+bool IsEdgeByte(char c) { return c == '\t' || c == ' ' || c == '.'; }
+
+class SystemOps : public FolderOps {
+ public:
+  bool Exists(const std::string& path) override { return ::access(path.c_str(), F_OK) == 0; }
+  void CreateFolder(const std::string& path) override { ::mkdir(path.c_str(), 0777); }
+};
+
+std::string FolderMessage(const char* path, const char* tail) {
+  return std::string("The folder:\n\n") + (path != nullptr ? path : "") + "\n\n" + tail;
+}
+
+int Warn(int code, const char* path, Prompter& prompter) {
+  prompter.Show(FolderMessage(path, code == kInvalid ? "is invalid. Please reenter."
+                                                     : "can not be created. Please double check."));
+  return code;
+}
+
+}  // namespace
+
+FolderOps& SystemFolderOps() {
+  static SystemOps ops;  // stateless: it only forwards to the system
+  return ops;
+}
+
+int IsValidFolderName(const char* name) {
+  if (name == nullptr || name[0] == '\0') return 0;
+  const std::string_view text(name);
+  if (IsEdgeByte(text.front()) || IsEdgeByte(text.back())) return 0;
+  return text.find_first_of("\"*/:<>?\\|") == std::string_view::npos ? 1 : 0;
+}
+
+int CheckAndCreateFolder(const char* path, int bCheckOnly, FolderOps& ops, PathForm form) {
+  if (path == nullptr) return kInvalid;
+  const std::string text(path);
+  const FormRules rules = RulesOf(form);
+  if (text.size() > rules.maxBytes || !HasRoot(text, form)) return kInvalid;
+  if (text.size() == rules.rootBytes) {
+    // A root is never created: it exists or the path cannot be made.
+    return bCheckOnly != 0 || ops.Exists(text) ? kValid : kNotCreated;
+  }
+  // In create mode each level is made before the next name is looked at, so a
+  // later failure leaves the earlier levels in place.
+  for (std::size_t start = rules.rootBytes;;) {
+    const std::size_t end = text.find(rules.separator, start);
+    const std::string name = text.substr(start, end - start);
+    if (!IsValidFolderName(name.c_str())) return kInvalid;
+    if (bCheckOnly == 0) {
+      const std::string level = text.substr(0, end);
+      ops.CreateFolder(level);
+      if (!ops.Exists(level)) return kNotCreated;
+    }
+    if (end == std::string::npos) return kValid;
+    if (end + 1 == text.size()) return kInvalid;
+    start = end + 1;
+  }
+}
+
+int ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderOps& ops, PathForm form) {
+  if (const int check = CheckAndCreateFolder(path, 1, ops, form); check != kValid) {
+    return Warn(check, path, prompter);
+  }
+  if (ops.Exists(path)) return kValid;
+  if (!prompter.AskYesNo(
+          FolderMessage(path, "does not exist. Do you want the folder to be created?"))) {
+    return kDeclined;
+  }
+  const int created = CheckAndCreateFolder(path, 0, ops, form);
+  return created == kValid ? kValid : Warn(created, path, prompter);
+}
+
+}  // namespace vextora
