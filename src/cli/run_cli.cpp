@@ -1,0 +1,131 @@
+#include "cli/run_cli.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <map>
+#include <optional>
+
+#include "cli/cli_prompter.h"
+#include "cli/pairs_command.h"
+#include "cli/tally_command.h"
+
+namespace vextora {
+
+namespace {
+
+const std::map<std::string, int> kTypeNames = {
+    {"direct", kTypeDirect}, {"three", kTypeThreeFixed}, {"two", kTypeTwoFixed}};
+
+// A count bound: an optional sign and decimal digits, nothing else, within int.
+std::optional<int> ParseWholeNumber(const std::string& text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  if (begin != end && *begin == '+' && ++begin != end && *begin == '-') return std::nullopt;
+  int value = 0;
+  const auto [stop, error] = std::from_chars(begin, end, value);
+  if (begin == end || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+const CLI::Validator kWholeNumber(
+    [](std::string& text) {
+      return ParseWholeNumber(text) ? std::string() : "\"" + text + "\" is not a whole number";
+    },
+    "INT");
+
+const CLI::Validator kTypeName(
+    [](std::string& text) {
+      return kTypeNames.contains(text) ? std::string()
+                                       : "\"" + text + "\" is not one of direct, three, two";
+    },
+    "direct|three|two");
+
+// One "/" at the end is dropped, so paths come out as folder + "/" + name; the
+// root stays as it is.
+std::string FolderArgument(std::string folder) {
+  if (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+  return folder;
+}
+
+// The option texts as typed, converted once the parse has succeeded.
+struct ParsedArgs {
+  std::string type = "direct";
+  std::string from;
+  std::string to;
+  bool headers = false;
+  std::string output;
+  std::vector<std::string> folders;
+  std::string folder;
+};
+
+void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& fromHelp) {
+  command
+      .add_option("--type", parsed.type, "Statistic type: direct (直码), three (三定), two (二定)")
+      ->check(kTypeName)
+      ->capture_default_str();
+  command.add_option("--from", parsed.from, fromHelp)->check(kWholeNumber);
+  command.add_option("--to", parsed.to, "Highest occurrence count listed (default: 100)")
+      ->check(kWholeNumber);
+}
+
+TallyCommand MakeTally(const CLI::App& command, const ParsedArgs& parsed) {
+  TallyCommand tally;
+  tally.typeIndex = kTypeNames.at(parsed.type);
+  if (command.count("--from") > 0) tally.lower = ParseWholeNumber(parsed.from);
+  if (command.count("--to") > 0) tally.upper = *ParseWholeNumber(parsed.to);
+  tally.showHeaders = parsed.headers;
+  if (command.count("--output") > 0) tally.outputPath = parsed.output;
+  std::transform(parsed.folders.begin(), parsed.folders.end(), std::back_inserter(tally.folders),
+                 FolderArgument);
+  return tally;
+}
+
+PairsCommand MakePairs(const CLI::App& command, const ParsedArgs& parsed) {
+  PairsCommand pairs;
+  pairs.typeIndex = kTypeNames.at(parsed.type);
+  if (command.count("--from") > 0) pairs.range.lower = *ParseWholeNumber(parsed.from);
+  if (command.count("--to") > 0) pairs.range.upper = *ParseWholeNumber(parsed.to);
+  pairs.folder = FolderArgument(parsed.folder);
+  return pairs;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           const CliEnvironment& environment) {
+  CLI::App app("Counts in how many number files each candidate occurs.", "vextora-cli");
+  app.require_subcommand(1);
+  ParsedArgs parsed;
+
+  CLI::App* tally = app.add_subcommand(
+      "tally", "Tally the \"*.txt\" files of the folders, loaded in the order given");
+  AddTypeAndRange(*tally, parsed, "Lowest occurrence count listed (default: the number of files)");
+  tally->add_flag("--headers", parsed.headers, "Put a header line over each count's group");
+  tally->add_option("--output", parsed.output, "Write the result to FILE instead of stdout")
+      ->type_name("FILE");
+  tally->add_option("FOLDER", parsed.folders, "Folders of number files")->required();
+
+  CLI::App* pairs = app.add_subcommand(
+      "pairs", "For every pair of sub-folders of FOLDER, write the pair's result file into it");
+  AddTypeAndRange(*pairs, parsed, "Lowest occurrence count listed (default: 0)");
+  pairs->add_option("FOLDER", parsed.folder, "Folder whose sub-folders are paired")->required();
+
+  try {
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return kExitSuccess;
+  } catch (const CLI::ParseError& error) {
+    err << "vextora-cli: " << error.what() << '\n' << app.help();
+    return kExitUsage;
+  }
+
+  CliPrompter prompter(err, environment.errIsTerminal);
+  if (tally->parsed()) return RunTally(MakeTally(*tally, parsed), out, prompter);
+  return RunPairs(MakePairs(*pairs, parsed), out, prompter);
+}
+
+}  // namespace vextora

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_prompter.h"
+#include "stats/patterns.h"
+
+namespace vextora {
+
+// `vextora-cli tally`: what the window does after loading folders with "..."
+// and pressing "统计" (and "保存" when outputPath is given).
+struct TallyCommand {
+  int typeIndex = kTypeDirect;
+  std::optional<int> lower;  // the number of loaded files when not given
+  int upper = 100;
+  bool showHeaders = false;
+  std::optional<std::string> outputPath;  // standard output when not given
+  std::vector<std::string> folders;       // each without a final "/" (except the root)
+};
+
+// Loads the folders in order, writes the result text's bytes and "码数: N" on
+// the prompter's stream. Returns the exit status.
+int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompter);
+
+}  // namespace vextora
