@@ -1,0 +1,50 @@
+#pragma once
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vextora::testing {
+
+// The unprivileged user that permission cases run as: root ignores permission
+// bits, so a test running as root proves nothing about them.
+inline constexpr uid_t kNobody = 65534;
+
+enum class RunAs { Self, Nobody };
+
+// Runs body in a forked child and returns its result as the child's exit code
+// (-1 when the child died). With RunAs::Nobody a root test drops to uid and gid
+// 65534 first. The child never touches the test framework: it reports through
+// the exit code only.
+inline int RunInChild(RunAs who, const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (who == RunAs::Nobody && ::geteuid() == 0) {
+      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+        ::_exit(120);
+      }
+    }
+    ::_exit(body());
+  }
+  int status = 0;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// The names in folder, sorted: shows that nothing was left behind.
+inline std::vector<std::string> NamesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(folder)) {
+    names.push_back(item.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace vextora::testing

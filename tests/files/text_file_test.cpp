@@ -1,0 +1,246 @@
+#include "files/text_file.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+#include "support/recording_prompter.h"
+#include "support/scratch_folder.h"
+
+namespace vextora {
+namespace {
+
+using testing::NamesIn;
+using testing::ReadBytes;
+using testing::RecordingPrompter;
+using testing::RunAs;
+using testing::RunInChild;
+using testing::ScratchFolder;
+using Strings = std::vector<std::string>;
+
+const std::string kGbkText = "\xBA\xC5\xC2\xEB 0123\r\n\xCD\xB3\xBC\xC6 4567\r\n";  // 号码 / 统计
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_mode;
+}
+
+// A file of 300000 bytes whose last number lies well past byte 200000.
+std::string LongText() {
+  std::string text(300000, ' ');
+  text.replace(299990, 4, "8765");
+  return text;
+}
+
+TEST(ReadTextFile, ReadsTheWholeFileUpToItsFirstZeroByte) {
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string bytes;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"empty file", "empty.txt", "", ""},
+      {"no final line end", "open.txt", "0123 4567\r\n8901", "0123 4567\r\n8901"},
+      {"zero byte at position 10", "zero.txt",
+       std::string("0123456789\0"
+                   "999",
+                   14),
+       "0123456789"},
+      {"number past byte 200000", "long.txt", LongText(), LongText()},
+      {"GBK bytes and CRLF", "gbk.txt", kGbkText, kGbkText},
+      {"GBK name", "\xBA\xC5\xC2\xEB.txt", "1234", "1234"},
+      {"UTF-8 name", "号码 数据.txt", "5678", "5678"},
+  };
+  ScratchFolder scratch;
+  for (const Case& c : cases) {
+    RecordingPrompter prompter;
+    EXPECT_EQ(ReadTextFile(scratch.Write(c.name, c.bytes), prompter), c.text) << c.what;
+    EXPECT_EQ(prompter.messages, Strings{}) << c.what;
+  }
+}
+
+TEST(ReadTextFile, ReadsAFileOfExactlyTheSizeLimit) {
+  ScratchFolder scratch;
+  const std::string path = scratch.Write("limit.txt", "12");
+  ASSERT_EQ(::truncate(path.c_str(), kMaxTextFileBytes), 0);
+  RecordingPrompter prompter;
+  EXPECT_EQ(ReadTextFile(path, prompter), "12");
+  EXPECT_EQ(prompter.messages, Strings{});
+}
+
+TEST(ReadTextFile, ReportsWhatCannotBeReadAndGivesTheEmptyText) {
+  ScratchFolder scratch;
+  const std::string tooLarge = scratch.Write("huge.txt", "1234");
+  ASSERT_EQ(::truncate(tooLarge.c_str(), kMaxTextFileBytes + 1), 0);
+  const std::string fifo = scratch / "fifo.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+  const std::string file = scratch.Write("plain.txt", "1234");
+  struct Case {
+    const char* what;
+    std::string path;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"missing file", scratch / "missing.txt", scratch / "missing.txt不存在！"},
+      {"missing folder", scratch / "gone/a.txt", scratch / "gone/a.txt不存在！"},
+      {"a folder", scratch.path(), scratch.path() + "不存在！"},
+      {"a path through a file", file + "/a.txt", file + "/a.txt不存在！"},
+      {"a fifo, which would block", fifo, fifo + "不存在！"},
+      {"larger than 64 MiB", tooLarge, tooLarge + "太大（超过64MB），未读取！"},
+  };
+  for (const Case& c : cases) {
+    RecordingPrompter prompter;
+    EXPECT_EQ(ReadTextFile(c.path, prompter), "") << c.what;
+    EXPECT_EQ(prompter.messages, Strings{c.message}) << c.what;
+  }
+}
+
+TEST(ReadTextFile, ReportsAFileWithoutReadPermissionAsMissing) {
+  ScratchFolder scratch;
+  ::chmod(scratch.path().c_str(), 0755);
+  const std::string path = scratch.Write("secret.txt", "1234");
+  ::chmod(path.c_str(), 0600);
+  const int result = RunInChild(RunAs::Nobody, [&] {
+    RecordingPrompter prompter;
+    if (ReadTextFile(path, prompter) != "") return 1;
+    return prompter.messages == Strings{path + "不存在！"} ? 0 : 2;
+  });
+  EXPECT_EQ(result, 0) << "1: text not empty, 2: wrong message";
+}
+
+TEST(WriteTextFile, WritesExactlyTheTextAndLeavesNothingElse) {
+  struct Case {
+    const char* what;
+    const char* old;  // null: no file yet
+    std::string text;
+  };
+  const Case cases[] = {
+      {"empty text, new file", nullptr, ""},
+      {"empty text over a file", "0123 4567", ""},
+      {"shorter text over a longer file", "0123 4567 8901 2345", "9876"},
+      {"GBK bytes and CRLF", nullptr, kGbkText},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder scratch;
+    const std::string path = scratch / "out.txt";
+    if (c.old != nullptr) scratch.Write("out.txt", c.old);
+    RecordingPrompter prompter;
+    EXPECT_TRUE(WriteTextFile(c.text, path, prompter)) << c.what;
+    EXPECT_EQ(prompter.messages, Strings{}) << c.what;
+    EXPECT_EQ(ReadBytes(path), c.text) << c.what;
+    EXPECT_EQ(ReadTextFile(path, prompter), c.text) << c.what;
+    EXPECT_EQ(NamesIn(scratch.path()), Strings{"out.txt"}) << c.what;
+  }
+}
+
+TEST(WriteTextFile, KeepsTheOldPermissionBitsAndGivesANewFileTheUmasksOnes) {
+  ScratchFolder scratch;
+  const std::string old = scratch.Write("old.txt", "1");
+  ::chmod(old.c_str(), 0604);
+  const mode_t savedMask = ::umask(027);
+  RecordingPrompter prompter;
+  EXPECT_TRUE(WriteTextFile("2", old, prompter));
+  EXPECT_TRUE(WriteTextFile("3", scratch / "new.txt", prompter));
+  ::umask(savedMask);
+  EXPECT_EQ(ModeOf(old) & 07777, 0604u);
+  EXPECT_EQ(ModeOf(scratch / "new.txt") & 07777, 0640u);
+}
+
+TEST(WriteTextFile, WritesThroughALinkAndIntoADeviceInPlace) {
+  ScratchFolder scratch;
+  const std::string target = scratch.Write("target.txt", "old");
+  const std::string link = scratch / "link.txt";
+  ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+  RecordingPrompter prompter;
+  EXPECT_TRUE(WriteTextFile("new", link, prompter));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), "new");
+  EXPECT_TRUE(WriteTextFile("1234", "/dev/null", prompter));
+  EXPECT_TRUE(S_ISCHR(ModeOf("/dev/null")));
+  EXPECT_EQ(prompter.messages, Strings{});
+}
+
+TEST(WriteTextFile, ReportsTheRealCauseAndCreatesNothing) {
+  ScratchFolder scratch;
+  const std::string file = scratch.Write("plain.txt", "keep");
+  const std::string fifo = scratch / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+  struct Case {
+    const char* what;
+    std::string path;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing folder", scratch / "gone/out.txt", "写入失败的原因是:3"},
+      {"a path through a file", file + "/out.txt", "写入失败的原因是:3"},
+      {"a folder", scratch / "", "写入失败的原因是:5"},
+      {"a fifo nobody reads, which would block", fifo, "写入失败的原因是:1"},
+  };
+  for (const Case& c : cases) {
+    RecordingPrompter prompter;
+    EXPECT_FALSE(WriteTextFile("1234", c.path, prompter)) << c.what;
+    EXPECT_EQ(prompter.messages, Strings{c.message}) << c.what;
+  }
+  EXPECT_EQ(NamesIn(scratch.path()), (Strings{"fifo", "plain.txt"}));
+  EXPECT_EQ(ReadBytes(file), "keep");
+}
+
+// A save that fails in a child leaves the old file as it was and no temporary
+// file beside it.
+struct FailedSave {
+  const char* what;
+  RunAs who;
+  mode_t folderMode;
+  std::function<void()> limit;  // run in the child before the save
+  const char* message;
+};
+
+TEST(WriteTextFile, KeepsTheOldContentWhenTheSaveFails) {
+  const FailedSave cases[] = {
+      {"read-only folder", RunAs::Nobody, 0555, [] {}, "写入失败的原因是:5"},
+      {"device full (file-size limit)", RunAs::Self, 0755,
+       [] {
+         const rlimit small{100, 100};
+         ::setrlimit(RLIMIT_FSIZE, &small);
+         std::signal(SIGXFSZ, SIG_IGN);
+       },
+       "写入失败的原因是:13"},
+  };
+  for (const FailedSave& c : cases) {
+    ScratchFolder scratch;
+    ::chmod(scratch.path().c_str(), 0755);
+    const std::string path = scratch.Write("old.txt", "old content");
+    ::chmod(path.c_str(), 0666);  // writable in place: only the folder may refuse
+    ::chmod(scratch.path().c_str(), c.folderMode);
+    const int result = RunInChild(c.who, [&] {
+      c.limit();
+      RecordingPrompter prompter;
+      if (WriteTextFile(std::string(1000, '7'), path, prompter)) return 1;
+      return prompter.messages == Strings{c.message} ? 0 : 2;
+    });
+    EXPECT_EQ(result, 0) << c.what << " (1: reported success, 2: wrong message)";
+    EXPECT_EQ(ReadBytes(path), "old content") << c.what;
+    EXPECT_EQ(NamesIn(scratch.path()), Strings{"old.txt"}) << c.what;
+  }
+}
+
+TEST(FileCauseFromErrno, GivesTheCauseOfEachSystemError) {
+  const std::pair<int, int> cases[] = {
+      {ENOENT, 3}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EACCES, 5},  {EPERM, 5},
+      {EROFS, 5},  {EISDIR, 5},  {ENOSPC, 13},      {EDQUOT, 13}, {EFBIG, 13},
+      {EMFILE, 4}, {ENFILE, 4},  {EIO, 10},         {EINVAL, 1},  {EBUSY, 1},
+  };
+  for (auto [error, cause] : cases) EXPECT_EQ(FileCauseFromErrno(error), cause) << error;
+}
+
+}  // namespace
+}  // namespace vextora
