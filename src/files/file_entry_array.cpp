@@ -180,7 +180,9 @@ int CFileEntryArray::InsertSorted(const CFileEntry& entry, int nSortMode) {
                                                   return SortsBefore(stored, entry, nSortMode);
                                                 })
                          : m_entries.end();
-  return static_cast<int>(m_entries.insert(place, entry) - m_entries.begin());
+  const auto index = place - m_entries.begin();
+  m_entries.insert(place, entry);
+  return static_cast<int>(index);
 }
 
 int CFileEntryArray::AddFolder(const std::string& strFolder, const std::string& strMask,
