@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "stats/occurrence_counter.h"
+
+namespace vextora {
+
+// One worker's tally: which codes the current text holds, and per code the
+// number of finished texts that held it. A code is stamped with the text's
+// epoch, so starting a text costs nothing; only a wrap of the 16-bit epoch
+// clears the stamps, once every 65535 texts. The 16-bit stamps keep the table
+// that every code touches small enough for the first-level cache.
+class CodeMarker {
+ public:
+  // One slot past the real codes takes the marks of positions that hold no code,
+  // so a kernel may mark without a branch.
+  static constexpr std::uint32_t kNoCode = kCodeSpace;
+
+  CodeMarker() : stamps_(kCodeSpace + 1, 0), fresh_(kCodeSpace + 2), counts_(kCodeSpace + 1, 0) {}
+
+  void BeginText() {
+    if (++epoch_ == 0) {
+      std::fill(stamps_.begin(), stamps_.end(), 0);
+      epoch_ = 1;
+    }
+    freshCount_ = 0;
+  }
+
+  // Without a branch: the code is always written to the fresh list, which only
+  // grows when the code is new to this text.
+  void Mark(std::uint32_t code) {
+    const bool isNew = stamps_[code] != epoch_;
+    stamps_[code] = epoch_;
+    fresh_[freshCount_] = static_cast<std::uint16_t>(code);
+    freshCount_ += isNew;
+  }
+
+  void EndText() {
+    for (std::uint32_t i = 0; i < freshCount_; ++i) ++counts_[fresh_[i]];
+  }
+
+  // Per code, the texts that held it; the extra slot kNoCode is not a code.
+  const std::vector<std::uint32_t>& counts() const { return counts_; }
+
+ private:
+  std::vector<std::uint16_t> stamps_;
+  std::vector<std::uint16_t> fresh_;  // codes first marked in the current text
+  std::vector<std::uint32_t> counts_;
+  std::uint32_t freshCount_ = 0;
+  std::uint16_t epoch_ = 0;
+};
+
+}  // namespace vextora

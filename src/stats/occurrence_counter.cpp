@@ -1,0 +1,118 @@
+#include "stats/occurrence_counter.h"
+
+#include <algorithm>
+#include <functional>
+#include <thread>
+
+#include "stats/code_marker.h"
+#include "stats/text_scan.h"
+#include "stats/utf8_check.h"
+
+namespace vextora {
+namespace {
+
+using ScanFunction = void (*)(std::string_view, Charset, CodeMarker&);
+
+// Without the vector kernel on this CPU, Simd falls back to the scalar kernel,
+// which marks the same codes.
+ScanFunction ChooseKernel(Kernel kernel) {
+  if (kernel != Kernel::Scalar && SimdScanAvailable()) return &ScanTextSimd;
+  return &ScanTextScalar;
+}
+
+unsigned ChooseThreadCount(unsigned requested, std::size_t textCount) {
+  unsigned threads = requested != 0 ? requested : std::thread::hardware_concurrency();
+  threads = std::max(threads, 1u);
+  return static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(textCount, 1)));
+}
+
+// Boundaries of `parts` runs of consecutive texts with about equal bytes each.
+// Every text also weighs a little on its own, for its fixed cost.
+std::vector<std::size_t> SplitByBytes(std::span<const std::string> texts, unsigned parts) {
+  constexpr std::size_t kTextWeight = 64;
+  std::size_t total = 0;
+  for (const std::string& text : texts) total += text.size() + kTextWeight;
+  std::vector<std::size_t> bounds{0};
+  std::size_t done = 0;
+  std::size_t k = 0;
+  for (unsigned part = 1; part < parts; ++part) {
+    const std::size_t target = total / parts * part + total % parts * part / parts;
+    while (k < texts.size() && done + (texts[k].size() + kTextWeight) / 2 < target) {
+      done += texts[k].size() + kTextWeight;
+      ++k;
+    }
+    bounds.push_back(k);
+  }
+  bounds.push_back(texts.size());
+  return bounds;
+}
+
+void CountRange(std::span<const std::string> texts, ScanFunction scan, CodeMarker& marker) {
+  for (const std::string& text : texts) {
+    marker.BeginText();
+    scan(text, IsValidUtf8(text) ? Charset::Utf8 : Charset::Gbk, marker);
+    marker.EndText();
+  }
+}
+
+}  // namespace
+
+CodeCounts CountCodes(std::span<const std::string> texts, const CountOptions& options) {
+  const ScanFunction scan = ChooseKernel(options.kernel);
+  const unsigned threads = ChooseThreadCount(options.threads, texts.size());
+  const std::vector<std::size_t> bounds = SplitByBytes(texts, threads);
+
+  std::vector<CodeMarker> markers(threads);
+  std::vector<std::thread> workers;
+  for (unsigned t = 1; t < threads; ++t) {
+    workers.emplace_back(CountRange, texts.subspan(bounds[t], bounds[t + 1] - bounds[t]), scan,
+                         std::ref(markers[t]));
+  }
+  CountRange(texts.subspan(0, bounds[1]), scan, markers[0]);
+  for (std::thread& worker : workers) worker.join();
+
+  CodeCounts counts(kCodeSpace, 0);
+  for (const CodeMarker& marker : markers) {
+    for (int code = 0; code < kCodeSpace; ++code) counts[code] += marker.counts()[code];
+  }
+  return counts;
+}
+
+int CandidateCode(std::string_view candidate) {
+  if (candidate.size() != 4) return -1;
+  int code = 0;
+  for (const char c : candidate) {
+    int value;
+    if (c >= '0' && c <= '9') {
+      value = c - '0';
+    } else if (c == '*') {
+      value = 10;
+    } else {
+      return -1;
+    }
+    code = code * 11 + value;
+  }
+  return code;
+}
+
+std::vector<std::uint32_t> CountCandidates(const CodeCounts& counts,
+                                           const std::vector<std::string>& candidates) {
+  std::vector<std::uint32_t> result;
+  result.reserve(candidates.size());
+  for (const std::string& candidate : candidates) {
+    const int code = CandidateCode(candidate);
+    result.push_back(code >= 0 && static_cast<std::size_t>(code) < counts.size() ? counts[code]
+                                                                                 : 0);
+  }
+  return result;
+}
+
+std::vector<std::uint32_t> CountOccurrences(std::span<const std::string> texts,
+                                            const std::vector<std::string>& candidates,
+                                            const CountOptions& options) {
+  return CountCandidates(CountCodes(texts, options), candidates);
+}
+
+bool SimdKernelAvailable() { return SimdScanAvailable(); }
+
+}  // namespace vextora

@@ -1,0 +1,115 @@
+#include "stats/report.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "files/int_to_text.h"
+
+namespace vextora {
+namespace {
+
+// The count header's fixed parts, GBK bytes of "出现 " and " 次的号码有:\r\n".
+constexpr std::string_view kHeaderStart = "\xB3\xF6\xCF\xD6 ";
+constexpr std::string_view kHeaderEnd = " \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::uint32_t CountAt(const std::vector<std::uint32_t>& counts, std::size_t j) {
+  return j < counts.size() ? counts[j] : 0;
+}
+
+struct CountGroups {
+  std::vector<std::string> buckets;  // " " + candidate, in list order
+  std::vector<std::size_t> sizes;    // candidates per group
+};
+
+// One group per count 0..fileCount. A count above fileCount would break the
+// caller's promise; the groups grow to hold it rather than index past their end.
+CountGroups GroupByCount(const std::vector<std::string>& candidates,
+                         const std::vector<std::uint32_t>& counts, std::size_t fileCount) {
+  std::size_t groupCount = fileCount + 1;
+  for (std::size_t j = 0; j < candidates.size(); ++j) {
+    groupCount = std::max<std::size_t>(groupCount, std::size_t{CountAt(counts, j)} + 1);
+  }
+  CountGroups groups{std::vector<std::string>(groupCount), std::vector<std::size_t>(groupCount)};
+  std::vector<std::size_t> bytes(groupCount, 0);
+  for (std::size_t j = 0; j < candidates.size(); ++j) {
+    bytes[CountAt(counts, j)] += candidates[j].size() + 1;
+    ++groups.sizes[CountAt(counts, j)];
+  }
+  for (std::size_t c = 0; c < groupCount; ++c) groups.buckets[c].reserve(bytes[c]);
+  for (std::size_t j = 0; j < candidates.size(); ++j) {
+    std::string& bucket = groups.buckets[CountAt(counts, j)];
+    bucket += ' ';
+    bucket += candidates[j];
+  }
+  return groups;
+}
+
+}  // namespace
+
+int ParseCountBound(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  // Accumulated as a negative number, whose range holds INT_MIN itself.
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 - (text[i] - '0');
+    if (value < INT_MIN) return negative ? INT_MIN : INT_MAX;
+  }
+  if (negative) return static_cast<int>(value);
+  return value < -INT_MAX ? INT_MAX : static_cast<int>(-value);
+}
+
+std::string TrimLeft(std::string text) {
+  std::size_t first = 0;
+  while (first < text.size() && IsBlank(text[first])) ++first;
+  text.erase(0, first);
+  return text;
+}
+
+TallyReport BuildReport(const std::vector<std::string>& candidates,
+                        const std::vector<std::uint32_t>& counts, std::size_t fileCount, int lower,
+                        int upper, bool showHeaders) {
+  TallyReport report;
+  CountGroups groups = GroupByCount(candidates, counts, fileCount);
+  const long long highest = static_cast<long long>(groups.buckets.size()) - 1;
+  const long long from = std::min<long long>(highest, upper);
+  const long long to = std::max<long long>(0, lower);
+
+  std::size_t bytes = 0;
+  for (long long c = from; c >= to; --c) {
+    bytes += groups.buckets[c].size() + kHeaderStart.size() + kHeaderEnd.size() + 12;
+  }
+  std::string& text = report.text;
+  text.reserve(bytes);
+  long long codeCount = 0;
+  for (long long c = from; c >= to; --c) {
+    const std::string& bucket = groups.buckets[c];
+    if (showHeaders) {
+      if (!text.empty()) text += "\r\n";
+      text += kHeaderStart;
+      text += IntToText(static_cast<int>(c));
+      text += kHeaderEnd;
+    }
+    if (!bucket.empty()) {
+      text.append(bucket, 1);
+      text += ' ';
+    }
+    codeCount += static_cast<long long>(groups.sizes[c]);
+  }
+  report.text = TrimLeft(std::move(report.text));
+  report.buckets = std::move(groups.buckets);
+  report.codeCount = static_cast<int>(std::min<long long>(codeCount, INT_MAX));
+  return report;
+}
+
+}  // namespace vextora

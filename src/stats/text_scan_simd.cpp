@@ -1,0 +1,152 @@
+#include <cstdint>
+#include <cstring>
+
+#include "stats/text_scan.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define VEXTORA_HAVE_AVX2_KERNEL 1
+#endif
+
+namespace vextora {
+
+#if VEXTORA_HAVE_AVX2_KERNEL
+
+// The vector kernel works on blocks of 32 bytes. Per block it computes, for
+// every position at once, whether the four bytes ending there are all in the
+// alphabet (a bit mask) and their base-11 code (sixteen-bit lanes); only the
+// marking of found codes stays scalar. The build needs no CPU feature: these
+// functions carry their own target and run only after a check at run time.
+#define VEXTORA_AVX2 __attribute__((target("avx2,bmi")))
+
+namespace {
+
+struct BlockState {
+  std::uint32_t alphabet = 0;  // alphabet bits of the previous block
+  std::uint32_t carry = 0;     // 1 when the previous block ended with a GBK lead byte
+};
+
+// The byte's value in the alphabet (digit, or 10 for "*"); other bytes give
+// values that do not matter, since their positions are masked out.
+VEXTORA_AVX2 inline __m256i AlphabetValues(__m256i bytes) {
+  const __m256i digit = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
+  const __m256i star = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('*'));
+  // "*" - "0" is -6; adding 16 makes it 10.
+  return _mm256_add_epi8(digit, _mm256_and_si256(star, _mm256_set1_epi8(16)));
+}
+
+VEXTORA_AVX2 inline std::uint32_t AlphabetMask(__m256i bytes) {
+  const __m256i digit = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
+  const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(digit, _mm256_set1_epi8(9)), digit);
+  const __m256i isStar = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('*'));
+  return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(isDigit, isStar)));
+}
+
+// Positions of the block that are the second byte of a GBK character; bit 32
+// says the block's last byte is a lead whose partner opens the next block.
+VEXTORA_AVX2 inline std::uint64_t GbkTrailBytes(__m256i bytes, std::uint32_t carry) {
+  const std::uint32_t high = static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
+  if ((high | carry) == 0) return 0;
+  const std::uint32_t single = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(
+                                   bytes, _mm256_set1_epi8(static_cast<char>(0x80))))) |
+                               static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(
+                                   bytes, _mm256_set1_epi8(static_cast<char>(0xFF)))));
+  std::uint32_t leads = high & ~single;
+  std::uint64_t trail = carry;
+  while (leads != 0) {
+    const int at = __builtin_ctz(leads);
+    leads &= leads - 1;
+    if (((trail >> at) & 1) == 0) trail |= std::uint64_t{1} << (at + 1);
+  }
+  return trail;
+}
+
+VEXTORA_AVX2 inline __m256i ValuesAt(const unsigned char* at) {
+  return AlphabetValues(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)));
+}
+
+// Two characters in base 11 fit a byte (at most 120); times 11 as 8 + 2 + 1.
+VEXTORA_AVX2 inline __m256i PairCode(__m256i high, __m256i low) {
+  const __m256i twice = _mm256_add_epi8(high, high);
+  const __m256i four = _mm256_add_epi8(twice, twice);
+  const __m256i eight = _mm256_add_epi8(four, four);
+  return _mm256_add_epi8(_mm256_add_epi8(eight, twice), _mm256_add_epi8(high, low));
+}
+
+// Codes of the four bytes ending at each of the 32 positions, in order.
+VEXTORA_AVX2 inline void BlockCodes(const unsigned char* q, std::uint16_t* codes) {
+  const __m256i recent = PairCode(ValuesAt(q - 1), ValuesAt(q));
+  const __m256i older = PairCode(ValuesAt(q - 3), ValuesAt(q - 2));
+  // Each 16-bit lane gets recent + 121 * older.
+  const __m256i weights = _mm256_set1_epi16(static_cast<short>(1 | (121 << 8)));
+  const __m256i low = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(recent, older), weights);
+  const __m256i high = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(recent, older), weights);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(codes), _mm256_permute2x128_si256(low, high, 0x20));
+  _mm256_store_si256(reinterpret_cast<__m256i*>(codes + 16),
+                     _mm256_permute2x128_si256(low, high, 0x31));
+}
+
+// One block at q; q[-3] to q[31] are readable.
+VEXTORA_AVX2 inline void ScanBlock(const unsigned char* q, bool gbk, BlockState& state,
+                                   CodeMarker& marker) {
+  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
+  std::uint32_t alphabet = AlphabetMask(bytes);
+  if (gbk) {
+    const std::uint64_t trail = GbkTrailBytes(bytes, state.carry);
+    alphabet &= ~static_cast<std::uint32_t>(trail);
+    state.carry = static_cast<std::uint32_t>(trail >> 32);
+  }
+  // Bit k of window: position k - 3 of this block is in the alphabet.
+  const std::uint64_t window = (std::uint64_t{alphabet} << 3) | (state.alphabet >> 29);
+  state.alphabet = alphabet;
+  std::uint32_t ends =
+      static_cast<std::uint32_t>(window & (window >> 1) & (window >> 2) & (window >> 3));
+  if (ends == 0) return;
+  alignas(32) std::uint16_t codes[32];
+  BlockCodes(q, codes);
+  while (ends != 0) {
+    marker.Mark(codes[__builtin_ctz(ends)]);
+    ends &= ends - 1;
+  }
+}
+
+}  // namespace
+
+VEXTORA_AVX2 void ScanTextSimd(std::string_view text, Charset charset, CodeMarker& marker) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
+  const bool gbk = charset == Charset::Gbk;
+  BlockState state;
+  for (std::size_t i = 0; i < n; i += 32) {
+    if (i >= 3 && i + 32 <= n) {
+      ScanBlock(p + i, gbk, state, marker);
+      continue;
+    }
+    // The first and the last block read from a copy padded with spaces, which
+    // are outside the alphabet and no GBK lead.
+    unsigned char padded[3 + 32];
+    std::memset(padded, ' ', sizeof padded);
+    const std::size_t before = i < 3 ? i : 3;
+    const std::size_t length = n - i < 32 ? n - i : 32;
+    std::memcpy(padded + 3 - before, p + i - before, before);
+    std::memcpy(padded + 3, p + i, length);
+    ScanBlock(padded + 3, gbk, state, marker);
+  }
+}
+
+bool SimdScanAvailable() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
+}
+
+#else
+
+void ScanTextSimd(std::string_view text, Charset charset, CodeMarker& marker) {
+  ScanTextScalar(text, charset, marker);
+}
+
+bool SimdScanAvailable() { return false; }
+
+#endif
+
+}  // namespace vextora

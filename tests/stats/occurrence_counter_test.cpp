@@ -1,0 +1,132 @@
+#include "stats/occurrence_counter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kernels_under_test.h"
+
+namespace vextora {
+namespace {
+
+using testing::KernelName;
+using testing::KernelsUnderTest;
+
+struct DirectCase {
+  std::string name;
+  std::vector<std::string> texts;
+  std::string candidate;
+  std::uint32_t count;
+};
+
+class CountCaseTest : public ::testing::TestWithParam<DirectCase> {};
+
+TEST_P(CountCaseTest, CountsTheTextsHoldingTheCandidate) {
+  const DirectCase& c = GetParam();
+  for (const Kernel kernel : KernelsUnderTest()) {
+    const CountOptions options{1, kernel};
+    EXPECT_EQ(CountOccurrences(c.texts, {c.candidate}, options),
+              std::vector<std::uint32_t>{c.count})
+        << KernelName(kernel);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CountCaseTest,
+    ::testing::Values(
+        DirectCase{"InsideLongerRun", {"123456"}, "2345", 1},
+        DirectCase{"NotAcrossAGap", {"123 456"}, "1234", 0},
+        DirectCase{"RepeatedInOneTextCountsOnce", {"1234 1234 1234", "x1234", "12"}, "1234", 2},
+        DirectCase{"StarIsAPlainCharacter", {"a12**b", "1234"}, "12**", 1},
+        DirectCase{"StarIsNoWildcard", {"1234"}, "12*4", 0},
+        DirectCase{"AtTextStartAndEnd", {"9876", "xx9876", "9876xx"}, "9876", 3},
+        DirectCase{"AfterUtf8Chinese",
+                   {"\xE4\xB8\xAD"
+                    "1234"},
+                   "1234",
+                   1},
+        DirectCase{"GbkLeadTakesTheDigit",
+                   {"\xB3"
+                    "1234"},
+                   "1234",
+                   0},
+        DirectCase{"GbkTextAfterThatDigit",
+                   {"\xB3"
+                    "12345"},
+                   "2345",
+                   1},
+        DirectCase{"GbkChineseThenDigits",
+                   {"\xB3\xF6"
+                    "5678"},
+                   "5678",
+                   1},
+        DirectCase{"Gb18030FourBytesHideTheirDigits",
+                   {"\x81\x35\xF4\x37"
+                    "777"},
+                   "7777",
+                   0},
+        DirectCase{"Gb18030ThenDigits",
+                   {"\x81\x35\xF4\x37"
+                    "7777"},
+                   "7777",
+                   1},
+        DirectCase{"TrailingLeadByte", {"1234\xB3"}, "1234", 1},
+        DirectCase{"RunAcrossVectorBlocks",
+                   {std::string(29, ' ') + "13579" + std::string(40, ' ')},
+                   "3579",
+                   1},
+        DirectCase{"GbkPairAcrossVectorBlocks",
+                   {std::string(31, ' ') + "\xB3"
+                                           "1234"},
+                   "1234",
+                   0}),
+    [](const ::testing::TestParamInfo<DirectCase>& info) { return info.param.name; });
+
+TEST(CountCodesTest, NoTextsCountNothing) { EXPECT_EQ(CountCodes({}), CodeCounts(kCodeSpace, 0)); }
+
+// Only one text in 65535 can be told apart by its epoch stamp; the texts after
+// a wrap must still be counted.
+TEST(CountCodesTest, CountsStayExactAcrossTheEpochWrap) {
+  std::vector<std::string> texts(70000, "0000");
+  texts[0] = texts[65535] = texts[65536] = "4321";
+  for (const Kernel kernel : KernelsUnderTest()) {
+    const CodeCounts counts = CountCodes(texts, {1, kernel});
+    EXPECT_EQ(counts[CandidateCode("4321")], 3u) << KernelName(kernel);
+    EXPECT_EQ(counts[CandidateCode("0000")], 69997u) << KernelName(kernel);
+  }
+}
+
+TEST(CountCodesTest, MoreThreadsThanTexts) {
+  const CodeCounts counts = CountCodes(std::vector<std::string>{"1111", "2222 1111"}, {16});
+  EXPECT_EQ(counts[CandidateCode("1111")], 2u);
+  EXPECT_EQ(counts[CandidateCode("2222")], 1u);
+}
+
+struct CodeCase {
+  std::string candidate;
+  int code;
+};
+
+class CandidateCodeTest : public ::testing::TestWithParam<CodeCase> {};
+
+TEST_P(CandidateCodeTest, MapsFourCharactersOfTheAlphabet) {
+  EXPECT_EQ(CandidateCode(GetParam().candidate), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Candidates, CandidateCodeTest,
+                         ::testing::Values(CodeCase{"0000", 0}, CodeCase{"0001", 1},
+                                           CodeCase{"0010", 11}, CodeCase{"1000", 1331},
+                                           CodeCase{"***9", 10 * 1331 + 10 * 121 + 10 * 11 + 9},
+                                           CodeCase{"****", kCodeSpace - 1}, CodeCase{"", -1},
+                                           CodeCase{"123", -1}, CodeCase{"12345", -1},
+                                           CodeCase{"12a4", -1}, CodeCase{"12 4", -1}));
+
+TEST(CountCandidatesTest, CandidateWithoutCodeCountsZero) {
+  CodeCounts counts(kCodeSpace, 7);
+  EXPECT_EQ(CountCandidates(counts, {"1234", "12x4", "****"}),
+            (std::vector<std::uint32_t>{7, 0, 7}));
+}
+
+}  // namespace
+}  // namespace vextora

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "kernels_under_test.h"
+#include "reference_count.h"
+#include "stats/occurrence_counter.h"
+#include "stats/patterns.h"
+
+namespace vextora {
+namespace {
+
+using testing::KernelName;
+using testing::KernelsUnderTest;
+using testing::ReferenceCounts;
+
+// Random texts that mix every kind of byte a number file may hold. Each text
+// keeps to one style so that valid UTF-8, GBK and broken texts all occur.
+class RandomTexts {
+ public:
+  explicit RandomTexts(unsigned seed) : random_(seed) {}
+
+  std::vector<std::string> Make(std::size_t count) {
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k < count; ++k) texts.push_back(Text());
+    return texts;
+  }
+
+ private:
+  enum Style { kAscii, kUtf8, kGbk, kAnything, kStyles };
+
+  int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  char Byte(int low, int high) { return static_cast<char>(Between(low, high)); }
+
+  std::string Text() {
+    const auto style = static_cast<Style>(Between(0, kStyles - 1));
+    starChance_ = Between(0, 60);
+    // Mostly short texts, some long enough to span many vector blocks.
+    const int pieces = Between(0, 9) == 0 ? Between(50, 400) : Between(0, 40);
+    std::string text;
+    for (int i = 0; i < pieces; ++i) text += Piece(style);
+    return text;
+  }
+
+  std::string Piece(Style style) {
+    switch (Between(0, 9)) {
+      case 0:
+      case 1:
+      case 2:
+        return Run(Between(1, 8));
+      case 3:
+        return Run(Between(9, 70));
+      case 4: {
+        static const char* const kBreaks[] = {" ", " ", "\r\n", "\n", "\t", ",", "a"};
+        return kBreaks[Between(0, 6)];
+      }
+      case 5:
+        if (style == kUtf8) return Utf8Character();
+        if (style == kGbk) return GbkCharacter();
+        break;
+      case 6:
+        if (style == kGbk || style == kAnything) return Gb18030Character();
+        break;
+      case 7:
+        if (style == kGbk || style == kAnything) return {Byte(0x81, 0xFE), Byte('0', '9')};
+        break;
+      case 8:
+        if (style == kAnything) return Noise();
+        break;
+      default:
+        if (style == kAnything) return Between(0, 1) ? Utf8Character() : GbkCharacter();
+        break;
+    }
+    return " ";
+  }
+
+  std::string Run(int length) {
+    std::string run;
+    for (int i = 0; i < length; ++i) run += Between(1, 100) <= starChance_ ? '*' : Byte('0', '9');
+    return run;
+  }
+
+  std::string Utf8Character() {
+    switch (Between(0, 2)) {
+      case 0:
+        return {Byte(0xC2, 0xDF), Byte(0x80, 0xBF)};
+      case 1:
+        return {Byte(0xE4, 0xE9), Byte(0x80, 0xBF), Byte(0x80, 0xBF)};
+      default:
+        return {'\xF0', Byte(0x90, 0xBF), Byte(0x80, 0xBF), Byte(0x80, 0xBF)};
+    }
+  }
+
+  std::string GbkCharacter() { return {Byte(0xB0, 0xF7), Byte(0xA1, 0xFE)}; }
+
+  // Its second and fourth bytes are digits.
+  std::string Gb18030Character() {
+    return {Byte(0x81, 0xFE), Byte('0', '9'), Byte(0x81, 0xFE), Byte('0', '9')};
+  }
+
+  // Any bytes but zero.
+  std::string Noise() {
+    std::string noise;
+    for (int i = Between(1, 8); i > 0; --i) noise += Byte(1, 255);
+    return noise;
+  }
+
+  std::mt19937 random_;
+  int starChance_ = 0;
+};
+
+class DifferentialTest : public ::testing::TestWithParam<int> {
+ protected:
+  static void SetUpTestSuite() {
+    texts_ = new std::vector<std::string>(RandomTexts(20240611).Make(3000));
+  }
+  static void TearDownTestSuite() {
+    delete texts_;
+    texts_ = nullptr;
+  }
+  static const std::vector<std::string>* texts_;
+};
+
+const std::vector<std::string>* DifferentialTest::texts_ = nullptr;
+
+TEST_P(DifferentialTest, EveryKernelAndThreadCountMatchesTheReference) {
+  const std::vector<std::string> candidates = BuildPatterns(GetParam());
+  const std::vector<std::uint32_t> expected = ReferenceCounts(*texts_, candidates);
+  std::uint32_t found = 0;
+  for (const std::uint32_t count : expected) found += count;
+  ASSERT_GT(found, 100u) << "the random texts should hold many candidates";
+
+  for (const Kernel kernel : KernelsUnderTest()) {
+    for (const unsigned threads : {1u, 2u, 7u}) {
+      const std::vector<std::uint32_t> counts =
+          CountOccurrences(*texts_, candidates, {threads, kernel});
+      ASSERT_EQ(counts.size(), expected.size());
+      for (std::size_t j = 0; j < candidates.size(); ++j) {
+        ASSERT_EQ(counts[j], expected[j]) << candidates[j] << " with the " << KernelName(kernel)
+                                          << " kernel on " << threads << " threads";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, DifferentialTest,
+                         ::testing::Values(kTypeDirect, kTypeThreeFixed, kTypeTwoFixed));
+
+// Each random text alone, so that a miss points at the text that caused it.
+TEST(DifferentialTextTest, SingleTextsMatchTheReference) {
+  std::vector<std::string> candidates = BuildPatterns(kTypeDirect);
+  for (const int type : {kTypeThreeFixed, kTypeTwoFixed}) {
+    for (std::string& candidate : BuildPatterns(type)) candidates.push_back(std::move(candidate));
+  }
+  for (const std::string& text : RandomTexts(7).Make(300)) {
+    const std::vector<std::string> single{text};
+    const std::vector<std::uint32_t> expected = ReferenceCounts(single, candidates);
+    for (const Kernel kernel : KernelsUnderTest()) {
+      ASSERT_EQ(CountOccurrences(single, candidates, {1, kernel}), expected)
+          << KernelName(kernel) << " kernel on the text of " << text.size()
+          << " bytes: " << ::testing::PrintToString(text);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vextora
