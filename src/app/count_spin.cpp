@@ -1,0 +1,65 @@
+#include "app/count_spin.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <algorithm>
+
+#include "files/int_to_text.h"
+#include "stats/report.h"
+
+namespace vextora {
+
+namespace {
+
+QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent) {
+  auto* button = new QToolButton(parent);
+  button->setArrowType(arrow);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAutoRepeat(true);  // held down, it keeps stepping
+  return button;
+}
+
+}  // namespace
+
+CountSpin::CountSpin(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
+    : QWidget(parent), m_buddy(buddy), m_minimum(minimum), m_maximum(maximum) {
+  setFocusPolicy(Qt::NoFocus);
+  auto* up = ArrowButton(Qt::UpArrow, this);
+  auto* down = ArrowButton(Qt::DownArrow, this);
+  up->setObjectName(QStringLiteral("up"));
+  down->setObjectName(QStringLiteral("down"));
+  connect(up, &QToolButton::clicked, this, [this] { StepBy(1); });
+  connect(down, &QToolButton::clicked, this, [this] { StepBy(-1); });
+  m_up = up;
+  m_down = down;
+  m_buddy->installEventFilter(this);
+}
+
+void CountSpin::StepBy(int delta) {
+  const int current = ParseCountBound(m_buddy->text().toStdString());
+  // Widened so that a typed bound near the int limits cannot overflow.
+  const long long next =
+      std::clamp<long long>(static_cast<long long>(current) + delta, m_minimum, m_maximum);
+  m_buddy->setText(QString::fromStdString(IntToText(static_cast<int>(next))));
+}
+
+bool CountSpin::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_buddy && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+      StepBy(key == Qt::Key_Up ? 1 : -1);
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CountSpin::resizeEvent(QResizeEvent* event) {
+  const int half = height() / 2;
+  m_up->setGeometry(0, 0, width(), half);
+  m_down->setGeometry(0, half, width(), height() - half);
+  QWidget::resizeEvent(event);
+}
+
+}  // namespace vextora

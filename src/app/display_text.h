@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace vextora {
+
+// Number files and results keep their bytes; only what the user sees is
+// decoded: UTF-8 when the bytes are valid UTF-8, otherwise GB18030, the
+// superset of the GBK that the files usually carry. "\r\n" shows as one break.
+QString TextForDisplay(std::string_view bytes);
+
+// A path's bytes as the file system names them, and back.
+QString PathForDisplay(const std::string& path);
+std::string PathBytes(const QString& path);
+
+}  // namespace vextora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string>
+
+#include "files/prompter.h"
+
+class QDialogButtonBox;
+class QFileSystemModel;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QTreeView;
+
+namespace vextora {
+
+// The folder chooser: a prompt, a path box (id 14148) kept in step with a
+// folder tree rooted at "/", OK and Cancel. The user picks a folder or types
+// one that need not exist yet; OK accepts the typed path only once the path
+// checks passed, asking before a missing folder is created.
+class CFolderPicker : public QDialog {
+  Q_OBJECT
+
+ public:
+  // An empty caption keeps the application's caption, an empty prompt shows
+  // none, an empty start folder starts in the current directory.
+  CFolderPicker(const QString& caption, const QString& prompt, const std::string& startFolder,
+                QWidget* parent, Prompter& prompter);
+
+  // Runs the chooser modally: 1 once a path was accepted, -1 otherwise.
+  int Browse();
+
+  // The accepted path as typed, as the file system's bytes.
+  std::string GetFolderPath() const { return m_strPath; }
+
+  // The OK button's command: validates the box's path and ends the chooser
+  // when it is accepted; otherwise the chooser stays, focus in the box.
+  void OnOKButton();
+
+ private:
+  void OnSelectionChanged(const QModelIndex& current);
+  void OnChangePathEdit(const QString& text);
+
+  Prompter& m_prompter;
+  std::string m_strPath;
+  bool m_bAccepted = false;
+  QLabel* m_prompt;
+  QLineEdit* m_edPath;
+  QTreeView* m_tree;
+  QFileSystemModel* m_model;
+  QDialogButtonBox* m_buttons;
+};
+
+}  // namespace vextora

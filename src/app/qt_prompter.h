@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "files/prompter.h"
+
+namespace vextora {
+
+// The window's answer to the core's questions: message boxes, the folder
+// chooser and the save-file dialog, each modal over the active window.
+class QtPrompter : public Prompter {
+ public:
+  void Show(const std::string& text) override;
+  bool AskYesNo(const std::string& text) override;
+  std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& prompt,
+                                          const std::string& startFolder) override;
+  std::optional<std::string> ChooseSaveFile(const std::string& proposedName,
+                                            const std::string& filter) override;
+};
+
+// Every message box's caption: the executable's file name.
+QString ApplicationCaption();
+
+}  // namespace vextora

@@ -1,0 +1,252 @@
+#include "app/tally_dlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/about_box.h"
+#include "app/app_icon.h"
+#include "app/count_spin.h"
+#include "app/dialog_units.h"
+#include "app/display_text.h"
+#include "files/int_to_text.h"
+#include "files/number_files.h"
+#include "files/program_folder.h"
+#include "files/text_file.h"
+#include "stats/occurrence_counter.h"
+#include "stats/patterns.h"
+#include "stats/report.h"
+
+namespace vextora {
+
+namespace {
+
+constexpr int kSpinMinimum = 0;
+constexpr int kSpinMaximum = 400;
+
+template <typename Widget>
+Widget* Place(Widget* widget, const QString& name, const QRect& rect) {
+  widget->setObjectName(name);
+  widget->setGeometry(rect);
+  return widget;
+}
+
+QString Id(int id) { return QString::number(id); }
+
+// Statics have no id of their own; they are named by their place in the template.
+QString StaticName(int row) { return QStringLiteral("static_%1").arg(row); }
+
+QLabel* Static(const QString& text, int row, const QRect& rect, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  return Place(label, StaticName(row), rect);
+}
+
+QPushButton* Button(const QString& text, int id, const QRect& rect, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  // No button is pressed by Enter from elsewhere in the window.
+  button->setAutoDefault(false);
+  button->setDefault(false);
+  return Place(button, Id(id), rect);
+}
+
+QLineEdit* LineEdit(int id, const QRect& rect, QWidget* parent) {
+  return Place(new QLineEdit(parent), Id(id), rect);
+}
+
+QPlainTextEdit* TextBox(int id, const QRect& rect, QWidget* parent) {
+  auto* edit = new QPlainTextEdit(parent);
+  edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edit->setTabChangesFocus(true);
+  return Place(edit, Id(id), rect);
+}
+
+}  // namespace
+
+CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
+    : QDialog(parent), m_prompter(prompter), m_hIcon(AppIcon()) {
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(QStringLiteral("号码Vextora统计"));
+  setWindowIcon(m_hIcon);
+  setFont(DialogFont());
+  CreateControls();
+  LoadControls();
+
+  m_arrPatterns = BuildPatterns(kTypeDirect);
+  m_cbStatType->addItems({QStringLiteral("直码"), QStringLiteral("三定"), QStringLiteral("二定")});
+  m_cbStatType->setCurrentIndex(kTypeDirect);
+  m_btnCancel->setFocus();
+}
+
+void CTallyDlg::CreateControls() {
+  const DialogUnits du(font());
+  setFixedSize(du.Size(442, 266));
+
+  // Template order, which is also the tab order.
+  auto* ok = Button(QStringLiteral("确定"), 1, du.Rect(262, 245, 50, 14), this);
+  ok->hide();
+  m_btnCancel = Button(QStringLiteral("退出"), 2, du.Rect(385, 245, 50, 14), this);
+  Static(QStringLiteral("文件夹："), 3, du.Rect(19, 17, 32, 8), this);
+  m_edFolder = LineEdit(1000, du.Rect(55, 14, 235, 14), this);
+  m_btnBrowse = Button(QStringLiteral("..."), 1001, du.Rect(291, 14, 20, 14), this);
+  m_btnTally = Button(QStringLiteral("统计"), 1002, du.Rect(313, 14, 38, 14), this);
+  Static(QStringLiteral("文件名"), 7, du.Rect(22, 36, 25, 8), this);
+  m_lbFiles = Place(new QListWidget(this), Id(1003), du.Rect(20, 49, 185, 50));
+  m_edNumbers = TextBox(1004, du.Rect(208, 49, 216, 50), this);
+  Static(QStringLiteral("号码"), 10, du.Rect(208, 38, 17, 8), this);
+  m_edResult = TextBox(1005, du.Rect(19, 126, 405, 113), this);
+  m_btnSave = Button(QStringLiteral("保存"), 1006, du.Rect(334, 245, 50, 14), this);
+  Static(QStringLiteral("统计结果"), 13, du.Rect(20, 112, 48, 8), this);
+  auto* frame = Place(new QGroupBox(this), StaticName(14), du.Rect(13, 29, 417, 214));
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  frame->lower();  // a frame only: it must not cover the controls inside it
+  Static(QStringLiteral("次数"), 15, du.Rect(313, 114, 17, 8), this);
+  m_edCountFrom = LineEdit(1007, du.Rect(331, 111, 20, 13), this);
+  m_spinFrom = Place(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, this), Id(1008),
+                     du.Rect(354, 111, 14, 13));
+  Static(QStringLiteral("至"), 18, du.Rect(371, 114, 9, 8), this);
+  m_edCountTo = LineEdit(1009, du.Rect(389, 110, 20, 13), this);
+  m_spinTo = Place(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, this), Id(1010),
+                   du.Rect(410, 110, 14, 13));
+  auto* clear = Button(QStringLiteral("清空"), 1011, du.Rect(55, 36, 38, 12), this);
+  // The folder-pair batch's button: kept, hidden, for when that command is wired.
+  Button(QStringLiteral("目录统计"), 1012, du.Rect(355, 13, 54, 14), this)->hide();
+  m_chkShowCounts = Place(new QCheckBox(QStringLiteral("显示次数信息"), this), Id(1013),
+                          du.Rect(239, 111, 64, 10));
+  m_edCodeCount = LineEdit(1014, du.Rect(42, 245, 40, 14), this);
+  Static(QStringLiteral("码数"), 25, du.Rect(16, 247, 25, 8), this);
+  m_progress = Place(new QProgressBar(this), Id(1015), du.Rect(19, 101, 405, 6));
+  m_progress->setTextVisible(false);
+  m_progress->setRange(0, 100);
+  m_progress->setValue(0);
+  m_cbStatType = Place(new QComboBox(this), Id(1016), du.Rect(143, 109, 43, 14));
+  m_cbStatType->setEditable(true);
+  m_cbStatType->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes a type
+  Static(QStringLiteral("统计类型"), 28, du.Rect(106, 112, 33, 8), this);
+
+  const QList<QWidget*> tabOrder = {
+      ok,          m_btnCancel, m_edFolder,      m_btnBrowse,   m_btnTally,
+      m_lbFiles,   m_edNumbers, m_edResult,      m_btnSave,     m_edCountFrom,
+      m_edCountTo, clear,       m_chkShowCounts, m_edCodeCount, m_cbStatType};
+  for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+  connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(m_btnBrowse, &QPushButton::clicked, this, &CTallyDlg::OnBrowse);
+  connect(m_btnTally, &QPushButton::clicked, this, &CTallyDlg::OnTally);
+  connect(m_lbFiles, &QListWidget::currentRowChanged, this, &CTallyDlg::OnSelchangeFiles);
+  connect(m_btnSave, &QPushButton::clicked, this, &CTallyDlg::OnSave);
+  connect(clear, &QPushButton::clicked, this, &CTallyDlg::OnClear);
+}
+
+// The members' starting values onto the controls; the list is empty, so no
+// file name can be selected yet.
+void CTallyDlg::LoadControls() {
+  m_edFolder->setText(PathForDisplay(m_strFolder));
+  m_edResult->setPlainText(TextForDisplay(m_strResult));
+  m_edNumbers->setPlainText(TextForDisplay(m_strNumbers));
+  m_edCountFrom->setText(QString::fromStdString(m_strCountFrom));
+  m_edCountTo->setText(QString::fromStdString(m_strCountTo));
+  m_chkShowCounts->setChecked(m_bShowCounts);
+  m_edCodeCount->setText(QString::fromStdString(m_strCodeCount));
+  m_cbStatType->setEditText(QString::fromStdString(m_strStatType));
+}
+
+void CTallyDlg::OnBrowse() {
+  const std::optional<std::string> folder =
+      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStartFolder());
+  if (!folder) return;
+  m_strFolder = *folder;
+  m_edFolder->setText(PathForDisplay(m_strFolder));
+  for (LoadedFile& file : LoadNumberFiles(m_strFolder, m_prompter)) {
+    m_lbFiles->addItem(PathForDisplay(file.path));
+    m_arrFilePaths.push_back(std::move(file.path));
+    m_arrFileTexts.push_back(std::move(file.text));
+  }
+  m_edCountFrom->setText(
+      QString::fromStdString(IntToText(static_cast<int>(m_arrFileTexts.size()))));
+}
+
+void CTallyDlg::OnSelchangeFiles() {
+  const int row = m_lbFiles->currentRow();
+  if (row < 0 || row >= static_cast<int>(m_arrFileTexts.size())) return;
+  m_edNumbers->setPlainText(TextForDisplay(m_arrFileTexts[row]));
+}
+
+void CTallyDlg::OnClear() {
+  m_lbFiles->clear();
+  m_arrFileTexts.clear();
+  m_arrFilePaths.clear();
+}
+
+void CTallyDlg::OnTally() {
+  m_arrPatterns = BuildPatterns(m_cbStatType->currentIndex());
+  // An empty candidate list still ends with a full bar, not a busy one.
+  const int progressEnd = std::max(static_cast<int>(m_arrPatterns.size()), 1);
+  m_progress->setRange(0, progressEnd);
+  m_progress->setValue(0);
+
+  const std::vector<std::uint32_t> counts = CountOccurrences(m_arrFileTexts, m_arrPatterns);
+  // The bounds as the edits show them now, whatever was typed.
+  const int lower = ParseCountBound(m_edCountFrom->text().toStdString());
+  const int upper = ParseCountBound(m_edCountTo->text().toStdString());
+  TallyReport report = BuildReport(m_arrPatterns, counts, m_arrFilePaths.size(), lower, upper,
+                                   m_chkShowCounts->isChecked());
+  m_arrBuckets = std::move(report.buckets);
+  m_progress->setValue(progressEnd);
+
+  m_strCodeCount = IntToText(report.codeCount);
+  m_strResult = std::move(report.text);
+  m_edCodeCount->setText(QString::fromStdString(m_strCodeCount));
+  m_edResult->setPlainText(TextForDisplay(m_strResult));
+}
+
+void CTallyDlg::OnSave() {
+  const std::optional<std::string> path = m_prompter.ChooseSaveFile("A.txt", "*.txt");
+  if (!path) {
+    m_prompter.Show("保存失败！");
+    return;
+  }
+  // The tally's own bytes, not the edit's text, which may have been changed.
+  WriteTextFile(m_strResult, *path, m_prompter);
+}
+
+std::unique_ptr<QMenu> CTallyDlg::CreateContextMenu() {
+  auto menu = std::make_unique<QMenu>(this);
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("关于 Vextora(&A)..."), this, &CTallyDlg::OnAbout);
+  return menu;
+}
+
+void CTallyDlg::OnAbout() {
+  CAboutBox about(this);
+  about.exec();
+}
+
+void CTallyDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Enter presses the focused button, but never closes the window: closing
+    // would drop the loaded files and an unsaved result.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button && button != m_btnCancel) button->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void CTallyDlg::contextMenuEvent(QContextMenuEvent* event) {
+  CreateContextMenu()->exec(event->globalPos());
+}
+
+}  // namespace vextora

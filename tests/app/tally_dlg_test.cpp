@@ -1,0 +1,436 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <filesystem>
+
+#include "app/about_box.h"
+#include "app/count_spin.h"
+#include "app/display_text.h"
+#include "app/tally_dlg.h"
+#include "files/int_to_text.h"
+#include "stats/occurrence_counter.h"
+#include "stats/patterns.h"
+#include "stats/report.h"
+#include "support/recording_prompter.h"
+#include "support/scratch_folder.h"
+
+using vextora::CTallyDlg;
+using vextora::testing::ReadBytes;
+using vextora::testing::RecordingPrompter;
+using vextora::testing::ScratchFolder;
+
+namespace {
+
+const std::string kExamples = VEXTORA_EXAMPLES_DIR;
+
+// The examples' "*.txt" files in ascending byte order of their paths.
+std::vector<std::string> ExampleFiles() {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(kExamples)) {
+    if (entry.path().extension() == ".txt")
+      files.push_back(kExamples + "/" + entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// A dialog with its recorder, shown on the offscreen screen.
+struct Fixture {
+  RecordingPrompter prompter;
+  CTallyDlg dlg{prompter};
+
+  Fixture() { dlg.show(); }
+
+  template <typename Widget>
+  Widget* Control(const char* name) {
+    auto* widget = dlg.findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget) qFatal("control %s missing", name);
+    return widget;
+  }
+
+  void LoadExamples() {
+    prompter.folderAnswers.push_back(kExamples);
+    dlg.OnBrowse();
+  }
+
+  void Tally(int type, const QString& lower, const QString& upper, bool headers) {
+    Control<QComboBox>("1016")->setCurrentIndex(type);
+    Control<QLineEdit>("1007")->setText(lower);
+    Control<QLineEdit>("1009")->setText(upper);
+    Control<QCheckBox>("1013")->setChecked(headers);
+    dlg.OnTally();
+  }
+};
+
+// What the core's engine and report make of the loaded texts.
+vextora::TallyReport Expected(const CTallyDlg& dlg, int type, int lower, int upper, bool headers) {
+  const auto patterns = vextora::BuildPatterns(type);
+  const auto counts = vextora::CountOccurrences(dlg.m_arrFileTexts, patterns);
+  return vextora::BuildReport(patterns, counts, dlg.m_arrFileTexts.size(), lower, upper, headers);
+}
+
+const std::string kHeader4 = "\xB3\xF6\xCF\xD6 4 \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
+
+}  // namespace
+
+class TallyDlgTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsInItsInitialState() {
+    Fixture f;
+    QCOMPARE(f.dlg.windowTitle(), QStringLiteral("号码Vextora统计"));
+    QVERIFY(!f.dlg.windowIcon().isNull());
+    QCOMPARE(f.dlg.minimumSize(), f.dlg.maximumSize());
+
+    auto* combo = f.Control<QComboBox>("1016");
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->itemText(0), QStringLiteral("直码"));
+    QCOMPARE(combo->itemText(1), QStringLiteral("三定"));
+    QCOMPARE(combo->itemText(2), QStringLiteral("二定"));
+    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(combo->currentText(), QStringLiteral("直码"));
+    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("0"));
+    QCOMPARE(f.Control<QLineEdit>("1009")->text(), QStringLiteral("100"));
+    for (const char* edit : {"1000", "1014"}) QVERIFY(f.Control<QLineEdit>(edit)->text().isEmpty());
+    for (const char* edit : {"1004", "1005"})
+      QVERIFY(f.Control<QPlainTextEdit>(edit)->toPlainText().isEmpty());
+    QVERIFY(!f.Control<QCheckBox>("1013")->isChecked());
+    QCOMPARE(f.Control<QListWidget>("1003")->count(), 0);
+    QCOMPARE(f.Control<QProgressBar>("1015")->value(), 0);
+
+    QCOMPARE(f.dlg.m_arrPatterns.size(), std::size_t{10000});
+    QCOMPARE(f.dlg.m_arrPatterns.front(), std::string("0000"));
+    QCOMPARE(f.dlg.m_arrPatterns.back(), std::string("9999"));
+    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.m_arrFileTexts.empty());
+    QVERIFY(f.dlg.m_strResult.empty() && f.dlg.m_strCodeCount.empty());
+    QCOMPARE(f.dlg.focusWidget(), f.Control<QPushButton>("2"));
+  }
+
+  void holdsEveryControlInsideTheWindow() {
+    Fixture f;
+    const QStringList names = {
+        "1",         "2",    "static_3",  "1000",      "1001", "1002",      "static_7",
+        "1003",      "1004", "static_10", "1005",      "1006", "static_13", "static_14",
+        "static_15", "1007", "1008",      "static_18", "1009", "1010",      "1011",
+        "1012",      "1013", "1014",      "static_25", "1015", "1016",      "static_28"};
+    QCOMPARE(names.size(), 28);
+    for (const QString& name : names) {
+      auto* control = f.dlg.findChild<QWidget*>(name);
+      QVERIFY2(control, qPrintable(name));
+      QVERIFY2(control->parentWidget() == &f.dlg, qPrintable(name));
+      QVERIFY2(f.dlg.rect().contains(control->geometry()), qPrintable(name));
+      const bool hidden = name == "1" || name == "1012";
+      QCOMPARE(control->isVisible(), !hidden);
+    }
+    // Every Chinese text fits: the dialog font can draw it.
+    QVERIFY(QFontDatabase::families(QFontDatabase::SimplifiedChinese)
+                .contains(QFontInfo(f.dlg.font()).family()));
+  }
+
+  void tabsThroughTheControlsInTemplateOrder() {
+    Fixture f;
+    const QStringList order = {"2",    "1000", "1001", "1002", "1003", "1004", "1005",
+                               "1006", "1007", "1009", "1011", "1013", "1014", "1016"};
+    QWidget* widget = f.Control<QWidget>("2");
+    for (const QString& next : order.mid(1)) {
+      do {
+        widget = widget->nextInFocusChain();
+      } while (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus ||
+               widget->focusProxy() != nullptr || widget->objectName().isEmpty());
+      QCOMPARE(widget->objectName(), next);
+    }
+  }
+
+  void loadsAFolderInByteOrder() {
+    Fixture f;
+    f.LoadExamples();
+    const std::vector<std::string> files = ExampleFiles();
+    QCOMPARE(files.size(), std::size_t{4});
+    QCOMPARE(f.dlg.m_arrFilePaths, files);
+    auto* list = f.Control<QListWidget>("1003");
+    QCOMPARE(list->count(), 4);
+    for (int i = 0; i < 4; ++i) QCOMPARE(list->item(i)->text().toStdString(), files[i]);
+    QCOMPARE(f.Control<QLineEdit>("1000")->text().toStdString(), kExamples);
+    QCOMPARE(f.dlg.m_strFolder, kExamples);
+    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("4"));
+    QVERIFY(f.prompter.messages.empty());
+
+    list->setCurrentRow(1);
+    QCOMPARE(f.dlg.m_arrFileTexts[1], ReadBytes(files[1]));
+    QCOMPARE(f.Control<QPlainTextEdit>("1004")->toPlainText(),
+             vextora::TextForDisplay(ReadBytes(files[1])));
+    QVERIFY(
+        f.Control<QPlainTextEdit>("1004")->toPlainText().contains(QStringLiteral("第二期预测")));
+  }
+
+  void appendsEveryLoadAndCountsAllFiles() {
+    Fixture f;
+    f.LoadExamples();
+    f.LoadExamples();
+    QCOMPARE(f.Control<QListWidget>("1003")->count(), 8);
+    QCOMPARE(f.dlg.m_arrFileTexts.size(), std::size_t{8});
+    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("8"));
+    QCOMPARE(f.dlg.m_arrFilePaths[4], f.dlg.m_arrFilePaths[0]);
+  }
+
+  void cancelledChooserChangesNothing() {
+    Fixture f;
+    f.LoadExamples();
+    f.Control<QLineEdit>("1007")->setText(QStringLiteral("2"));
+    f.dlg.OnBrowse();  // no answer queued: the chooser is cancelled
+    QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
+    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("2"));
+    QCOMPARE(f.dlg.m_strFolder, kExamples);
+  }
+
+  void tallyMatchesTheEngine_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<bool>("headers");
+    QTest::newRow("直码, 1-4, headers") << 0 << QStringLiteral("1") << QStringLiteral("4") << true;
+    QTest::newRow("直码, 1-4, plain") << 0 << QStringLiteral("1") << QStringLiteral("4") << false;
+    QTest::newRow("直码, 0-0, headers") << 0 << QStringLiteral("0") << QStringLiteral("0") << true;
+    QTest::newRow("三定, 1-100, headers")
+        << 1 << QStringLiteral("1") << QStringLiteral("100") << true;
+    QTest::newRow("二定, 0-400, plain")
+        << 2 << QStringLiteral("0") << QStringLiteral("400") << false;
+    QTest::newRow("lower above upper") << 0 << QStringLiteral("3") << QStringLiteral("2") << true;
+    QTest::newRow("non-numeric bounds")
+        << 0 << QStringLiteral("abc") << QStringLiteral("x7") << true;
+    QTest::newRow("bounds with trailing text")
+        << 0 << QStringLiteral(" 2 files") << QStringLiteral("+3x") << false;
+  }
+  void tallyMatchesTheEngine() {
+    QFETCH(int, type);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(bool, headers);
+    Fixture f;
+    f.LoadExamples();
+    f.Tally(type, lower, upper, headers);
+    const auto expected = Expected(f.dlg, type, vextora::ParseCountBound(lower.toStdString()),
+                                   vextora::ParseCountBound(upper.toStdString()), headers);
+    QCOMPARE(f.dlg.m_strResult, expected.text);
+    QCOMPARE(f.dlg.m_arrBuckets, expected.buckets);
+    QCOMPARE(f.dlg.m_strCodeCount, vextora::IntToText(expected.codeCount));
+    QCOMPARE(f.Control<QLineEdit>("1014")->text().toStdString(), f.dlg.m_strCodeCount);
+    QCOMPARE(f.Control<QPlainTextEdit>("1005")->toPlainText(),
+             vextora::TextForDisplay(expected.text));
+    auto* progress = f.Control<QProgressBar>("1015");
+    QCOMPARE(progress->value(), progress->maximum());
+  }
+
+  void tallyListsTheNumbersOfEveryFile() {
+    Fixture f;
+    f.LoadExamples();
+    f.Tally(0, "4", "4", false);
+    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+    QCOMPARE(f.Control<QLineEdit>("1014")->text(), QStringLiteral("2"));
+    QCOMPARE(f.Control<QProgressBar>("1015")->maximum(), 10000);
+
+    f.Tally(0, "4", "4", true);
+    QCOMPARE(f.dlg.m_strResult, kHeader4 + "0415 1234 ");
+    QCOMPARE(f.Control<QPlainTextEdit>("1005")->toPlainText(),
+             QStringLiteral("出现 4 次的号码有:\n0415 1234 "));
+  }
+
+  void emptyRangeGivesNoCodes_data() {
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::newRow("lower above upper") << QStringLiteral("3") << QStringLiteral("2");
+    QTest::newRow("above every count") << QStringLiteral("5") << QStringLiteral("100");
+    QTest::newRow("non-numeric upper") << QStringLiteral("1") << QStringLiteral("many");
+  }
+  void emptyRangeGivesNoCodes() {
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    Fixture f;
+    f.LoadExamples();
+    f.Tally(0, lower, upper, false);
+    QVERIFY(f.dlg.m_strResult.empty());
+    QCOMPARE(f.Control<QLineEdit>("1014")->text(), QStringLiteral("0"));
+    QVERIFY(f.Control<QPlainTextEdit>("1005")->toPlainText().isEmpty());
+  }
+
+  void clearEmptiesOnlyTheLoadedSet() {
+    Fixture f;
+    f.LoadExamples();
+    f.Control<QListWidget>("1003")->setCurrentRow(0);
+    const QString shown = f.Control<QPlainTextEdit>("1004")->toPlainText();
+    f.Tally(0, "4", "4", false);
+    f.Control<QPushButton>("1011")->click();
+    QCOMPARE(f.Control<QListWidget>("1003")->count(), 0);
+    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.m_arrFileTexts.empty());
+    QCOMPARE(f.Control<QPlainTextEdit>("1004")->toPlainText(), shown);
+    QCOMPARE(f.Control<QLineEdit>("1000")->text().toStdString(), kExamples);
+    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+  }
+
+  void saveWritesTheTallysBytes() {
+    Fixture f;
+    ScratchFolder scratch;
+    f.LoadExamples();
+    f.Tally(0, "1", "4", true);
+    f.Control<QPlainTextEdit>("1005")->setPlainText(QStringLiteral("typed over"));
+    f.prompter.saveAnswers.push_back(scratch / "A.txt");
+    f.Control<QPushButton>("1006")->click();
+    QVERIFY(!f.dlg.m_strResult.empty());
+    QCOMPARE(ReadBytes(scratch / "A.txt"), f.dlg.m_strResult);
+    QVERIFY(f.prompter.messages.empty());
+  }
+
+  void saveBeforeAnyTallyWritesAnEmptyFile() {
+    Fixture f;
+    ScratchFolder scratch;
+    const std::string path = scratch.Write("A.txt", "old content");
+    f.prompter.saveAnswers.push_back(path);
+    f.dlg.OnSave();
+    QVERIFY(std::filesystem::exists(path));
+    QCOMPARE(std::filesystem::file_size(path), std::uintmax_t{0});
+  }
+
+  void cancelledSaveSaysSoAndWritesNothing() {
+    Fixture f;
+    f.Tally(0, "0", "0", false);
+    f.dlg.OnSave();  // no answer queued: the save dialog is cancelled
+    QCOMPARE(f.prompter.messages, std::vector<std::string>{"保存失败！"});
+  }
+
+  void spinStepsWithinItsRange_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("up from 0") << QStringLiteral("1007") << QStringLiteral("0") << int(Qt::Key_Up)
+                               << QStringLiteral("1");
+    QTest::newRow("down stops at 0") << QStringLiteral("1007") << QStringLiteral("0")
+                                     << int(Qt::Key_Down) << QStringLiteral("0");
+    QTest::newRow("up stops at 400") << QStringLiteral("1009") << QStringLiteral("400")
+                                     << int(Qt::Key_Up) << QStringLiteral("400");
+    QTest::newRow("up to 400") << QStringLiteral("1009") << QStringLiteral("399") << int(Qt::Key_Up)
+                               << QStringLiteral("400");
+    QTest::newRow("down from 100") << QStringLiteral("1009") << QStringLiteral("100")
+                                   << int(Qt::Key_Down) << QStringLiteral("99");
+    QTest::newRow("non-numeric counts as 0") << QStringLiteral("1007") << QStringLiteral("abc")
+                                             << int(Qt::Key_Up) << QStringLiteral("1");
+    QTest::newRow("leading number read") << QStringLiteral("1007") << QStringLiteral("12abc")
+                                         << int(Qt::Key_Up) << QStringLiteral("13");
+  }
+  void spinStepsWithinItsRange() {
+    QFETCH(QString, edit);
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    // Once by the arrow key in the edit, once by the spin's own arrow.
+    for (bool byKey : {true, false}) {
+      Fixture f;
+      auto* line = f.Control<QLineEdit>(edit.toLatin1().constData());
+      line->setText(start);
+      if (byKey) {
+        QTest::keyClick(line, Qt::Key(key));
+      } else {
+        const char* spin = edit == "1007" ? "1008" : "1010";
+        const char* arrow = key == Qt::Key_Up ? "up" : "down";
+        f.Control<vextora::CountSpin>(spin)->findChild<QToolButton*>(arrow)->click();
+      }
+      QCOMPARE(line->text(), after);
+    }
+  }
+
+  void boundEditsKeepAnyTypedText() {
+    Fixture f;
+    auto* edit = f.Control<QLineEdit>("1007");
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("500x"));
+    QCOMPARE(edit->text(), QStringLiteral("500x"));
+  }
+
+  void typedTypeTextNeverBecomesAnItem() {
+    Fixture f;
+    auto* combo = f.Control<QComboBox>("1016");
+    combo->lineEdit()->clear();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("四定"));
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QCOMPARE(combo->count(), 3);
+    QCOMPARE(combo->currentIndex(), 0);
+    f.dlg.OnTally();
+    QCOMPARE(f.dlg.m_arrPatterns.size(), std::size_t{10000});  // the selected type, 直码
+    QVERIFY(f.dlg.isVisible());
+  }
+
+  void enterNeverClosesTheWindow() {
+    Fixture f;
+    for (const char* name : {"1000", "1007", "1009", "1014"}) {
+      QTest::keyClick(f.Control<QLineEdit>(name), Qt::Key_Return);
+      QVERIFY2(f.dlg.isVisible(), name);
+    }
+    QTest::keyClick(f.Control<QListWidget>("1003"), Qt::Key_Enter);
+    QTest::keyClick(f.Control<QPushButton>("2"), Qt::Key_Return);  // the focus at start
+    QVERIFY(f.dlg.isVisible());
+    QCOMPARE(f.dlg.result(), 0);
+  }
+
+  void enterPressesTheFocusedButton() {
+    Fixture f;
+    QTest::keyClick(f.Control<QPushButton>("1002"), Qt::Key_Return);
+    QCOMPARE(f.dlg.m_strCodeCount, std::string("0"));  // "0" to "100" over no files
+  }
+
+  void escapeAndQuitClose() {
+    {
+      Fixture f;
+      QTest::keyClick(f.Control<QLineEdit>("1000"), Qt::Key_Escape);
+      QVERIFY(!f.dlg.isVisible());
+      QCOMPARE(f.dlg.result(), int(QDialog::Rejected));
+    }
+    {
+      Fixture f;
+      f.Control<QPushButton>("2")->click();
+      QVERIFY(!f.dlg.isVisible());
+    }
+  }
+
+  void contextMenuOpensTheAboutBox() {
+    Fixture f;
+    const auto menu = f.dlg.CreateContextMenu();
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), 2);
+    QVERIFY(actions[0]->isSeparator());
+    QCOMPARE(actions[1]->text(), QStringLiteral("关于 Vextora(&A)..."));
+
+    QString caption;
+    QTimer::singleShot(0, [&caption] {
+      if (auto* about = qobject_cast<vextora::CAboutBox*>(QApplication::activeModalWidget())) {
+        caption = about->windowTitle();
+        about->findChild<QPushButton*>(QStringLiteral("1"))->click();
+      }
+    });
+    actions[1]->trigger();
+    QCOMPARE(caption, QStringLiteral("关于 Vextora"));
+  }
+
+  void aboutBoxShowsNameAndVersion() {
+    vextora::CAboutBox about;
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("version"))->text(),
+             QStringLiteral("Vextora 1.0 版"));
+    QVERIFY(!about.findChild<QLabel*>(QStringLiteral("rights"))->text().isEmpty());
+    QVERIFY(!about.findChild<QLabel*>(QStringLiteral("icon"))->pixmap().isNull());
+    QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("1"))->text(), QStringLiteral("确定"));
+  }
+};
+
+QTEST_MAIN(TallyDlgTest)
+#include "tally_dlg_test.moc"
