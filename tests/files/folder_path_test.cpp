@@ -1,0 +1,282 @@
+#include "files/folder_path.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+#include "support/recording_prompter.h"
+#include "support/scratch_folder.h"
+
+namespace vextora {
+namespace {
+
+using testing::RecordingPrompter;
+using testing::RunAs;
+using testing::RunInChild;
+using testing::ScratchFolder;
+using Strings = std::vector<std::string>;
+
+const char kNineBytes[] = "\"*/:<>?\\|";
+
+std::string Question(const std::string& path) {
+  return "The folder:\n\n" + path + "\n\ndoes not exist. Do you want the folder to be created?";
+}
+std::string InvalidWarning(const std::string& path) {
+  return "The folder:\n\n" + path + "\n\nis invalid. Please reenter.";
+}
+std::string CreateWarning(const std::string& path) {
+  return "The folder:\n\n" + path + "\n\ncan not be created. Please double check.";
+}
+
+enum class Warning { None, Invalid, Create };
+
+Strings WarningsFor(Warning warning, const std::string& path) {
+  if (warning == Warning::Invalid) return {InvalidWarning(path)};
+  if (warning == Warning::Create) return {CreateWarning(path)};
+  return {};
+}
+
+// Drive-form folders, as a drive's file system sees them: letter case does not
+// matter. Levels listed in refused cannot be made.
+class FakeDrive : public FolderOps {
+ public:
+  explicit FakeDrive(Strings existing, Strings refused = {}) : refused_(Keys(refused)) {
+    for (const std::string& path : existing) existing_.insert(Key(path));
+  }
+  bool Exists(const std::string& path) override { return existing_.count(Key(path)) != 0; }
+  void CreateFolder(const std::string& path) override {
+    if (Exists(path) || refused_.count(Key(path)) != 0) return;
+    existing_.insert(Key(path));
+    created.push_back(path);
+  }
+  Strings created;
+
+ private:
+  static std::string Key(std::string path) {
+    std::transform(path.begin(), path.end(), path.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return path;
+  }
+  static std::set<std::string> Keys(const Strings& paths) {
+    std::set<std::string> keys;
+    for (const std::string& path : paths) keys.insert(Key(path));
+    return keys;
+  }
+  std::set<std::string> existing_;
+  std::set<std::string> refused_;
+};
+
+TEST(IsValidFolderName, RejectsEdgeBlanksAndDotsAndTheNineBytes) {
+  const std::pair<const char*, int> cases[] = {
+      {nullptr, 0}, {"", 0},   {"a", 1},   {"a b.c\td", 1}, {"数据", 1},
+      {" a", 0},    {"a ", 0}, {"\ta", 0}, {"a\t", 0},      {".a", 0},
+      {"a.", 0},    {".", 0},  {"..", 0},  {"\x81\x5C", 0},  // a GBK character whose second byte is
+                                                             // a backslash
+  };
+  for (auto [name, valid] : cases)
+    EXPECT_EQ(IsValidFolderName(name), valid) << (name ? name : "null");
+  for (const char* byte = kNineBytes; *byte != '\0'; ++byte) {
+    EXPECT_EQ(IsValidFolderName(("a" + std::string(1, *byte) + "b").c_str()), 0) << *byte;
+  }
+}
+
+TEST(CheckAndCreateFolder, HandlesRootsNullAndTrailingSeparatorsInBothForms) {
+  struct Case {
+    const char* path;
+    PathForm form;
+    int checkOnly;
+    int result;
+    Strings created;
+  };
+  const Case cases[] = {
+      {nullptr, PathForm::Posix, 1, 1, {}},
+      {nullptr, PathForm::Drive, 1, 1, {}},
+      {"/", PathForm::Posix, 1, 0, {}},  // check mode: a root passes, existing or not
+      {"Q:\\", PathForm::Drive, 1, 0, {}},
+      {"/", PathForm::Posix, 0, 2, {}},  // create mode: a missing root is never made
+      {"Q:\\", PathForm::Drive, 0, 2, {}},
+      {"/A/B/", PathForm::Posix, 0, 1, {"/A", "/A/B"}},
+      {"Q:\\A\\B\\", PathForm::Drive, 0, 1, {"Q:\\A", "Q:\\A\\B"}},
+  };
+  for (const Case& c : cases) {
+    FakeDrive nothing({});
+    EXPECT_EQ(CheckAndCreateFolder(c.path, c.checkOnly, nothing, c.form), c.result)
+        << (c.path ? c.path : "null") << " check " << c.checkOnly;
+    EXPECT_EQ(nothing.created, c.created) << (c.path ? c.path : "null");
+  }
+}
+
+TEST(CheckAndCreateFolder, LimitsThePathLengthOfEachForm) {
+  const std::string drive = "D:\\" + std::string(256, 'n');  // 259 bytes
+  const std::string posix = "/" + std::string(200, 'n');
+  std::string longPosix;
+  while (longPosix.size() + posix.size() <= PATH_MAX - 1) longPosix += posix;
+  longPosix += "/" + std::string(PATH_MAX - 2 - longPosix.size(), 'n');  // PATH_MAX - 1 bytes
+  ASSERT_EQ(longPosix.size(), static_cast<std::size_t>(PATH_MAX - 1));
+  struct Case {
+    std::string path;
+    PathForm form;
+    int result;
+  };
+  const Case cases[] = {
+      {drive, PathForm::Drive, 0},
+      {drive + "n", PathForm::Drive, 1},
+      {longPosix, PathForm::Posix, 0},
+      {longPosix + "n", PathForm::Posix, 1},
+  };
+  for (const Case& c : cases) {
+    FakeDrive nothing({});
+    EXPECT_EQ(CheckAndCreateFolder(c.path.c_str(), 1, nothing, c.form), c.result) << c.path.size();
+  }
+}
+
+TEST(ConfirmAndCreateFolder, FollowsTheDriveFormRules) {
+  struct Case {
+    std::string path;
+    std::optional<bool> answer;  // asked and answered; none: not asked
+    int result;
+    Warning warning;
+    Strings created;
+    Strings refused = {};
+  };
+  const std::string drive259 = "D:\\Data\\" + std::string(251, 'n');
+  const Case cases[] = {
+      {"", {}, 1, Warning::Invalid, {}},
+      {"D:", {}, 1, Warning::Invalid, {}},
+      {"D:\\", {}, 0, Warning::None, {}},
+      {"Q:\\", true, 2, Warning::Create, {}},
+      {"Q:\\", false, -1, Warning::None, {}},
+      {"d:\\Data", {}, 0, Warning::None, {}},
+      {"D:\\Data\\New", true, 0, Warning::None, {"D:\\Data\\New"}},
+      {"D:\\Data\\New", false, -1, Warning::None, {}},
+      {"D:\\A\\B\\E", true, 0, Warning::None, {"D:\\A", "D:\\A\\B", "D:\\A\\B\\E"}},
+      {"D:\\Data\\", {}, 1, Warning::Invalid, {}},
+      {"D:\\\\Data", {}, 1, Warning::Invalid, {}},
+      {"D:/Data", {}, 1, Warning::Invalid, {}},
+      {"1:\\Data", {}, 1, Warning::Invalid, {}},
+      {"\\\\server\\share", {}, 1, Warning::Invalid, {}},
+      {"Data\\Sub", {}, 1, Warning::Invalid, {}},
+      {"D:\\New\\a?b", {}, 1, Warning::Invalid, {}},
+      {"D:\\New\\..", {}, 1, Warning::Invalid, {}},
+      {"D:\\ New", {}, 1, Warning::Invalid, {}},
+      {"D:\\a b.c\\x.y", true, 0, Warning::None, {"D:\\a b.c", "D:\\a b.c\\x.y"}},
+      {"D:\\Data\\list.txt", {}, 0, Warning::None, {}},
+      {"D:\\Data\\list.txt\\Sub", true, 2, Warning::Create, {}, {"D:\\Data\\list.txt\\Sub"}},
+      {"D:\\R\\S", true, 2, Warning::Create, {"D:\\R"}, {"D:\\R\\S"}},
+      {drive259, true, 0, Warning::None, {drive259}},
+      {drive259 + "n", {}, 1, Warning::Invalid, {}},
+  };
+  for (const Case& c : cases) {
+    FakeDrive drive({"D:\\", "D:\\Data", "D:\\Data\\list.txt"}, c.refused);
+    RecordingPrompter prompter;
+    if (c.answer) prompter.yesNoAnswers.push_back(*c.answer);
+    EXPECT_EQ(ConfirmAndCreateFolder(c.path.c_str(), prompter, drive, PathForm::Drive), c.result)
+        << c.path;
+    EXPECT_EQ(prompter.questions, c.answer ? Strings{Question(c.path)} : Strings{}) << c.path;
+    EXPECT_EQ(prompter.messages, WarningsFor(c.warning, c.path)) << c.path;
+    EXPECT_EQ(drive.created, c.created) << c.path;
+  }
+}
+
+// Inside a name, each of the nine bytes but the form's own separator (which
+// divides names) makes the path invalid, and not even the valid level before
+// it is made.
+TEST(ConfirmAndCreateFolder, RejectsTheNineBytesInsideANameInBothForms) {
+  for (auto [root, form] : {std::pair{"/", PathForm::Posix}, {"D:\\", PathForm::Drive}}) {
+    const char separator = root[std::strlen(root) - 1];
+    for (const char* byte = kNineBytes; *byte != '\0'; ++byte) {
+      if (*byte == separator) continue;
+      const std::string path = std::string(root) + "ok" + separator + "a" + *byte + "b";
+      FakeDrive drive({root});
+      RecordingPrompter prompter;
+      prompter.yesNoAnswers.push_back(true);
+      EXPECT_EQ(ConfirmAndCreateFolder(path.c_str(), prompter, drive, form), 1) << path;
+      EXPECT_EQ(prompter.messages, Strings{InvalidWarning(path)}) << path;
+      EXPECT_EQ(drive.created, Strings{}) << path;
+    }
+  }
+}
+
+// Paths on the real file system; "@" stands for the scratch folder.
+TEST(ConfirmAndCreateFolder, FollowsThePosixFormRulesOnTheFileSystem) {
+  struct Case {
+    std::string path;
+    std::optional<bool> answer;
+    int result;
+    Warning warning;
+    Strings existAfter;    // below the scratch folder
+    Strings missingAfter;  // below the scratch folder
+  };
+  const Case cases[] = {
+      {"", {}, 1, Warning::Invalid, {}, {}},
+      {"/", {}, 0, Warning::None, {}, {}},
+      {"@/data", {}, 0, Warning::None, {}, {}},
+      {"@/data/new", true, 0, Warning::None, {"data/new"}, {}},
+      {"@/data/new", false, -1, Warning::None, {}, {"data/new"}},
+      {"@/a/b/e", true, 0, Warning::None, {"a", "a/b", "a/b/e"}, {}},
+      {"@/data/", {}, 1, Warning::Invalid, {}, {}},
+      {"@/n/", {}, 1, Warning::Invalid, {}, {"n"}},
+      {"//x", {}, 1, Warning::Invalid, {}, {}},
+      {"/./x", {}, 1, Warning::Invalid, {}, {}},
+      {"/../x", {}, 1, Warning::Invalid, {}, {}},
+      {"@/n/x\\y", {}, 1, Warning::Invalid, {}, {"n"}},
+      {"@/n/x ", {}, 1, Warning::Invalid, {}, {"n"}},
+      {"@/n/\tx", {}, 1, Warning::Invalid, {}, {"n"}},
+      {"@/n/x.", {}, 1, Warning::Invalid, {}, {"n"}},
+      {"relative/x", {}, 1, Warning::Invalid, {}, {}},
+      {"@/a b.c/x.y", true, 0, Warning::None, {"a b.c/x.y"}, {}},
+      {"@/data/list.txt", {}, 0, Warning::None, {}, {}},
+      {"@/data/list.txt/sub", true, 2, Warning::Create, {}, {}},
+  };
+  for (const Case& c : cases) {
+    ScratchFolder scratch;
+    scratch.Write("data/list.txt", "1");
+    const auto below = [&](std::string path) {
+      if (!path.empty() && path[0] == '@') path.replace(0, 1, scratch.path());
+      return path;
+    };
+    const std::string path = below(c.path);
+    RecordingPrompter prompter;
+    if (c.answer) prompter.yesNoAnswers.push_back(*c.answer);
+    EXPECT_EQ(ConfirmAndCreateFolder(path.c_str(), prompter), c.result) << c.path;
+    EXPECT_EQ(prompter.questions, c.answer ? Strings{Question(path)} : Strings{}) << c.path;
+    EXPECT_EQ(prompter.messages, WarningsFor(c.warning, path)) << c.path;
+    for (const std::string& level : c.existAfter) {
+      EXPECT_TRUE(std::filesystem::is_directory(scratch / level)) << c.path << ": " << level;
+    }
+    for (const std::string& level : c.missingAfter) {
+      EXPECT_FALSE(std::filesystem::exists(scratch / level)) << c.path << ": " << level;
+    }
+  }
+}
+
+// The user's umask leaves the levels it makes without a write bit, so the
+// level after the first cannot be made: the first must stay.
+TEST(ConfirmAndCreateFolder, KeepsTheLevelsMadeBeforeAnUnwritableOne) {
+  ScratchFolder scratch;
+  ::chmod(scratch.path().c_str(), 0777);
+  const std::string path = scratch / "made/refused";
+  const int result = RunInChild(RunAs::Nobody, [&] {
+    ::umask(0222);
+    RecordingPrompter prompter;
+    prompter.yesNoAnswers.push_back(true);
+    if (ConfirmAndCreateFolder(path.c_str(), prompter) != 2) return 1;
+    return prompter.messages == Strings{CreateWarning(path)} ? 0 : 2;
+  });
+  EXPECT_EQ(result, 0) << "1: wrong result, 2: wrong message";
+  EXPECT_TRUE(std::filesystem::is_directory(scratch / "made"));
+  EXPECT_FALSE(std::filesystem::exists(scratch / "made/refused"));
+}
+
+}  // namespace
+}  // namespace vextora
