@@ -31,7 +31,9 @@ std::optional<int> ParseWholeNumber(const std::string& text) {
 
 const CLI::Validator kWholeNumber(
     [](std::string& text) {
-      return ParseWholeNumber(text) ? std::string() : "\"" + text + "\" is not a whole number";
+      return ParseWholeNumber(text)
+                 ? std::string()
+                 : "\"" + text + "\" is not a whole number from -2147483648 to 2147483647";
     },
     "INT");
 
@@ -62,12 +64,14 @@ struct ParsedArgs {
 
 void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& fromHelp) {
   command
-      .add_option("--type", parsed.type, "Statistic type: direct (直码), three (三定), two (二定)")
+      .add_option("--type", parsed.type,
+                  "Statistic type: direct (直码, default), three (三定), two (二定)")
       ->check(kTypeName)
-      ->capture_default_str();
-  command.add_option("--from", parsed.from, fromHelp)->check(kWholeNumber);
+      ->type_name("TYPE");
+  command.add_option("--from", parsed.from, fromHelp)->check(kWholeNumber)->type_name("N");
   command.add_option("--to", parsed.to, "Highest occurrence count listed (default: 100)")
-      ->check(kWholeNumber);
+      ->check(kWholeNumber)
+      ->type_name("N");
 }
 
 TallyCommand MakeTally(const CLI::App& command, const ParsedArgs& parsed) {

@@ -1,0 +1,319 @@
+#include "cli/run_cli.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/child_process.h"
+#include "files/text_file.h"
+#include "stats/folder_pairs.h"
+#include "stats/patterns.h"
+#include "support/scratch_folder.h"
+
+namespace vextora {
+namespace {
+
+using testing::ReadBytes;
+using testing::RunAs;
+using testing::RunInChild;
+using testing::ScratchFolder;
+
+struct CliRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+CliRun Invoke(const std::vector<std::string>& args, bool errIsTerminal = false) {
+  std::ostringstream out;
+  std::ostringstream err;
+  CliRun run;
+  run.status = RunCli(args, out, err, {errIsTerminal});
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+// The count header of the report, in GBK: "出现 c 次的号码有:" and CR LF.
+std::string Header(int count) {
+  return "\xB3\xF6\xCF\xD6 " + std::to_string(count) +
+         " \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
+}
+
+std::string EveryDirectCandidateBut(const std::set<std::string>& left, const std::string& sep) {
+  std::string text;
+  for (const std::string& candidate : BuildPatterns(kTypeDirect)) {
+    if (!left.contains(candidate)) text += candidate + sep;
+  }
+  return text;
+}
+
+// The two files of the tally's worked example.
+class TallyExample : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.Write("numbers/1.txt", "1234 5678");
+    folder_.Write("numbers/2.txt", "1234\r\n0000");
+  }
+  std::string Numbers() const { return folder_ / "numbers"; }
+  ScratchFolder folder_;
+};
+
+TEST_F(TallyExample, ReproducesTheWorkedExampleByteForByte) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string result;
+    int codeCount;
+  };
+  const std::string countZero = EveryDirectCandidateBut({"0000", "1234", "5678"}, " ");
+  const std::vector<Case> cases = {
+      {{"--from", "1", "--to", "2", "--headers"},
+       Header(2) + "1234 \r\n" + Header(1) + "0000 5678 ",
+       3},
+      {{"--from", "1", "--to", "2"}, "1234 0000 5678 ", 3},
+      {{"--from", "3", "--to", "100", "--headers"}, "", 0},
+      {{"--from", "3", "--to", "100"}, "", 0},
+      {{"--from", "0", "--to", "0", "--headers"}, Header(0) + countZero, 9997},
+      {{"--from", "2", "--to", "1", "--headers"}, "", 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"tally"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(Numbers());
+
+    const CliRun run = Invoke(args);
+
+    EXPECT_EQ(run.status, kExitSuccess);
+    EXPECT_EQ(run.out, c.result) << c.options[1] << "-" << c.options[3];
+    EXPECT_EQ(run.err, "码数: " + std::to_string(c.codeCount) + "\n");
+  }
+}
+
+TEST_F(TallyExample, TheRangeStartsAtTheNumberOfLoadedFiles) {
+  EXPECT_EQ(Invoke({"tally", Numbers()}).out, "1234 ");
+  // The same folder twice loads every file twice, so 1234 is in all four.
+  const CliRun twice = Invoke({"tally", Numbers(), Numbers() + "/"});
+  EXPECT_EQ(twice.out, "1234 ");
+  EXPECT_EQ(twice.err, "码数: 1\n");
+  EXPECT_EQ(Invoke({"tally", "--from", "3", Numbers(), Numbers()}).out, "1234 ");
+}
+
+TEST(Tally, TheRangeEndsAtOneHundredUnlessGiven) {
+  ScratchFolder folder;
+  for (int i = 0; i < 101; ++i) folder.Write("many/" + std::to_string(i) + ".txt", "1111");
+
+  EXPECT_EQ(Invoke({"tally", folder / "many"}).out, "");
+  EXPECT_EQ(Invoke({"tally", "--to", "101", folder / "many"}).out, "1111 ");
+}
+
+TEST_F(TallyExample, OutputWritesTheBytesStandardOutputShows) {
+  const std::vector<std::string> options = {"--from", "1", "--to", "2", "--headers"};
+  std::vector<std::string> toStdout = {"tally"};
+  toStdout.insert(toStdout.end(), options.begin(), options.end());
+  toStdout.push_back(Numbers());
+  std::vector<std::string> toFile = toStdout;
+  toFile.insert(toFile.end() - 1, {"--output", folder_ / "A.txt"});
+
+  const CliRun shown = Invoke(toStdout);
+  const CliRun saved = Invoke(toFile);
+
+  EXPECT_EQ(saved.status, kExitSuccess);
+  EXPECT_EQ(saved.out, "");
+  EXPECT_EQ(saved.err, "码数: 3\n");
+  EXPECT_EQ(ReadBytes(folder_ / "A.txt"), shown.out);
+}
+
+TEST_F(TallyExample, AnOutputThatCannotBeWrittenExitsWithOne) {
+  const CliRun run = Invoke({"tally", "--output", folder_ / "missing/A.txt", Numbers()});
+
+  EXPECT_EQ(run.status, kExitFileFailure);
+  EXPECT_EQ(run.err,
+            "写入失败的原因是:" + std::to_string(FileCauseFromErrno(ENOENT)) + "\n码数: 1\n");
+}
+
+TEST(Tally, AFolderThatDoesNotExistIsToldAndExitsWithOne) {
+  ScratchFolder folder;
+  const CliRun run = Invoke({"tally", "--from", "1", folder / "missing"});
+
+  EXPECT_EQ(run.status, kExitFileFailure);
+  EXPECT_EQ(run.err, folder / "missing" + "不存在！\n码数: 0\n");
+}
+
+TEST(Tally, CountsTheBundledExamplesForEveryType) {
+  const std::string examples = VEXTORA_EXAMPLES_DIR;
+  struct Case {
+    std::vector<std::string> options;
+    std::string result;
+  };
+  const std::vector<Case> cases = {
+      {{}, "0415 1234 "},
+      {{"--type", "direct", "--from", "3", "--to", "3"}, "3175 "},
+      {{"--type", "three", "--from", "1"}, "12*4 5*78 "},
+      {{"--type", "two", "--from", "1"}, "12** **78 "},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"tally"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(examples + "/");
+
+    const CliRun run = Invoke(args);
+
+    EXPECT_EQ(run.status, kExitSuccess);
+    EXPECT_EQ(run.out, c.result);
+  }
+}
+
+TEST_F(TallyExample, AProgressLineIsDrawnOnlyOnATerminal) {
+  const CliRun terminal = Invoke({"tally", Numbers()}, true);
+  EXPECT_NE(terminal.err.find("\r\033[K"), std::string::npos);
+  EXPECT_TRUE(terminal.err.ends_with("\r\033[K码数: 1\n"));
+  EXPECT_EQ(Invoke({"tally", Numbers()}, false).err, "码数: 1\n");
+}
+
+TEST_F(TallyExample, NegativeBoundsAreWholeNumbers) {
+  const CliRun run = Invoke({"tally", "--from", "-1", "--to=-1", Numbers()});
+  EXPECT_EQ(run.status, kExitSuccess);
+  EXPECT_EQ(run.err, "码数: 0\n");
+}
+
+TEST(Usage, ErrorsExitWithTwoAReasonAndTheHelp) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string reason;
+    std::string usage;
+  };
+  const std::vector<Case> cases = {
+      {{}, "A subcommand is required", "Usage: vextora-cli [OPTIONS] SUBCOMMAND"},
+      {{"count", "x"}, "", "Usage: vextora-cli [OPTIONS] SUBCOMMAND"},
+      {{"tally"}, "FOLDER is required", "Usage: vextora-cli tally"},
+      {{"tally", "--bogus", "x"}, "--bogus", "Usage: vextora-cli tally"},
+      {{"tally", "--from", "x", "f"},
+       "--from: \"x\" is not a whole number",
+       "Usage: vextora-cli tally"},
+      {{"tally", "--to", "1.5", "f"},
+       "--to: \"1.5\" is not a whole number",
+       "Usage: vextora-cli tally"},
+      {{"tally", "--from", "99999999999", "f"}, "not a whole number", "Usage: vextora-cli tally"},
+      {{"tally", "--from", "", "f"}, "not a whole number", "Usage: vextora-cli tally"},
+      {{"tally", "--type", "four", "f"},
+       "--type: \"four\" is not one of direct, three, two",
+       "Usage: vextora-cli tally"},
+      {{"pairs"}, "FOLDER is required", "Usage: vextora-cli pairs"},
+      {{"pairs", "a", "b"}, "not expected: b", "Usage: vextora-cli pairs"},
+      {{"pairs", "--to", "ten", "f"},
+       "--to: \"ten\" is not a whole number",
+       "Usage: vextora-cli pairs"},
+      {{"pairs", "--headers", "f"}, "--headers", "Usage: vextora-cli pairs"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = Invoke(c.args);
+    const std::string firstLine = run.err.substr(0, run.err.find('\n'));
+
+    EXPECT_EQ(run.status, kExitUsage) << firstLine;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(firstLine.starts_with("vextora-cli: ")) << firstLine;
+    EXPECT_NE(firstLine.find(c.reason), std::string::npos) << firstLine;
+    EXPECT_NE(run.err.find(c.usage), std::string::npos) << run.err;
+  }
+}
+
+TEST(Usage, HelpGoesToStandardOutput) {
+  const CliRun run = Invoke({"tally", "--help"});
+  EXPECT_EQ(run.status, kExitSuccess);
+  EXPECT_NE(run.out.find("--from"), std::string::npos);
+  EXPECT_EQ(run.err, "");
+}
+
+// Permission cases run as the unprivileged user, since root ignores the bits:
+// the child keeps what the program printed in files that the test reads after.
+CliRun RunAsNobody(const std::vector<std::string>& args, const ScratchFolder& folder) {
+  const std::string out = folder / "out";
+  const std::string err = folder / "err";
+  CliRun run;
+  run.status = RunInChild(RunAs::Nobody, [&] {
+    const CliRun child = Invoke(args);
+    std::ofstream(out, std::ios::binary) << child.out;
+    std::ofstream(err, std::ios::binary) << child.err;
+    return child.status;
+  });
+  run.out = ReadBytes(out);
+  run.err = ReadBytes(err);
+  return run;
+}
+
+TEST(TallyPermissions, AnUnreadableFileIsToldInUtf8AndExitsWithOne) {
+  ScratchFolder folder;
+  folder.Write("B/1.txt", "1234");
+  const std::string lockedB = folder.Write("B/2.txt", "5678");
+  folder.Write("A/1.txt", "1234");
+  const std::string lockedA = folder.Write("A/2.txt", "5678");
+  ::chmod(lockedA.c_str(), 0);
+  ::chmod(lockedB.c_str(), 0);
+  ::chmod(folder.path().c_str(), 0777);
+
+  const CliRun run = RunAsNobody({"tally", "--from", "2", folder / "B/", folder / "A"}, folder);
+
+  EXPECT_EQ(run.status, kExitFileFailure);
+  EXPECT_EQ(run.out, "1234 ");
+  EXPECT_EQ(run.err, lockedB + "不存在！\n" + lockedA + "不存在！\n码数: 1\n");
+}
+
+TEST(PairsCommand, ReproducesTheWorkedExampleAndPrintsEachPairFile) {
+  ScratchFolder folder;
+  folder.Write("A/a.txt", "1234 5678");
+  folder.Write("B/b.txt", "1234 0000");
+
+  const CliRun run = Invoke({"pairs", "--from", "1", "--to", "2", folder.path() + "/"});
+
+  EXPECT_EQ(run.status, kExitSuccess);
+  EXPECT_EQ(run.out, folder / "A_B.txt" + "\n");
+  EXPECT_EQ(run.err, std::string(kFolderPairsDoneMessage) + "\n");
+  EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1234 0000 5678");
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
+            EveryDirectCandidateBut({"0000", "1234", "5678"}, " "));
+}
+
+TEST(PairsCommand, TheRangeStartsAtZeroAndTheTypeIsPassedOn) {
+  ScratchFolder folder;
+  folder.Write("A/a.txt", "1234 5678");
+  folder.Write("B/b.txt", "1234 0000");
+
+  EXPECT_EQ(Invoke({"pairs", folder.path()}).status, kExitSuccess);
+  std::string every = EveryDirectCandidateBut({"0000", "1234", "5678"}, " ");
+  every.pop_back();
+  EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1234 0000 5678 " + every);
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), "");
+
+  EXPECT_EQ(Invoke({"pairs", "--type", "two", "--from", "1", folder.path()}).status, kExitSuccess);
+  EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "");
+}
+
+TEST(PairsCommand, AMissingFolderIsNotFoundAndExitsWithOne) {
+  ScratchFolder folder;
+  const CliRun run = Invoke({"pairs", folder / "missing"});
+
+  EXPECT_EQ(run.status, kExitFileFailure);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with(std::string(kFolderNotFoundMessage) + "\n")) << run.err;
+}
+
+TEST(PairsCommand, ProgressIsDrawnOnATerminalAndClearedBeforeEachLine) {
+  ScratchFolder folder;
+  for (const char* name : {"X", "Y", "Z"}) std::filesystem::create_directory(folder / name);
+
+  const CliRun run = Invoke({"pairs", folder.path()}, true);
+
+  EXPECT_EQ(run.out.size(), 3 * (folder / "X_Y.txt").size() + 3);
+  EXPECT_NE(run.err.find("pairs: 0 of 3"), std::string::npos);
+  EXPECT_TRUE(run.err.ends_with("\r\033[K" + std::string(kFolderPairsDoneMessage) + "\n"));
+}
+
+}  // namespace
+}  // namespace vextora

@@ -1,0 +1,335 @@
+#include "stats/folder_pairs.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/child_process.h"
+#include "files/text_file.h"
+#include "stats/patterns.h"
+#include "support/recording_prompter.h"
+#include "support/scratch_folder.h"
+
+namespace vextora {
+namespace {
+
+using testing::NamesIn;
+using testing::ReadBytes;
+using testing::RecordingPrompter;
+using testing::RunAs;
+using testing::RunInChild;
+using testing::ScratchFolder;
+
+// Every candidate of a type except the given ones, each followed by a space.
+std::string EveryCandidateBut(int typeIndex, const std::set<std::string>& listed) {
+  std::string text;
+  for (const std::string& candidate : BuildPatterns(typeIndex)) {
+    if (!listed.contains(candidate)) text += candidate + " ";
+  }
+  return text;
+}
+
+// What a batch told its caller.
+struct BatchRun {
+  FolderPairsOutcome outcome;
+  std::vector<std::string> written;
+  std::vector<std::pair<int, int>> progress;
+  std::vector<std::string> messages;
+};
+
+BatchRun RunBatch(const std::string& folder, CountRange range, int typeIndex = kTypeDirect,
+                  const std::atomic<bool>* stop = nullptr) {
+  BatchRun run;
+  RecordingPrompter prompter;
+  FolderPairsHooks hooks;
+  hooks.readRange = [range] { return range; };
+  hooks.onProgress = [&](int done, int total) { run.progress.emplace_back(done, total); };
+  hooks.onPairWritten = [&](const std::string& path) { run.written.push_back(path); };
+  hooks.stop = stop;
+  run.outcome = RunFolderPairs(folder, typeIndex, hooks, prompter);
+  run.messages = prompter.messages;
+  return run;
+}
+
+TEST(FolderPairs, WorkedExampleWritesThePairAndTheNeverListedCandidates) {
+  ScratchFolder folder;
+  folder.Write("A/a.txt", "1234 5678");
+  folder.Write("B/b.txt", "1234 0000");
+
+  const BatchRun run = RunBatch(folder.path(), {1, 2});
+
+  EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1234 0000 5678");
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
+            EveryCandidateBut(kTypeDirect, {"0000", "1234", "5678"}));
+  EXPECT_EQ(run.written, std::vector<std::string>{folder / "A_B.txt"});
+  EXPECT_EQ(run.progress, (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}}));
+  EXPECT_TRUE(run.messages.empty());
+  EXPECT_EQ(run.outcome.pairsTotal, 1);
+  EXPECT_EQ(run.outcome.pairsDone, 1);
+  EXPECT_EQ(run.outcome.filesWritten, 2);
+  EXPECT_FALSE(run.outcome.stopped);
+}
+
+TEST(FolderPairs, PairsComeInNameOrderFirstNameEarlier) {
+  ScratchFolder folder;
+  for (const char* name : {"Z", "X", "Y"}) std::filesystem::create_directory(folder / name);
+
+  const BatchRun run = RunBatch(folder.path(), {0, 100});
+
+  EXPECT_EQ(run.written,
+            (std::vector<std::string>{folder / "X_Y.txt", folder / "X_Z.txt", folder / "Y_Z.txt"}));
+  EXPECT_EQ(run.progress, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+  EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"X", "X_Y.txt", "X_Z.txt", "Y",
+                                                              "Y_Z.txt", "Z", "all_code.txt"}));
+}
+
+TEST(FolderPairs, SubFoldersAreOrderedByTheirBytes) {
+  ScratchFolder folder;
+  for (const char* name : {"\xB5\xDA", "a", "B", "10", "9"}) {
+    std::filesystem::create_directory(folder / name);
+  }
+  EXPECT_EQ(ListPairFolders(folder.path()),
+            (std::vector<std::string>{"10", "9", "B", "a", "\xB5\xDA"}));
+}
+
+TEST(FolderPairs, OnlyRealFoldersWithoutDotsArePaired) {
+  ScratchFolder folder;
+  for (const char* name : {"A", "B", "old.data", ".hidden", "trailing."}) {
+    std::filesystem::create_directory(folder / name);
+  }
+  folder.Write("file", "1234");
+  std::filesystem::create_directory_symlink(folder / "A", folder / "link");
+  std::filesystem::create_directory_symlink(folder / "nowhere", folder / "dangling");
+
+  EXPECT_EQ(ListPairFolders(folder.path()), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(RunBatch(folder.path(), {0, 100}).written,
+            std::vector<std::string>{folder / "A_B.txt"});
+}
+
+TEST(FolderPairs, FewerThanTwoSubFoldersWriteOnlyEveryCandidate) {
+  for (const std::vector<std::string>& subFolders :
+       {std::vector<std::string>{}, std::vector<std::string>{"only"}}) {
+    ScratchFolder folder;
+    for (const std::string& name : subFolders) folder.Write(name + "/a.txt", "1234");
+
+    const BatchRun run = RunBatch(folder.path(), {0, 100}, kTypeTwoFixed);
+
+    EXPECT_TRUE(run.written.empty());
+    EXPECT_EQ(run.progress, (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeTwoFixed, {}));
+    EXPECT_EQ(run.outcome.filesWritten, 1);
+  }
+}
+
+TEST(FolderPairs, EmptySubFoldersPutEveryCandidateAtCountZero) {
+  struct Case {
+    CountRange range;
+    bool listsAll;
+  };
+  for (const Case& c : {Case{{0, 100}, true}, Case{{1, 100}, false}}) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(folder / "A");
+    std::filesystem::create_directory(folder / "B");
+
+    RunBatch(folder.path(), c.range, kTypeThreeFixed);
+
+    std::string every = EveryCandidateBut(kTypeThreeFixed, {});
+    every.pop_back();
+    EXPECT_EQ(ReadBytes(folder / "A_B.txt"), c.listsAll ? every : "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "A_B.txt"));
+    EXPECT_EQ(ReadBytes(folder / "all_code.txt"), c.listsAll ? "" : every + " ");
+  }
+}
+
+TEST(FolderPairs, APairCountsTheFilesOfBothFolders) {
+  ScratchFolder folder;
+  folder.Write("A/1.txt", "1111 2222 12*4");
+  folder.Write("A/2.txt", "1111 3333 12*4");
+  folder.Write("A/notes.dat", "1111 3333");
+  folder.Write("B/1.txt", "1111 2222 3333");
+
+  RunBatch(folder.path(), {3, 3});
+  EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1111");
+
+  RunBatch(folder.path(), {2, 3});
+  EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1111 2222 3333");
+
+  RunBatch(folder.path(), {2, 2}, kTypeThreeFixed);
+  EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "12*4");
+}
+
+TEST(FolderPairs, TheRangeIsReadAfreshForEveryPair) {
+  ScratchFolder folder;
+  folder.Write("X/a.txt", "1111 2222");
+  folder.Write("Y/a.txt", "1111");
+  folder.Write("Z/a.txt", "3333");
+  const std::vector<CountRange> ranges = {{2, 2}, {1, 1}, {5, 4}};
+  std::size_t calls = 0;
+  RecordingPrompter prompter;
+  FolderPairsHooks hooks;
+  hooks.readRange = [&] { return ranges.at(calls++); };
+
+  RunFolderPairs(folder.path(), kTypeDirect, hooks, prompter);
+
+  EXPECT_EQ(calls, 3u);
+  EXPECT_EQ(ReadBytes(folder / "X_Y.txt"), "1111");
+  EXPECT_EQ(ReadBytes(folder / "X_Z.txt"), "1111 2222 3333");
+  EXPECT_EQ(ReadBytes(folder / "Y_Z.txt"), "");
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
+            EveryCandidateBut(kTypeDirect, {"1111", "2222", "3333"}));
+}
+
+TEST(FolderPairs, ARangeExcludingEverythingWritesEmptyPairFiles) {
+  ScratchFolder folder;
+  folder.Write("A/a.txt", "1234");
+  folder.Write("B/b.txt", "5678");
+
+  RunBatch(folder.path(), {3, 100});
+
+  EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "");
+  EXPECT_TRUE(std::filesystem::exists(folder / "A_B.txt"));
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {}));
+}
+
+TEST(FolderPairs, CollidingNamesGetANumberAndBothResultsCount) {
+  ScratchFolder folder;
+  folder.Write("a/1.txt", "1111");
+  folder.Write("a_b/1.txt", "3333");
+  folder.Write("b_c/1.txt", "2222");
+  folder.Write("c/1.txt", "4444");
+
+  const BatchRun run = RunBatch(folder.path(), {1, 1});
+
+  EXPECT_EQ(run.written, (std::vector<std::string>{folder / "a_a_b.txt", folder / "a_b_c.txt",
+                                                   folder / "a_c.txt", folder / "a_b_b_c.txt",
+                                                   folder / "a_b_c(2).txt", folder / "b_c_c.txt"}));
+  EXPECT_EQ(ReadBytes(folder / "a_b_c.txt"), "1111 2222");
+  EXPECT_EQ(ReadBytes(folder / "a_b_c(2).txt"), "3333 4444");
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
+            EveryCandidateBut(kTypeDirect, {"1111", "2222", "3333", "4444"}));
+}
+
+TEST(FolderPairs, APairNamedLikeTheNeverListedFileKeepsItsResult) {
+  ScratchFolder folder;
+  folder.Write("all/1.txt", "1111");
+  folder.Write("code/1.txt", "2222");
+
+  const BatchRun run = RunBatch(folder.path(), {1, 1});
+
+  EXPECT_EQ(run.written, std::vector<std::string>{folder / "all_code(2).txt"});
+  EXPECT_EQ(ReadBytes(folder / "all_code(2).txt"), "1111 2222");
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {"1111", "2222"}));
+}
+
+TEST(FolderPairs, AMissingFolderIsToldAndGivesNoPairs) {
+  ScratchFolder folder;
+
+  const BatchRun run = RunBatch(folder / "missing", {0, 100});
+
+  ASSERT_EQ(run.messages.size(), 2u);
+  EXPECT_EQ(run.messages[0], kFolderNotFoundMessage);
+  EXPECT_EQ(run.messages[1], "写入失败的原因是:" + std::to_string(FileCauseFromErrno(ENOENT)));
+  EXPECT_EQ(run.outcome.pairsTotal, 0);
+  EXPECT_EQ(run.outcome.filesWritten, 0);
+}
+
+TEST(FolderPairs, StopEndsTheBatchBetweenPairsWithoutTheNeverListedFile) {
+  ScratchFolder folder;
+  for (const char* name : {"X", "Y", "Z"}) folder.Write(std::string(name) + "/a.txt", "1234");
+  std::atomic<bool> stop = false;
+  RecordingPrompter prompter;
+  FolderPairsHooks hooks;
+  hooks.onPairWritten = [&](const std::string&) { stop = true; };
+  hooks.stop = &stop;
+
+  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), kTypeDirect, hooks, prompter);
+
+  EXPECT_TRUE(outcome.stopped);
+  EXPECT_EQ(outcome.pairsDone, 1);
+  EXPECT_EQ(outcome.pairsTotal, 3);
+  EXPECT_EQ(outcome.filesWritten, 1);
+  EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"X", "X_Y.txt", "Y", "Z"}));
+}
+
+TEST(FolderPairs, StopBeforeTheStartReadsAndWritesNothing) {
+  ScratchFolder folder;
+  for (const char* name : {"X", "Y"}) folder.Write(std::string(name) + "/a.txt", "1234");
+  const std::atomic<bool> stop = true;
+
+  const BatchRun run = RunBatch(folder.path(), {0, 100}, kTypeDirect, &stop);
+
+  EXPECT_TRUE(run.outcome.stopped);
+  EXPECT_EQ(run.outcome.pairsDone, 0);
+  EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"X", "Y"}));
+}
+
+// Permission cases run as the unprivileged user, since root ignores the bits.
+// The child reports through its exit code: 0 when everything was as expected.
+
+TEST(FolderPairsPermissions, AnUnwritableFolderIsToldForEveryFileAndTheBatchGoesOn) {
+  ScratchFolder folder;
+  folder.Write("A/a.txt", "1234");
+  folder.Write("B/b.txt", "1234");
+  ::chmod(folder.path().c_str(), 0555);
+
+  const int result = RunInChild(RunAs::Nobody, [&] {
+    const BatchRun run = RunBatch(folder.path(), {1, 2});
+    const std::string failed = "写入失败的原因是:" + std::to_string(FileCauseFromErrno(EACCES));
+    if (run.messages != std::vector<std::string>{failed, failed}) return 1;
+    if (run.written != std::vector<std::string>{folder / "A_B.txt"}) return 2;
+    if (run.outcome.pairsDone != 1 || run.outcome.filesWritten != 0) return 3;
+    return 0;
+  });
+
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST(FolderPairsPermissions, AnUnlistableFolderIsNotFoundButAllCodeIsStillWritten) {
+  ScratchFolder folder;
+  folder.Write("A/a.txt", "1234");
+  folder.Write("B/b.txt", "1234");
+  ::chmod(folder.path().c_str(), 0333);
+
+  const int result = RunInChild(RunAs::Nobody, [&] {
+    const BatchRun run = RunBatch(folder.path(), {1, 2});
+    if (run.messages != std::vector<std::string>{kFolderNotFoundMessage}) return 1;
+    if (!run.written.empty() || run.outcome.filesWritten != 1) return 2;
+    return 0;
+  });
+
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {}));
+}
+
+TEST(FolderPairsPermissions, AnUnreadableFileIsToldOnceAndCountsAsEmpty) {
+  ScratchFolder folder;
+  const std::string locked = folder.Write("A/locked.txt", "1234");
+  folder.Write("A/open.txt", "5678");
+  folder.Write("B/b.txt", "1234");
+  folder.Write("C/c.txt", "1234");
+  ::chmod(locked.c_str(), 0);
+  ::chmod(folder.path().c_str(), 0777);
+
+  const int result = RunInChild(RunAs::Nobody, [&] {
+    const BatchRun run = RunBatch(folder.path(), {2, 2});
+    if (run.messages != std::vector<std::string>{locked + "不存在！"}) return 1;
+    return run.outcome.pairsDone == 3 ? 0 : 2;
+  });
+
+  EXPECT_EQ(result, 0);
+  // Read, the locked file would put 1234 into two files of the pairs with A.
+  EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "");
+  EXPECT_EQ(ReadBytes(folder / "A_C.txt"), "");
+  EXPECT_EQ(ReadBytes(folder / "B_C.txt"), "1234");
+}
+
+}  // namespace
+}  // namespace vextora
