@@ -95,19 +95,29 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// Creates a fresh, empty temporary file beside target with mode 0666 less the
-// umask; fd is -1 and errno set on failure.
-int CreateTemporaryBeside(const std::string& target, std::string& temporary) {
+// Opens a fresh, empty temporary file beside target with mode 0666 less the
+// umask. Returns the descriptor, or -1 with the cause in error.
+int OpenTemporaryBeside(const std::string& target, std::string& temporary, int& error) {
   std::random_device seed;
   std::mt19937 random(seed());
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  error = EEXIST;
+  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
     char name[32];
     std::snprintf(name, sizeof name, ".vextora-%08x.tmp", static_cast<unsigned>(random()));
     temporary = FolderOf(target) + name;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd >= 0) return fd;
+    error = errno;
   }
   return -1;
+}
+
+// Makes a rename in folder durable. The data is on the device already, so a
+// folder that refuses this is no failure of the save.
+void SyncFolder(const std::string& folder) {
+  FileDescriptor handle(
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (handle.valid()) ::fsync(handle.get());
 }
 
 // The target's data reaches the device through a temporary file that replaces
@@ -115,9 +125,9 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporary) {
 // an errno. mode is the old file's permission bits, or -1 for a new file.
 int ReplaceAtomically(const std::string& text, const std::string& target, int mode) {
   std::string temporary;
-  FileDescriptor file(CreateTemporaryBeside(target, temporary));
-  if (!file.valid()) return errno;
   int error = 0;
+  FileDescriptor file(OpenTemporaryBeside(target, temporary, error));
+  if (!file.valid()) return error;
   if (mode >= 0 && ::fchmod(file.get(), static_cast<mode_t>(mode)) != 0) error = errno;
   if (error == 0) error = WriteAll(file.get(), text);
   if (error == 0 && ::fsync(file.get()) != 0) error = errno;
@@ -128,11 +138,7 @@ int ReplaceAtomically(const std::string& text, const std::string& target, int mo
     ::unlink(temporary.c_str());
     return error;
   }
-  // Makes the rename itself durable; the data is safe already, so a folder
-  // that refuses this is no failure of the save.
-  FileDescriptor folder(::open(FolderOf(target).empty() ? "." : FolderOf(target).c_str(),
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.valid()) ::fsync(folder.get());
+  SyncFolder(FolderOf(target));
   return 0;
 }
 
