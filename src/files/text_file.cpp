@@ -106,8 +106,8 @@ int OpenTemporaryBeside(const std::string& target, std::string& temporary, int& 
     std::snprintf(name, sizeof name, ".vextora-%08x.tmp", static_cast<unsigned>(random()));
     temporary = FolderOf(target) + name;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    error = fd >= 0 ? 0 : errno;
     if (fd >= 0) return fd;
-    error = errno;
   }
   return -1;
 }
