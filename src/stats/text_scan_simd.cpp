@@ -17,7 +17,7 @@ namespace vextora {
 // alphabet (a bit mask) and their base-11 code (sixteen-bit lanes); only the
 // marking of found codes stays scalar. The build needs no CPU feature: these
 // functions carry their own target and run only after a check at run time.
-#define VEXTORA_AVX2 __attribute__((target("avx2,bmi")))
+#define VEXTORA_AVX2 __attribute__((target("avx2,bmi,popcnt")))
 
 namespace {
 
@@ -73,22 +73,60 @@ VEXTORA_AVX2 inline __m256i PairCode(__m256i high, __m256i low) {
   return _mm256_add_epi8(_mm256_add_epi8(eight, twice), _mm256_add_epi8(high, low));
 }
 
-// Codes of the four bytes ending at each of the 32 positions, in order.
-VEXTORA_AVX2 inline void BlockCodes(const unsigned char* q, std::uint16_t* codes) {
+// Per 8-bit mask, the byte shuffle that moves the 16-bit lanes picked by the
+// mask to the front, in order.
+struct CompressTable {
+  alignas(16) std::uint8_t shuffles[256][16];
+};
+
+constexpr CompressTable MakeCompressTable() {
+  CompressTable table{};
+  for (int mask = 0; mask < 256; ++mask) {
+    int out = 0;
+    for (int lane = 0; lane < 8; ++lane) {
+      if ((mask >> lane) & 1) {
+        table.shuffles[mask][2 * out] = static_cast<std::uint8_t>(2 * lane);
+        table.shuffles[mask][2 * out + 1] = static_cast<std::uint8_t>(2 * lane + 1);
+        ++out;
+      }
+    }
+    for (; out < 8; ++out) table.shuffles[mask][2 * out] = table.shuffles[mask][2 * out + 1] = 0x80;
+  }
+  return table;
+}
+
+constexpr CompressTable kCompress = MakeCompressTable();
+
+// Appends the codes of the 8 positions picked by `mask` at out; writes 8 lanes.
+VEXTORA_AVX2 inline std::uint16_t* AppendPicked(__m128i codes, std::uint32_t mask,
+                                                std::uint16_t* out) {
+  const __m128i shuffle =
+      _mm_load_si128(reinterpret_cast<const __m128i*>(kCompress.shuffles[mask & 0xFF]));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(codes, shuffle));
+  return out + __builtin_popcount(mask & 0xFF);
+}
+
+// Appends, without a branch, the code of the four bytes ending at each position
+// picked by `ends`; writes up to 32 lanes past out.
+VEXTORA_AVX2 inline std::uint16_t* AppendCodes(const unsigned char* q, std::uint32_t ends,
+                                               std::uint16_t* out) {
   const __m256i recent = PairCode(ValuesAt(q - 1), ValuesAt(q));
   const __m256i older = PairCode(ValuesAt(q - 3), ValuesAt(q - 2));
-  // Each 16-bit lane gets recent + 121 * older.
+  // Each 16-bit lane gets recent + 121 * older. The unpacks work within 128-bit
+  // halves: `low` holds positions 0-7 and 16-23, `high` 8-15 and 24-31.
   const __m256i weights = _mm256_set1_epi16(static_cast<short>(1 | (121 << 8)));
   const __m256i low = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(recent, older), weights);
   const __m256i high = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(recent, older), weights);
-  _mm256_store_si256(reinterpret_cast<__m256i*>(codes), _mm256_permute2x128_si256(low, high, 0x20));
-  _mm256_store_si256(reinterpret_cast<__m256i*>(codes + 16),
-                     _mm256_permute2x128_si256(low, high, 0x31));
+  out = AppendPicked(_mm256_castsi256_si128(low), ends, out);
+  out = AppendPicked(_mm256_castsi256_si128(high), ends >> 8, out);
+  out = AppendPicked(_mm256_extracti128_si256(low, 1), ends >> 16, out);
+  return AppendPicked(_mm256_extracti128_si256(high, 1), ends >> 24, out);
 }
 
-// One block at q; q[-3] to q[31] are readable.
-VEXTORA_AVX2 inline void ScanBlock(const unsigned char* q, bool gbk, BlockState& state,
-                                   CodeMarker& marker) {
+// One block at q, of which q[-3] to q[31] are readable: appends the codes of
+// the runs of four that end in it.
+VEXTORA_AVX2 inline std::uint16_t* ScanBlock(const unsigned char* q, bool gbk, BlockState& state,
+                                             std::uint16_t* out) {
   const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
   std::uint32_t alphabet = AlphabetMask(bytes);
   if (gbk) {
@@ -99,44 +137,48 @@ VEXTORA_AVX2 inline void ScanBlock(const unsigned char* q, bool gbk, BlockState&
   // Bit k of window: position k - 3 of this block is in the alphabet.
   const std::uint64_t window = (std::uint64_t{alphabet} << 3) | (state.alphabet >> 29);
   state.alphabet = alphabet;
-  std::uint32_t ends =
+  const auto ends =
       static_cast<std::uint32_t>(window & (window >> 1) & (window >> 2) & (window >> 3));
-  if (ends == 0) return;
-  alignas(32) std::uint16_t codes[32];
-  BlockCodes(q, codes);
-  while (ends != 0) {
-    marker.Mark(codes[__builtin_ctz(ends)]);
-    ends &= ends - 1;
-  }
+  return AppendCodes(q, ends, out);
 }
 
 }  // namespace
 
+// Codes are gathered for a stretch of blocks, then marked in one loop, so that
+// the number of codes per block costs no branch.
 VEXTORA_AVX2 void ScanTextSimd(std::string_view text, Charset charset, CodeMarker& marker) {
+  constexpr std::size_t kBlocksPerStretch = 64;
+  alignas(32) std::uint16_t codes[kBlocksPerStretch * 32 + 8];
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   const bool gbk = charset == Charset::Gbk;
   BlockState state;
-  for (std::size_t i = 0; i < n; i += 32) {
-    if (i >= 3 && i + 32 <= n) {
-      ScanBlock(p + i, gbk, state, marker);
-      continue;
+  std::size_t i = 0;
+  while (i < n) {
+    std::uint16_t* out = codes;
+    for (std::size_t block = 0; block < kBlocksPerStretch && i < n; ++block, i += 32) {
+      if (i >= 3 && i + 32 <= n) {
+        out = ScanBlock(p + i, gbk, state, out);
+        continue;
+      }
+      // The first and the last block read from a copy padded with spaces, which
+      // are outside the alphabet and no GBK lead.
+      unsigned char padded[3 + 32];
+      std::memset(padded, ' ', sizeof padded);
+      const std::size_t before = i < 3 ? i : 3;
+      const std::size_t length = n - i < 32 ? n - i : 32;
+      std::memcpy(padded + 3 - before, p + i - before, before);
+      std::memcpy(padded + 3, p + i, length);
+      out = ScanBlock(padded + 3, gbk, state, out);
     }
-    // The first and the last block read from a copy padded with spaces, which
-    // are outside the alphabet and no GBK lead.
-    unsigned char padded[3 + 32];
-    std::memset(padded, ' ', sizeof padded);
-    const std::size_t before = i < 3 ? i : 3;
-    const std::size_t length = n - i < 32 ? n - i : 32;
-    std::memcpy(padded + 3 - before, p + i - before, before);
-    std::memcpy(padded + 3, p + i, length);
-    ScanBlock(padded + 3, gbk, state, marker);
+    for (const std::uint16_t* code = codes; code != out; ++code) marker.Mark(*code);
   }
 }
 
 bool SimdScanAvailable() {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi");
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+         __builtin_cpu_supports("popcnt");
 }
 
 #else
