@@ -63,7 +63,7 @@ int MbsCompare(std::string_view a, std::string_view b) {
   }
 }
 
-bool IsValidUtf8(std::string_view text) {
+bool IsWellFormedUtf8(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t length = Utf8SequenceLength(text, pos);
     if (length == 0) return false;

@@ -15,7 +15,7 @@ inline bool IsGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0
 
 // True when text is well-formed UTF-8 (no overlong forms, surrogates or values
 // past U+10FFFF).
-bool IsValidUtf8(std::string_view text);
+bool IsWellFormedUtf8(std::string_view text);
 
 // Bytes taken by the character that starts at pos (pos < text.size()). Names
 // and paths that are valid UTF-8 are cut into UTF-8 sequences, anything else

@@ -30,7 +30,7 @@ TEST(MbsCompare, OrdersByGbkCharacterWeights) {
   }
 }
 
-TEST(IsValidUtf8, AcceptsOnlyWellFormedSequences) {
+TEST(IsWellFormedUtf8, AcceptsOnlyWellFormedSequences) {
   const std::pair<std::string, bool> cases[] = {
       {"", true},
       {"abc.txt", true},
@@ -42,7 +42,7 @@ TEST(IsValidUtf8, AcceptsOnlyWellFormedSequences) {
       {"\xED\xA0\x80", false},      // surrogate
       {"\xF4\x90\x80\x80", false},  // past U+10FFFF
   };
-  for (const auto& [text, valid] : cases) EXPECT_EQ(IsValidUtf8(text), valid) << text;
+  for (const auto& [text, valid] : cases) EXPECT_EQ(IsWellFormedUtf8(text), valid) << text;
 }
 
 }  // namespace
