@@ -35,14 +35,14 @@ const CLI::Validator kWholeNumber(
                  ? std::string()
                  : "\"" + text + "\" is not a whole number from -2147483648 to 2147483647";
     },
-    "INT");
+    "");
 
 const CLI::Validator kTypeName(
     [](std::string& text) {
       return kTypeNames.contains(text) ? std::string()
                                        : "\"" + text + "\" is not one of direct, three, two";
     },
-    "direct|three|two");
+    "");
 
 // One "/" at the end is dropped, so paths come out as folder + "/" + name; the
 // root stays as it is.
@@ -67,7 +67,7 @@ void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& f
       .add_option("--type", parsed.type,
                   "Statistic type: direct (直码, default), three (三定), two (二定)")
       ->check(kTypeName)
-      ->type_name("TYPE");
+      ->type_name("direct|three|two");
   command.add_option("--from", parsed.from, fromHelp)->check(kWholeNumber)->type_name("N");
   command.add_option("--to", parsed.to, "Highest occurrence count listed (default: 100)")
       ->check(kWholeNumber)
@@ -103,18 +103,24 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   app.require_subcommand(1);
   ParsedArgs parsed;
 
-  CLI::App* tally = app.add_subcommand(
-      "tally", "Tally the \"*.txt\" files of the folders, loaded in the order given");
+  CLI::App* tally = app.add_subcommand("tally",
+                                       "Tally the \"*.txt\" files of the folders; the result goes "
+                                       "to standard output, the code count to standard error");
   AddTypeAndRange(*tally, parsed, "Lowest occurrence count listed (default: the number of files)");
   tally->add_flag("--headers", parsed.headers, "Put a header line over each count's group");
   tally->add_option("--output", parsed.output, "Write the result to FILE instead of stdout")
       ->type_name("FILE");
   tally->add_option("FOLDER", parsed.folders, "Folders of number files")->required();
 
-  CLI::App* pairs = app.add_subcommand(
-      "pairs", "For every pair of sub-folders of FOLDER, write the pair's result file into it");
+  CLI::App* pairs = app.add_subcommand("pairs",
+                                       "For every pair of sub-folders of FOLDER, write the pair's "
+                                       "result file into it and print its path");
   AddTypeAndRange(*pairs, parsed, "Lowest occurrence count listed (default: 0)");
   pairs->add_option("FOLDER", parsed.folder, "Folder whose sub-folders are paired")->required();
+
+  for (CLI::App* command : {&app, tally, pairs}) {
+    command->footer("Exit status: 0 done, 1 a file could not be read or written, 2 usage error.");
+  }
 
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
