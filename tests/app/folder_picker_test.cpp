@@ -109,7 +109,7 @@ class FolderPickerTest : public QObject {
 
   void missingFolderIsCreatedOnlyAfterYes() {
     Fixture f;
-    const std::string missing = f.scratch / "new" / "level";
+    const std::string missing = f.scratch / "new/level";
     f.Type(missing);
     f.prompter.yesNoAnswers.push_back(false);
     f.picker.OnOKButton();

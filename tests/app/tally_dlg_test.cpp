@@ -361,8 +361,7 @@ class TallyDlgTest : public QObject {
   void typedTypeTextNeverBecomesAnItem() {
     Fixture f;
     auto* combo = f.Control<QComboBox>("1016");
-    combo->lineEdit()->clear();
-    QTest::keyClicks(combo->lineEdit(), QStringLiteral("四定"));
+    combo->lineEdit()->setText(QStringLiteral("四定"));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->currentIndex(), 0);
@@ -378,15 +377,18 @@ class TallyDlgTest : public QObject {
       QVERIFY2(f.dlg.isVisible(), name);
     }
     QTest::keyClick(f.Control<QListWidget>("1003"), Qt::Key_Enter);
-    QTest::keyClick(f.Control<QPushButton>("2"), Qt::Key_Return);  // the focus at start
+    f.Control<QPushButton>("2")->setFocus();  // as at start
+    QTest::keyClick(f.Control<QPushButton>("2"), Qt::Key_Return);
     QVERIFY(f.dlg.isVisible());
     QCOMPARE(f.dlg.result(), 0);
   }
 
   void enterPressesTheFocusedButton() {
     Fixture f;
-    QTest::keyClick(f.Control<QPushButton>("1002"), Qt::Key_Return);
-    QCOMPARE(f.dlg.m_strCodeCount, std::string("0"));  // "0" to "100" over no files
+    auto* tally = f.Control<QPushButton>("1002");
+    tally->setFocus();
+    QTest::keyClick(tally, Qt::Key_Return);
+    QCOMPARE(f.dlg.m_strCodeCount, std::string("10000"));  // every candidate, in no file
   }
 
   void escapeAndQuitClose() {

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Takes docs/screenshot.png: the real window on a virtual X server, with the
+# bundled examples/ loaded and tallied with count headers.
+set -euo pipefail
+build=${1:-build}
+here=$(cd "$(dirname "$0")/.." && pwd)
+tool="$(cd "$build" && pwd)/src/app/vextora-screenshot"
+
+cmake --build "$build" --target vextora-screenshot
+if ! fc-list :lang=zh | grep -q .; then
+  echo "No Chinese font installed (fonts-wqy-microhei): the picture would show boxes." >&2
+  exit 1
+fi
+mkdir -p "$here/docs"
+cd "$here"
+# 96 dpi, so that 9 pt is the 12 px of an ordinary desktop. The folder is
+# given relative, so the picture shows no path of this machine.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+  "$tool" examples docs/screenshot.png
+echo "Wrote $here/docs/screenshot.png"
