@@ -134,7 +134,12 @@ class TallyDlgTest : public QObject {
       const bool hidden = name == "1" || name == "1012";
       QCOMPARE(control->isVisible(), !hidden);
     }
-    // Every Chinese text fits: the dialog font can draw it.
+    // Every static text fits its box, so none is clipped.
+    for (QLabel* label : f.dlg.findChildren<QLabel*>()) {
+      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+               qPrintable(label->text()));
+    }
+    // Every Chinese text renders: the dialog font can draw it.
     QVERIFY(QFontDatabase::families(QFontDatabase::SimplifiedChinese)
                 .contains(QFontInfo(f.dlg.font()).family()));
   }
