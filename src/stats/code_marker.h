@@ -38,6 +38,23 @@ class CodeMarker {
     freshCount_ += isNew;
   }
 
+  // Mark for each code, with the table pointers and the epoch held in registers
+  // (the stamps could otherwise alias the epoch).
+  void MarkAll(const std::uint16_t* codes, const std::uint16_t* end) {
+    std::uint16_t* const stamps = stamps_.data();
+    std::uint16_t* const fresh = fresh_.data();
+    const std::uint16_t epoch = epoch_;
+    std::uint32_t freshCount = freshCount_;
+    for (; codes != end; ++codes) {
+      const std::uint16_t code = *codes;
+      const bool isNew = stamps[code] != epoch;
+      stamps[code] = epoch;
+      fresh[freshCount] = code;
+      freshCount += isNew;
+    }
+    freshCount_ = freshCount;
+  }
+
   void EndText() {
     for (std::uint32_t i = 0; i < freshCount_; ++i) ++counts_[fresh_[i]];
   }

@@ -6,12 +6,11 @@
 
 #include "stats/code_marker.h"
 #include "stats/text_scan.h"
-#include "stats/utf8_check.h"
 
 namespace vextora {
 namespace {
 
-using ScanFunction = void (*)(std::string_view, Charset, CodeMarker&);
+using ScanFunction = void (*)(std::string_view, CodeMarker&);
 
 // Without the vector kernel on this CPU, Simd falls back to the scalar kernel,
 // which marks the same codes.
@@ -50,7 +49,7 @@ std::vector<std::size_t> SplitByBytes(std::span<const std::string> texts, unsign
 void CountRange(std::span<const std::string> texts, ScanFunction scan, CodeMarker& marker) {
   for (const std::string& text : texts) {
     marker.BeginText();
-    scan(text, IsValidUtf8(text) ? Charset::Utf8 : Charset::Gbk, marker);
+    scan(text, marker);
     marker.EndText();
   }
 }

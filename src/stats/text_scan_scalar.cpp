@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "stats/text_scan.h"
+#include "stats/utf8_check.h"
 
 namespace vextora {
 namespace {
@@ -21,10 +22,11 @@ bool IsGbkLead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
 }  // namespace
 
-void ScanTextScalar(std::string_view text, Charset charset, CodeMarker& marker) {
+void ScanTextScalar(std::string_view text, CodeMarker& marker) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
-  const bool gbk = charset == Charset::Gbk;
+  bool charsetKnown = false;
+  bool gbk = false;
   // The code of the last four characters in base 11; only the last three count
   // when the next one arrives, so no reset is needed after a break in the run.
   std::uint32_t code = 0;
@@ -34,10 +36,16 @@ void ScanTextScalar(std::string_view text, Charset charset, CodeMarker& marker) 
     if (value != kNotInAlphabet) {
       code = code % (11 * 11 * 11) * 11 + value;
       if (++run >= 4) marker.Mark(code);
-    } else {
-      run = 0;
-      if (gbk && IsGbkLead(p[i])) ++i;
+      continue;
     }
+    run = 0;
+    if (p[i] < 0x80) continue;
+    if (!charsetKnown) {
+      // Everything before is ASCII, valid either way.
+      gbk = !IsValidUtf8(text.substr(i));
+      charsetKnown = true;
+    }
+    if (gbk && IsGbkLead(p[i])) ++i;
   }
 }
 

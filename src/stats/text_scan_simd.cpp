@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
 #include "stats/text_scan.h"
+#include "stats/utf8_check.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
@@ -24,6 +26,7 @@ namespace {
 struct BlockState {
   std::uint32_t alphabet = 0;  // alphabet bits of the previous block
   std::uint32_t carry = 0;     // 1 when the previous block ended with a GBK lead byte
+  bool gbk = false;
 };
 
 // The byte's value in the alphabet (digit, or 10 for "*"); other bytes give
@@ -42,23 +45,32 @@ VEXTORA_AVX2 inline std::uint32_t AlphabetMask(__m256i bytes) {
   return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(isDigit, isStar)));
 }
 
-// Positions of the block that are the second byte of a GBK character; bit 32
-// says the block's last byte is a lead whose partner opens the next block.
-VEXTORA_AVX2 inline std::uint64_t GbkTrailBytes(__m256i bytes, std::uint32_t carry) {
-  const std::uint32_t high = static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
-  if ((high | carry) == 0) return 0;
-  const std::uint32_t single = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(
-                                   bytes, _mm256_set1_epi8(static_cast<char>(0x80))))) |
-                               static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(
-                                   bytes, _mm256_set1_epi8(static_cast<char>(0xFF)))));
-  std::uint32_t leads = high & ~single;
-  std::uint64_t trail = carry;
-  while (leads != 0) {
-    const int at = __builtin_ctz(leads);
-    leads &= leads - 1;
-    if (((trail >> at) & 1) == 0) trail |= std::uint64_t{1} << (at + 1);
-  }
-  return trail;
+// Positions of the block that are the second byte of a GBK character, given
+// the lead-byte candidates (0x81-0xFE) and whether the block's first byte is
+// taken by the previous block's last. In a run of candidates every other byte
+// is a lead, counted from the run's start; one addition finds the runs that
+// start on odd positions, so no loop over the bytes is needed. The carry out
+// says whether the block's last byte takes the next block's first.
+inline std::uint32_t GbkTrailBytes(std::uint32_t leads, std::uint32_t& carry) {
+  constexpr std::uint32_t kEvenBits = 0x55555555u;
+  leads &= ~carry;
+  const std::uint32_t followsLead = (leads << 1) | carry;
+  const std::uint32_t oddStarts = leads & ~kEvenBits & ~followsLead;
+  std::uint32_t evenStarted;
+  carry = __builtin_add_overflow(oddStarts, leads, &evenStarted) ? 1 : 0;
+  return (kEvenBits ^ (evenStarted << 1)) & followsLead;
+}
+
+VEXTORA_AVX2 inline std::uint32_t ByteMask(__m256i bytes, char value) {
+  return static_cast<std::uint32_t>(
+      _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(value))));
+}
+
+VEXTORA_AVX2 inline std::uint32_t GbkLeadMask(__m256i bytes) {
+  const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
+  if (high == 0) return 0;
+  return high &
+         ~(ByteMask(bytes, static_cast<char>(0x80)) | ByteMask(bytes, static_cast<char>(0xFF)));
 }
 
 VEXTORA_AVX2 inline __m256i ValuesAt(const unsigned char* at) {
@@ -125,15 +137,11 @@ VEXTORA_AVX2 inline std::uint16_t* AppendCodes(const unsigned char* q, std::uint
 
 // One block at q, of which q[-3] to q[31] are readable: appends the codes of
 // the runs of four that end in it.
-VEXTORA_AVX2 inline std::uint16_t* ScanBlock(const unsigned char* q, bool gbk, BlockState& state,
+VEXTORA_AVX2 inline std::uint16_t* ScanBlock(const unsigned char* q, BlockState& state,
                                              std::uint16_t* out) {
   const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
   std::uint32_t alphabet = AlphabetMask(bytes);
-  if (gbk) {
-    const std::uint64_t trail = GbkTrailBytes(bytes, state.carry);
-    alphabet &= ~static_cast<std::uint32_t>(trail);
-    state.carry = static_cast<std::uint32_t>(trail >> 32);
-  }
+  if (state.gbk) alphabet &= ~GbkTrailBytes(GbkLeadMask(bytes), state.carry);
   // Bit k of window: position k - 3 of this block is in the alphabet.
   const std::uint64_t window = (std::uint64_t{alphabet} << 3) | (state.alphabet >> 29);
   state.alphabet = alphabet;
@@ -144,34 +152,49 @@ VEXTORA_AVX2 inline std::uint16_t* ScanBlock(const unsigned char* q, bool gbk, B
 
 }  // namespace
 
+// Whether the 32 bytes at p hold a byte above 0x7F.
+VEXTORA_AVX2 inline bool HasHighByte(const unsigned char* p) {
+  return _mm256_movemask_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))) != 0;
+}
+
 // Codes are gathered for a stretch of blocks, then marked in one loop, so that
 // the number of codes per block costs no branch.
-VEXTORA_AVX2 void ScanTextSimd(std::string_view text, Charset charset, CodeMarker& marker) {
+VEXTORA_AVX2 void ScanTextSimd(std::string_view text, CodeMarker& marker) {
   constexpr std::size_t kBlocksPerStretch = 64;
+  constexpr std::size_t kPrefetchAhead = 2048;
   alignas(32) std::uint16_t codes[kBlocksPerStretch * 32 + 8];
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
-  const bool gbk = charset == Charset::Gbk;
   BlockState state;
+  bool charsetKnown = false;
   std::size_t i = 0;
   while (i < n) {
     std::uint16_t* out = codes;
     for (std::size_t block = 0; block < kBlocksPerStretch && i < n; ++block, i += 32) {
-      if (i >= 3 && i + 32 <= n) {
-        out = ScanBlock(p + i, gbk, state, out);
-        continue;
-      }
       // The first and the last block read from a copy padded with spaces, which
       // are outside the alphabet and no GBK lead.
-      unsigned char padded[3 + 32];
-      std::memset(padded, ' ', sizeof padded);
-      const std::size_t before = i < 3 ? i : 3;
-      const std::size_t length = n - i < 32 ? n - i : 32;
-      std::memcpy(padded + 3 - before, p + i - before, before);
-      std::memcpy(padded + 3, p + i, length);
-      out = ScanBlock(padded + 3, gbk, state, out);
+      alignas(32) unsigned char padded[32 + 32];
+      const unsigned char* q = p + i;
+      if (i < 3 || i + 32 > n) {
+        std::memset(padded, ' ', sizeof padded);
+        const std::size_t before = i < 3 ? i : 3;
+        const std::size_t length = n - i < 32 ? n - i : 32;
+        std::memcpy(padded + 32 - before, p + i - before, before);
+        std::memcpy(padded + 32, p + i, length);
+        q = padded + 32;
+      }
+      // The hardware's own prefetch falls behind on this stream; asking ahead
+      // keeps the loads in cache.
+      _mm_prefetch(reinterpret_cast<const char*>(p + std::min(i + kPrefetchAhead, n - 1)),
+                   _MM_HINT_T0);
+      if (!charsetKnown && HasHighByte(q)) {
+        // Everything before is ASCII, valid either way.
+        state.gbk = !IsValidUtf8(text.substr(i));
+        charsetKnown = true;
+      }
+      out = ScanBlock(q, state, out);
     }
-    for (const std::uint16_t* code = codes; code != out; ++code) marker.Mark(*code);
+    marker.MarkAll(codes, out);
   }
 }
 
@@ -183,9 +206,7 @@ bool SimdScanAvailable() {
 
 #else
 
-void ScanTextSimd(std::string_view text, Charset charset, CodeMarker& marker) {
-  ScanTextScalar(text, charset, marker);
-}
+void ScanTextSimd(std::string_view text, CodeMarker& marker) { ScanTextScalar(text, marker); }
 
 bool SimdScanAvailable() { return false; }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct DirectCase {
   std::string candidate;
   std::uint32_t count;
 };
+
+void PrintTo(const DirectCase& c, std::ostream* out) { *out << c.name; }
 
 class CountCaseTest : public ::testing::TestWithParam<DirectCase> {};
 
@@ -76,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {std::string(29, ' ') + "13579" + std::string(40, ' ')},
                    "3579",
                    1},
+        DirectCase{"GbkLeadRunOfThreeAcrossBlocks",
+                   {std::string(31, ' ') + "\xB3\xB3\xB3" + "1234"},
+                   "1234",
+                   0},
+        DirectCase{
+            "GbkLeadRunOfTwoAcrossBlocks", {std::string(30, ' ') + "\xB3\xB3" + "1234"}, "1234", 1},
+        DirectCase{
+            "Utf8AfterLongAscii", {std::string(100, '5') + "\xE4\xB8\xAD" + "1234"}, "1234", 1},
+        DirectCase{"GbkAfterLongAscii", {std::string(100, '5') + "\xB3" + "1234"}, "1234", 0},
         DirectCase{"GbkPairAcrossVectorBlocks",
                    {std::string(31, ' ') + "\xB3"
                                            "1234"},
