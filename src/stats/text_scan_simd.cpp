@@ -23,26 +23,22 @@ namespace vextora {
 
 namespace {
 
-struct BlockState {
-  std::uint32_t alphabet = 0;  // alphabet bits of the previous block
-  std::uint32_t carry = 0;     // 1 when the previous block ended with a GBK lead byte
-  bool gbk = false;
+// Per byte, its value in the alphabet (digit, or 10 for "*") and, as a bit
+// mask, whether it is in the alphabet at all; the values of other bytes do not
+// matter, since their positions are masked out.
+struct Classified {
+  __m256i values;
+  std::uint32_t alphabet;
 };
 
-// The byte's value in the alphabet (digit, or 10 for "*"); other bytes give
-// values that do not matter, since their positions are masked out.
-VEXTORA_AVX2 inline __m256i AlphabetValues(__m256i bytes) {
-  const __m256i digit = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
-  const __m256i star = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('*'));
-  // "*" - "0" is -6; adding 16 makes it 10.
-  return _mm256_add_epi8(digit, _mm256_and_si256(star, _mm256_set1_epi8(16)));
-}
-
-VEXTORA_AVX2 inline std::uint32_t AlphabetMask(__m256i bytes) {
+VEXTORA_AVX2 inline Classified Classify(__m256i bytes) {
   const __m256i digit = _mm256_sub_epi8(bytes, _mm256_set1_epi8('0'));
   const __m256i isDigit = _mm256_cmpeq_epi8(_mm256_min_epu8(digit, _mm256_set1_epi8(9)), digit);
   const __m256i isStar = _mm256_cmpeq_epi8(bytes, _mm256_set1_epi8('*'));
-  return static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(isDigit, isStar)));
+  // "*" - "0" is -6; adding 16 makes it 10.
+  const __m256i values = _mm256_add_epi8(digit, _mm256_and_si256(isStar, _mm256_set1_epi8(16)));
+  return {values,
+          static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(isDigit, isStar)))};
 }
 
 // Positions of the block that are the second byte of a GBK character, given
@@ -73,8 +69,13 @@ VEXTORA_AVX2 inline std::uint32_t GbkLeadMask(__m256i bytes) {
          ~(ByteMask(bytes, static_cast<char>(0x80)) | ByteMask(bytes, static_cast<char>(0xFF)));
 }
 
-VEXTORA_AVX2 inline __m256i ValuesAt(const unsigned char* at) {
-  return AlphabetValues(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)));
+// The values of the block moved up by `shift` bytes (1 to 3), the previous
+// block's last bytes filling in at the front.
+template <int shift>
+VEXTORA_AVX2 inline __m256i ShiftedIn(__m256i current, __m256i previous) {
+  // [previous high half, current low half], so each 128-bit half sees its predecessor.
+  const __m256i seam = _mm256_permute2x128_si256(previous, current, 0x21);
+  return _mm256_alignr_epi8(current, seam, 16 - shift);
 }
 
 // Two characters in base 11 fit a byte (at most 120); times 11 as 8 + 2 + 1.
@@ -118,12 +119,12 @@ VEXTORA_AVX2 inline std::uint16_t* AppendPicked(__m128i codes, std::uint32_t mas
   return out + __builtin_popcount(mask & 0xFF);
 }
 
-// Appends, without a branch, the code of the four bytes ending at each position
-// picked by `ends`; writes up to 32 lanes past out.
-VEXTORA_AVX2 inline std::uint16_t* AppendCodes(const unsigned char* q, std::uint32_t ends,
+// Appends, without a branch, the code of the four characters ending at each
+// position picked by `ends`; writes up to 32 lanes past out.
+VEXTORA_AVX2 inline std::uint16_t* AppendCodes(__m256i values, __m256i previous, std::uint32_t ends,
                                                std::uint16_t* out) {
-  const __m256i recent = PairCode(ValuesAt(q - 1), ValuesAt(q));
-  const __m256i older = PairCode(ValuesAt(q - 3), ValuesAt(q - 2));
+  const __m256i recent = PairCode(ShiftedIn<1>(values, previous), values);
+  const __m256i older = PairCode(ShiftedIn<3>(values, previous), ShiftedIn<2>(values, previous));
   // Each 16-bit lane gets recent + 121 * older. The unpacks work within 128-bit
   // halves: `low` holds positions 0-7 and 16-23, `high` 8-15 and 24-31.
   const __m256i weights = _mm256_set1_epi16(static_cast<short>(1 | (121 << 8)));
@@ -135,27 +136,29 @@ VEXTORA_AVX2 inline std::uint16_t* AppendCodes(const unsigned char* q, std::uint
   return AppendPicked(_mm256_extracti128_si256(high, 1), ends >> 24, out);
 }
 
-// One block at q, of which q[-3] to q[31] are readable: appends the codes of
-// the runs of four that end in it.
-VEXTORA_AVX2 inline std::uint16_t* ScanBlock(const unsigned char* q, BlockState& state,
-                                             std::uint16_t* out) {
-  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q));
-  std::uint32_t alphabet = AlphabetMask(bytes);
-  if (state.gbk) alphabet &= ~GbkTrailBytes(GbkLeadMask(bytes), state.carry);
+// What a block passes on to the next.
+struct BlockState {
+  __m256i values;              // alphabet values of the previous block
+  std::uint32_t alphabet = 0;  // alphabet bits of the previous block
+  std::uint32_t carry = 0;     // 1 when the previous block ended with a GBK lead byte
+  bool gbk = false;
+};
+
+// Appends the codes of the runs of four that end in the block.
+VEXTORA_AVX2 inline std::uint16_t* ScanBlock(__m256i bytes, BlockState& state, std::uint16_t* out) {
+  Classified block = Classify(bytes);
+  if (state.gbk) block.alphabet &= ~GbkTrailBytes(GbkLeadMask(bytes), state.carry);
   // Bit k of window: position k - 3 of this block is in the alphabet.
-  const std::uint64_t window = (std::uint64_t{alphabet} << 3) | (state.alphabet >> 29);
-  state.alphabet = alphabet;
+  const std::uint64_t window = (std::uint64_t{block.alphabet} << 3) | (state.alphabet >> 29);
   const auto ends =
       static_cast<std::uint32_t>(window & (window >> 1) & (window >> 2) & (window >> 3));
-  return AppendCodes(q, ends, out);
+  out = AppendCodes(block.values, state.values, ends, out);
+  state.values = block.values;
+  state.alphabet = block.alphabet;
+  return out;
 }
 
 }  // namespace
-
-// Whether the 32 bytes at p hold a byte above 0x7F.
-VEXTORA_AVX2 inline bool HasHighByte(const unsigned char* p) {
-  return _mm256_movemask_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))) != 0;
-}
 
 // Codes are gathered for a stretch of blocks, then marked in one loop, so that
 // the number of codes per block costs no branch.
@@ -166,33 +169,33 @@ VEXTORA_AVX2 void ScanTextSimd(std::string_view text, CodeMarker& marker) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   BlockState state;
+  state.values = _mm256_setzero_si256();
   bool charsetKnown = false;
   std::size_t i = 0;
   while (i < n) {
     std::uint16_t* out = codes;
     for (std::size_t block = 0; block < kBlocksPerStretch && i < n; ++block, i += 32) {
-      // The first and the last block read from a copy padded with spaces, which
-      // are outside the alphabet and no GBK lead.
-      alignas(32) unsigned char padded[32 + 32];
-      const unsigned char* q = p + i;
-      if (i < 3 || i + 32 > n) {
+      __m256i bytes;
+      if (i + 32 <= n) {
+        bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+      } else {
+        // The last block reads from a copy padded with spaces, which are
+        // outside the alphabet and no GBK lead.
+        alignas(32) unsigned char padded[32];
         std::memset(padded, ' ', sizeof padded);
-        const std::size_t before = i < 3 ? i : 3;
-        const std::size_t length = n - i < 32 ? n - i : 32;
-        std::memcpy(padded + 32 - before, p + i - before, before);
-        std::memcpy(padded + 32, p + i, length);
-        q = padded + 32;
+        std::memcpy(padded, p + i, n - i);
+        bytes = _mm256_load_si256(reinterpret_cast<const __m256i*>(padded));
       }
       // The hardware's own prefetch falls behind on this stream; asking ahead
       // keeps the loads in cache.
       _mm_prefetch(reinterpret_cast<const char*>(p + std::min(i + kPrefetchAhead, n - 1)),
                    _MM_HINT_T0);
-      if (!charsetKnown && HasHighByte(q)) {
+      if (!charsetKnown && _mm256_movemask_epi8(bytes) != 0) {
         // Everything before is ASCII, valid either way.
         state.gbk = !IsValidUtf8(text.substr(i));
         charsetKnown = true;
       }
-      out = ScanBlock(q, state, out);
+      out = ScanBlock(bytes, state, out);
     }
     marker.MarkAll(codes, out);
   }
