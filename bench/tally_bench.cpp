@@ -135,24 +135,30 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const auto rate = run.counters.find("bytes_per_second");
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred && rate != run.counters.end()) {
-        rates_[BaseName(run.run_name.str())].push_back(rate->second.value / 1e9);
+      if (run.error_occurred || rate == run.counters.end()) continue;
+      const double gigabytes = rate->second.value / 1e9;
+      const std::string name = BaseName(run.run_name.str());
+      if (run.run_type == Run::RT_Iteration) repetitions_[name].push_back(gigabytes);
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        medians_[name] = gigabytes;
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
-  // Median over the repetitions, in GB/s; 0 when the benchmark did not run.
+  // Median over the repetitions, in GB/s (10^9 bytes); 0 when the benchmark did not run.
   double Rate(const std::string& name) const {
-    const auto found = rates_.find(name);
-    if (found == rates_.end()) return 0;
+    if (const auto median = medians_.find(name); median != medians_.end()) return median->second;
+    const auto found = repetitions_.find(name);
+    if (found == repetitions_.end()) return 0;
     std::vector<double> values = found->second;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
   }
 
  private:
-  std::map<std::string, std::vector<double>> rates_;
+  std::map<std::string, std::vector<double>> repetitions_;
+  std::map<std::string, double> medians_;
 };
 
 void PrintGoal(const char* what, double value, double goal, bool atMost = false) {
@@ -178,7 +184,8 @@ void PrintSummary(const SummaryReporter& reporter) {
     std::printf("\nSummary needs the memory_read, tally/digits/auto and tally/small/auto runs.\n");
     return;
   }
-  std::printf("\nSummary (GB/s, median of repetitions; %u threads is every core)\n", AllThreads());
+  std::printf("\nSummary (GB/s of 10^9 bytes, median of repetitions; %u threads is every core)\n",
+              AllThreads());
   std::printf("  memory read, 1 thread: %.2f   %u threads: %.2f\n", readOne, AllThreads(), readAll);
   std::printf("  tally 1000 x 200 KB, 1 thread: %.2f   %u threads: %.2f   scalar: %.2f / %.2f\n",
               tallyOne, AllThreads(), tallyAll, reporter.Rate("tally/digits/scalar" + one),
