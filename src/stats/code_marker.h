@@ -15,11 +15,9 @@ namespace vextora {
 // that every code touches small enough for the first-level cache.
 class CodeMarker {
  public:
-  // One slot past the real codes takes the marks of positions that hold no code,
-  // so a kernel may mark without a branch.
-  static constexpr std::uint32_t kNoCode = kCodeSpace;
-
-  CodeMarker() : stamps_(kCodeSpace + 1, 0), fresh_(kCodeSpace + 2), counts_(kCodeSpace + 1, 0) {}
+  // The fresh list has one slot more than there are codes: a mark always writes
+  // one past the codes found so far.
+  CodeMarker() : stamps_(kCodeSpace, 0), fresh_(kCodeSpace + 1), counts_(kCodeSpace, 0) {}
 
   void BeginText() {
     if (++epoch_ == 0) {
@@ -59,7 +57,7 @@ class CodeMarker {
     for (std::uint32_t i = 0; i < freshCount_; ++i) ++counts_[fresh_[i]];
   }
 
-  // Per code, the texts that held it; the extra slot kNoCode is not a code.
+  // Per code, the finished texts that held it.
   const std::vector<std::uint32_t>& counts() const { return counts_; }
 
  private:
