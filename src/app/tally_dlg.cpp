@@ -11,13 +11,16 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextCursor>
 #include <algorithm>
+#include <utility>
 
 #include "app/about_box.h"
 #include "app/app_icon.h"
 #include "app/count_spin.h"
 #include "app/dialog_units.h"
 #include "app/display_text.h"
+#include "app/folder_pairs_run.h"
 #include "files/int_to_text.h"
 #include "files/number_files.h"
 #include "files/program_folder.h"
@@ -90,6 +93,11 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
   m_btnCancel->setFocus();
 }
 
+CTallyDlg::~CTallyDlg() {
+  // Before the controls go: the batch's hand-overs to this window end here.
+  m_pairsRun.reset();
+}
+
 void CTallyDlg::CreateControls() {
   const DialogUnits du(font());
   setFixedSize(du.Size(442, 266));
@@ -120,9 +128,10 @@ void CTallyDlg::CreateControls() {
   m_edCountTo = LineEdit(1009, du.Rect(389, 110, 20, 13), this);
   m_spinTo = Place(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, this), Id(1010),
                    du.Rect(410, 110, 14, 13));
-  auto* clear = Button(QStringLiteral("清空"), 1011, du.Rect(55, 36, 38, 12), this);
-  // The folder-pair batch's button: kept, hidden, for when that command is wired.
-  Button(QStringLiteral("目录统计"), 1012, du.Rect(355, 13, 54, 14), this)->hide();
+  m_btnClear = Button(QStringLiteral("清空"), 1011, du.Rect(55, 36, 38, 12), this);
+  // The folder-pair batch's button stays hidden; the context menu offers it.
+  m_btnFolderPairs = Button(QStringLiteral("目录统计"), 1012, du.Rect(355, 13, 54, 14), this);
+  m_btnFolderPairs->hide();
   m_chkShowCounts = Place(new QCheckBox(QStringLiteral("显示次数信息"), this), Id(1013),
                           du.Rect(239, 111, 64, 10));
   m_edCodeCount = LineEdit(1014, du.Rect(42, 245, 40, 14), this);
@@ -139,7 +148,7 @@ void CTallyDlg::CreateControls() {
   const QList<QWidget*> tabOrder = {
       ok,          m_btnCancel, m_edFolder,      m_btnBrowse,   m_btnTally,
       m_lbFiles,   m_edNumbers, m_edResult,      m_btnSave,     m_edCountFrom,
-      m_edCountTo, clear,       m_chkShowCounts, m_edCodeCount, m_cbStatType};
+      m_edCountTo, m_btnClear,  m_chkShowCounts, m_edCodeCount, m_cbStatType};
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -147,7 +156,8 @@ void CTallyDlg::CreateControls() {
   connect(m_btnTally, &QPushButton::clicked, this, &CTallyDlg::OnTally);
   connect(m_lbFiles, &QListWidget::currentRowChanged, this, &CTallyDlg::OnSelchangeFiles);
   connect(m_btnSave, &QPushButton::clicked, this, &CTallyDlg::OnSave);
-  connect(clear, &QPushButton::clicked, this, &CTallyDlg::OnClear);
+  connect(m_btnClear, &QPushButton::clicked, this, &CTallyDlg::OnClear);
+  connect(m_btnFolderPairs, &QPushButton::clicked, this, &CTallyDlg::OnFolderPairs);
 }
 
 // The members' starting values onto the controls; the list is empty, so no
@@ -198,11 +208,9 @@ void CTallyDlg::OnTally() {
   m_progress->setValue(0);
 
   const std::vector<std::uint32_t> counts = CountOccurrences(m_arrFileTexts, m_arrPatterns);
-  // The bounds as the edits show them now, whatever was typed.
-  const int lower = ParseCountBound(m_edCountFrom->text().toStdString());
-  const int upper = ParseCountBound(m_edCountTo->text().toStdString());
-  TallyReport report = BuildReport(m_arrPatterns, counts, m_arrFilePaths.size(), lower, upper,
-                                   m_chkShowCounts->isChecked());
+  const CountRange range = ReadCountRange();
+  TallyReport report = BuildReport(m_arrPatterns, counts, m_arrFilePaths.size(), range.lower,
+                                   range.upper, m_chkShowCounts->isChecked());
   m_arrBuckets = std::move(report.buckets);
   m_progress->setValue(progressEnd);
 
@@ -222,8 +230,77 @@ void CTallyDlg::OnSave() {
   WriteTextFile(m_strResult, *path, m_prompter);
 }
 
+// The bounds as the edits show them now, whatever was typed.
+CountRange CTallyDlg::ReadCountRange() const {
+  return {ParseCountBound(m_edCountFrom->text().toStdString()),
+          ParseCountBound(m_edCountTo->text().toStdString())};
+}
+
+void CTallyDlg::OnFolderPairs() {
+  if (IsFolderPairsRunning()) return;  // one batch at a time
+  const std::optional<std::string> folder =
+      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStartFolder());
+  if (!folder) return;
+
+  m_strAllResults.clear();
+  const int type = m_cbStatType->currentIndex();
+  // The batch lists the candidates of this type; the window's list says the same.
+  m_arrPatterns = BuildPatterns(type);
+  SetPairsCommandsEnabled(false);
+
+  FolderPairsWindowHooks hooks;
+  hooks.readRange = [this] { return ReadCountRange(); };
+  hooks.onProgress = [this](int done, int total) {
+    // No pairs still ends with a full bar, not a busy one.
+    m_progress->setRange(0, std::max(total, 1));
+    m_progress->setValue(done);
+  };
+  hooks.onPairWritten = [this](const std::string& path) { AppendResultLine(path); };
+  hooks.onFinished = [this](const FolderPairsOutcome& outcome) { OnFolderPairsFinished(outcome); };
+  m_pairsRun = std::make_unique<FolderPairsRun>(*folder, type, ReadCountRange(), m_prompter, hooks);
+}
+
+// Commands that would read or change the loaded set, the candidate list or
+// the buckets while the batch runs.
+void CTallyDlg::SetPairsCommandsEnabled(bool enabled) {
+  const QList<QWidget*> commands = {m_btnBrowse, m_btnTally, m_btnClear, m_lbFiles,
+                                    m_btnFolderPairs};
+  for (QWidget* command : commands) command->setEnabled(enabled);
+}
+
+// The edit's shown text grows by the path and a line end; m_strResult keeps
+// the last tally's result, which "保存" writes.
+void CTallyDlg::AppendResultLine(const std::string& path) {
+  QTextCursor end(m_edResult->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(PathForDisplay(path) + QLatin1Char('\n'));
+}
+
+void CTallyDlg::OnFolderPairsFinished(const FolderPairsOutcome& outcome) {
+  m_pairsRun.reset();
+  SetPairsCommandsEnabled(true);
+  if (const std::optional<int> closeResult = std::exchange(m_closeResult, std::nullopt)) {
+    QDialog::done(*closeResult);
+  } else if (!outcome.stopped) {
+    m_progress->setValue(m_progress->maximum());
+    m_prompter.Show(kFolderPairsDoneMessage);
+  }
+  emit folderPairsFinished();
+}
+
+void CTallyDlg::done(int result) {
+  if (IsFolderPairsRunning()) {
+    m_pairsRun->RequestStop();
+    m_closeResult = result;
+    return;
+  }
+  QDialog::done(result);
+}
+
 std::unique_ptr<QMenu> CTallyDlg::CreateContextMenu() {
   auto menu = std::make_unique<QMenu>(this);
+  menu->addAction(QStringLiteral("目录统计"), this, &CTallyDlg::OnFolderPairs)
+      ->setEnabled(!IsFolderPairsRunning());
   menu->addSeparator();
   menu->addAction(QStringLiteral("关于 Vextora(&A)..."), this, &CTallyDlg::OnAbout);
   return menu;

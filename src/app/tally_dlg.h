@@ -4,10 +4,12 @@
 #include <QIcon>
 #include <QMenu>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "files/prompter.h"
+#include "stats/folder_pairs.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,6 +22,7 @@ class QPushButton;
 namespace vextora {
 
 class CountSpin;
+class FolderPairsRun;
 
 // Dialog 102, the program's only working window. It owns the loaded number
 // files, the candidate list, the count groups and the last result for as long
@@ -30,6 +33,8 @@ class CTallyDlg : public QDialog {
 
  public:
   explicit CTallyDlg(Prompter& prompter, QWidget* parent = nullptr);
+  // Stops a running folder-pair batch after its current pair and waits for it.
+  ~CTallyDlg() override;
 
   // Commands of the window's buttons and list.
   void OnBrowse();
@@ -38,10 +43,23 @@ class CTallyDlg : public QDialog {
   void OnSave();
   void OnClear();
 
-  // The background's context menu: the about entry, after a separator. Later
-  // commands add their entries here.
+  // "目录统计": after the folder chooser, runs the folder-pair batch over the
+  // chosen folder on a worker thread and returns at once. Until it ends, the
+  // commands that use the loaded set, the candidate list or the buckets are
+  // disabled; the loaded set itself is left as it is.
+  void OnFolderPairs();
+  bool IsFolderPairsRunning() const { return m_pairsRun != nullptr; }
+
+  // The background's context menu: the commands without a visible button,
+  // then the about entry after a separator.
   std::unique_ptr<QMenu> CreateContextMenu();
 
+ signals:
+  // A folder-pair batch has ended, its end message shown (or the window
+  // closed, when closing stopped it).
+  void folderPairsFinished();
+
+ public:
   // The window's data. Texts are bytes as read or as the core made them;
   // decoding happens only where they are shown.
   std::string m_strAllResults;
@@ -62,11 +80,18 @@ class CTallyDlg : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  // While a batch runs, closing (close box, Esc, "退出") stops it and the
+  // window closes once it has ended: nothing is left half-done.
+  void done(int result) override;
 
  private:
   void CreateControls();
   void LoadControls();
   void OnAbout();
+  CountRange ReadCountRange() const;
+  void SetPairsCommandsEnabled(bool enabled);
+  void AppendResultLine(const std::string& path);
+  void OnFolderPairsFinished(const FolderPairsOutcome& outcome);
 
   Prompter& m_prompter;
   QIcon m_hIcon;
@@ -87,6 +112,11 @@ class CTallyDlg : public QDialog {
   QPushButton* m_btnSave = nullptr;
   QPushButton* m_btnBrowse = nullptr;
   QPushButton* m_btnCancel = nullptr;
+  QPushButton* m_btnClear = nullptr;
+  QPushButton* m_btnFolderPairs = nullptr;
+
+  std::unique_ptr<FolderPairsRun> m_pairsRun;  // while a batch runs
+  std::optional<int> m_closeResult;            // a close held off until it ends
 };
 
 }  // namespace vextora

@@ -414,9 +414,10 @@ class TallyDlgTest : public QObject {
     Fixture f;
     const auto menu = f.dlg.CreateContextMenu();
     const QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), 2);
-    QVERIFY(actions[0]->isSeparator());
-    QCOMPARE(actions[1]->text(), QStringLiteral("关于 Vextora(&A)..."));
+    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions[0]->text(), QStringLiteral("目录统计"));
+    QVERIFY(actions[1]->isSeparator());
+    QCOMPARE(actions[2]->text(), QStringLiteral("关于 Vextora(&A)..."));
 
     QString caption;
     QTimer::singleShot(0, [&caption] {
@@ -425,7 +426,7 @@ class TallyDlgTest : public QObject {
         about->findChild<QPushButton*>(QStringLiteral("1"))->click();
       }
     });
-    actions[1]->trigger();
+    actions[2]->trigger();
     QCOMPARE(caption, QStringLiteral("关于 Vextora"));
   }
 
