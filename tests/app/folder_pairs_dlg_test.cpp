@@ -1,0 +1,471 @@
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "app/display_text.h"
+#include "app/tally_dlg.h"
+#include "files/text_file.h"
+#include "stats/folder_pairs.h"
+#include "stats/patterns.h"
+#include "support/recording_prompter.h"
+#include "support/scratch_folder.h"
+
+using vextora::CTallyDlg;
+using vextora::kFolderPairsDoneMessage;
+using vextora::testing::ReadBytes;
+using vextora::testing::RecordingPrompter;
+using vextora::testing::ScratchFolder;
+
+namespace {
+
+const std::string kExamples = VEXTORA_EXAMPLES_DIR;
+const char* const kPairsCommands[] = {"1001", "1002", "1003", "1011", "1012"};
+
+// A recorder that lets the test act while a message is up. The batch's worker
+// waits for every message, so whatever onShow sees is the window mid-batch.
+class PausingPrompter : public RecordingPrompter {
+ public:
+  std::function<void(const std::string& text)> onShow;
+
+  void Show(const std::string& text) override {
+    RecordingPrompter::Show(text);
+    if (onShow) onShow(text);
+  }
+};
+
+// The message of a pair file that cannot be written because a folder has its name.
+std::string WriteFailedOverFolder() {
+  return "写入失败的原因是:" + std::to_string(vextora::FileCauseFromErrno(EISDIR));
+}
+
+// Every candidate of a type except the given ones, each followed by a space.
+std::string EveryCandidateBut(int type, const std::set<std::string>& listed = {}) {
+  std::string text;
+  for (const std::string& candidate : vextora::BuildPatterns(type)) {
+    if (!listed.contains(candidate)) text += candidate + " ";
+  }
+  return text;
+}
+
+// The names directly in a folder, in byte order.
+std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// The lines the batch appends to the result edit for these files of folder.
+QString ResultLines(const ScratchFolder& folder, const std::vector<std::string>& names) {
+  QString lines;
+  for (const std::string& name : names) lines += vextora::PathForDisplay(folder / name) + "\n";
+  return lines;
+}
+
+// Three sub-folders whose first pair, X_Y, cannot be written: a folder has
+// taken its name. Its message holds the batch after the first pair.
+void WriteThreeFoldersFirstPairBlocked(const ScratchFolder& folder) {
+  folder.Write("X/x.txt", "1234");
+  folder.Write("Y/y.txt", "1234");
+  folder.Write("Z/z.txt", "1234");
+  std::filesystem::create_directory(folder / "X_Y.txt");
+}
+
+// A dialog with its recorder, shown on the offscreen screen.
+struct Fixture {
+  PausingPrompter prompter;
+  CTallyDlg dlg{prompter};
+  QSignalSpy finished{&dlg, &CTallyDlg::folderPairsFinished};
+
+  Fixture() { dlg.show(); }
+
+  template <typename Widget>
+  Widget* Control(const char* name) {
+    auto* widget = dlg.findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget) qFatal("control %s missing", name);
+    return widget;
+  }
+
+  void SetRange(const QString& lower, const QString& upper) {
+    Control<QLineEdit>("1007")->setText(lower);
+    Control<QLineEdit>("1009")->setText(upper);
+  }
+
+  // Answers the chooser with folder, starts the batch and waits for its end.
+  bool RunPairs(const std::string& folder) {
+    prompter.folderAnswers.push_back(folder);
+    dlg.OnFolderPairs();
+    return WaitForEnd();
+  }
+
+  bool WaitForEnd() { return finished.count() > 0 || finished.wait(30000); }
+
+  QString ResultText() { return Control<QPlainTextEdit>("1005")->toPlainText(); }
+
+  QAction* MenuEntry(QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+      if (action->text() == QStringLiteral("目录统计")) return action;
+    }
+    qFatal("menu entry missing");
+  }
+
+  // Whether every command that uses the loaded set or the lists is enabled.
+  bool PairsCommandsEnabled() {
+    bool enabled = MenuEntry(*dlg.CreateContextMenu())->isEnabled();
+    for (const char* name : kPairsCommands)
+      enabled = enabled && Control<QWidget>(name)->isEnabled();
+    return enabled;
+  }
+  // Whether every one of them is disabled.
+  bool PairsCommandsDisabled() {
+    bool disabled = !MenuEntry(*dlg.CreateContextMenu())->isEnabled();
+    for (const char* name : kPairsCommands)
+      disabled = disabled && !Control<QWidget>(name)->isEnabled();
+    return disabled;
+  }
+};
+
+}  // namespace
+
+class FolderPairsDlgTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void workedExampleThroughTheWindow() {
+    Fixture f;
+    ScratchFolder folder;
+    folder.Write("A/a.txt", "1234 5678");
+    folder.Write("B/b.txt", "1234 0000");
+    f.SetRange("1", "2");
+    QVERIFY(f.RunPairs(folder.path()));
+
+    QCOMPARE(ReadBytes(folder / "A_B.txt"), std::string("1234 0000 5678"));
+    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {"0000", "1234", "5678"}));
+    QCOMPARE(f.ResultText(), ResultLines(folder, {"A_B.txt"}));
+    QCOMPARE(f.prompter.messages, std::vector<std::string>{kFolderPairsDoneMessage});
+    auto* progress = f.Control<QProgressBar>("1015");
+    QCOMPARE(progress->minimum(), 0);
+    QCOMPARE(progress->maximum(), 1);
+    QCOMPARE(progress->value(), 1);
+    QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(0));
+    QVERIFY(!f.dlg.IsFolderPairsRunning());
+    QVERIFY(f.PairsCommandsEnabled());
+  }
+
+  void pairsComeInNameOrderFirstNameEarlier() {
+    Fixture f;
+    ScratchFolder folder;
+    for (const char* name : {"Z", "X", "Y"}) folder.Write(std::string(name) + "/n.txt", "1234");
+    f.SetRange("2", "2");
+    QVERIFY(f.RunPairs(folder.path()));
+
+    QCOMPARE(f.ResultText(), ResultLines(folder, {"X_Y.txt", "X_Z.txt", "Y_Z.txt"}));
+    for (const char* pair : {"X_Y.txt", "X_Z.txt", "Y_Z.txt"}) {
+      QCOMPARE(ReadBytes(folder / pair), std::string("1234"));
+    }
+    QCOMPARE(f.Control<QProgressBar>("1015")->maximum(), 3);
+    QCOMPARE(f.Control<QProgressBar>("1015")->value(), 3);
+  }
+
+  void fewerThanTwoSubFoldersWriteOnlyEveryCandidate_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("none") << 0 << QStringList{};
+    QTest::newRow("files only in the folder itself") << 1 << QStringList{"a.txt"};
+    QTest::newRow("one sub-folder") << 2 << QStringList{"A/a.txt"};
+    QTest::newRow("one sub-folder beside a dotted one") << 0 << QStringList{"A/a.txt", "b.c/b.txt"};
+  }
+  void fewerThanTwoSubFoldersWriteOnlyEveryCandidate() {
+    QFETCH(int, type);
+    QFETCH(QStringList, files);
+    Fixture f;
+    ScratchFolder folder;
+    std::set<std::string> names = {"all_code.txt"};
+    for (const QString& file : files) {
+      folder.Write(file.toStdString(), "1234");
+      names.insert(file.section('/', 0, 0).toStdString());
+    }
+    f.Control<QComboBox>("1016")->setCurrentIndex(type);
+    QVERIFY(f.RunPairs(folder.path()));
+
+    QCOMPARE(NamesIn(folder.path()), names);
+    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(type));
+    QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(type));
+    QVERIFY(f.ResultText().isEmpty());
+    QCOMPARE(f.prompter.messages, std::vector<std::string>{kFolderPairsDoneMessage});
+    auto* progress = f.Control<QProgressBar>("1015");
+    QCOMPARE(progress->value(), progress->maximum());  // full, never a busy bar
+  }
+
+  void pairFileFollowsTheRange_data() {
+    QTest::addColumn<bool>("emptyFolders");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<bool>("listsEverything");
+    QTest::addColumn<QString>("pairText");
+    QTest::newRow("empty sub-folders, range with 0") << true << "0"
+                                                     << "100" << true << "";
+    QTest::newRow("empty sub-folders, range without 0") << true << "1"
+                                                        << "2" << false << "";
+    QTest::newRow("range above every count") << false << "5"
+                                             << "9" << false << "";
+    QTest::newRow("lower above upper") << false << "2"
+                                       << "1" << false << "";
+    QTest::newRow("non-numeric upper") << false << "1"
+                                       << "many" << false << "";
+    QTest::newRow("both files only") << false << "2"
+                                     << "2" << false << "1234";
+  }
+  void pairFileFollowsTheRange() {
+    QFETCH(bool, emptyFolders);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(bool, listsEverything);
+    QFETCH(QString, pairText);
+    Fixture f;
+    ScratchFolder folder;
+    if (emptyFolders) {
+      std::filesystem::create_directory(folder / "A");
+      std::filesystem::create_directory(folder / "B");
+    } else {
+      folder.Write("A/a.txt", "1234 5678");
+      folder.Write("B/b.txt", "1234 0000");
+    }
+    f.SetRange(lower, upper);
+    QVERIFY(f.RunPairs(folder.path()));
+
+    std::string expected = pairText.toStdString();
+    if (listsEverything) {
+      expected = EveryCandidateBut(0);
+      expected.pop_back();  // no trailing space in a pair file
+    }
+    QCOMPARE(ReadBytes(folder / "A_B.txt"), expected);
+    QVERIFY(std::filesystem::is_regular_file(folder / "A_B.txt"));
+    QCOMPARE(ReadBytes(folder / "all_code.txt"),
+             listsEverything ? std::string() : EveryCandidateBut(0, {pairText.toStdString()}));
+    QCOMPARE(f.ResultText(), ResultLines(folder, {"A_B.txt"}));
+  }
+
+  void aFolderNameWithADotIsNotPaired() {
+    Fixture f;
+    ScratchFolder folder;
+    for (const char* file : {"A/a.txt", "B/b.txt", "old.data/o.txt", ".hidden/h.txt"}) {
+      folder.Write(file, "1234");
+    }
+    QVERIFY(f.RunPairs(folder.path()));
+
+    QCOMPARE(f.ResultText(), ResultLines(folder, {"A_B.txt"}));
+    QCOMPARE(NamesIn(folder.path()),
+             (std::set<std::string>{".hidden", "A", "A_B.txt", "B", "all_code.txt", "old.data"}));
+    QCOMPARE(f.Control<QProgressBar>("1015")->maximum(), 1);
+  }
+
+  void collidingNamesGetANumberAndBothResultsCount() {
+    Fixture f;
+    ScratchFolder folder;
+    // (a, b_c) and later (a_b, c) both join to a_b_c.
+    folder.Write("a/n.txt", "1111");
+    folder.Write("b_c/n.txt", "1111");
+    folder.Write("a_b/n.txt", "2222");
+    folder.Write("c/n.txt", "2222");
+    f.SetRange("2", "2");
+    QVERIFY(f.RunPairs(folder.path()));
+
+    QCOMPARE(ReadBytes(folder / "a_b_c.txt"), std::string("1111"));
+    QCOMPARE(ReadBytes(folder / "a_b_c(2).txt"), std::string("2222"));
+    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {"1111", "2222"}));
+    QCOMPARE(f.ResultText(), ResultLines(folder, {"a_a_b.txt", "a_b_c.txt", "a_c.txt",
+                                                  "a_b_b_c.txt", "a_b_c(2).txt", "b_c_c.txt"}));
+  }
+
+  void anUnwritablePairFileIsToldAndTheBatchGoesOn() {
+    Fixture f;
+    ScratchFolder folder;
+    WriteThreeFoldersFirstPairBlocked(folder);
+    f.SetRange("2", "2");
+    QVERIFY(f.RunPairs(folder.path()));
+
+    QCOMPARE(f.prompter.messages,
+             (std::vector<std::string>{WriteFailedOverFolder(), kFolderPairsDoneMessage}));
+    QVERIFY(std::filesystem::is_directory(folder / "X_Y.txt"));
+    QCOMPARE(ReadBytes(folder / "X_Z.txt"), std::string("1234"));
+    QCOMPARE(ReadBytes(folder / "Y_Z.txt"), std::string("1234"));
+    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {"1234"}));
+    QCOMPARE(f.ResultText(), ResultLines(folder, {"X_Y.txt", "X_Z.txt", "Y_Z.txt"}));
+  }
+
+  void theRangeIsReadFromTheEditsForEveryPair() {
+    Fixture f;
+    ScratchFolder folder;
+    WriteThreeFoldersFirstPairBlocked(folder);
+    f.SetRange("2", "2");
+    f.prompter.onShow = [&f](const std::string& text) {
+      if (text == WriteFailedOverFolder()) f.SetRange("9", "9");
+    };
+    QVERIFY(f.RunPairs(folder.path()));
+
+    // Only X_Y, before the change, listed 1234; it still counts for all_code.txt.
+    QCOMPARE(ReadBytes(folder / "X_Z.txt"), std::string());
+    QCOMPARE(ReadBytes(folder / "Y_Z.txt"), std::string());
+    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {"1234"}));
+  }
+
+  void theLoadedSetAndTheLastResultSurviveTheBatch() {
+    Fixture f;
+    ScratchFolder folder;
+    folder.Write("A/a.txt", "1234 5678");
+    folder.Write("B/b.txt", "1234 0000");
+    f.prompter.folderAnswers.push_back(kExamples);
+    f.dlg.OnBrowse();
+    f.SetRange("4", "4");
+    f.dlg.OnTally();
+    const std::vector<std::string> paths = f.dlg.m_arrFilePaths;
+    const std::vector<std::string> texts = f.dlg.m_arrFileTexts;
+    const std::vector<std::string> buckets = f.dlg.m_arrBuckets;
+    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+
+    f.SetRange("1", "2");
+    QVERIFY(f.RunPairs(folder.path()));
+
+    QCOMPARE(ReadBytes(folder / "A_B.txt"), std::string("1234 0000 5678"));
+    QCOMPARE(f.dlg.m_arrFilePaths, paths);
+    QCOMPARE(f.dlg.m_arrFileTexts, texts);
+    QCOMPARE(f.dlg.m_arrBuckets, buckets);
+    QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
+    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+    QCOMPARE(f.Control<QLineEdit>("1014")->text(), QStringLiteral("2"));
+    // The line follows the tally's text right where it ended.
+    QCOMPARE(f.ResultText(), "0415 1234 " + ResultLines(folder, {"A_B.txt"}));
+
+    f.prompter.saveAnswers.push_back(folder / "saved.txt");
+    f.dlg.OnSave();
+    QCOMPARE(ReadBytes(folder / "saved.txt"), std::string("0415 1234 "));
+  }
+
+  void commandsAreDisabledWhileTheBatchRuns() {
+    Fixture f;
+    ScratchFolder folder;
+    WriteThreeFoldersFirstPairBlocked(folder);
+    f.prompter.folderAnswers.push_back(folder.path());
+    bool sawRunning = false;
+    bool sawDisabled = false;
+    bool secondStartIgnored = false;
+    f.prompter.onShow = [&](const std::string& text) {
+      if (text != WriteFailedOverFolder()) return;
+      sawRunning = f.dlg.IsFolderPairsRunning();
+      sawDisabled = f.PairsCommandsDisabled();
+      // Save, the range and the type stay usable: the batch does not touch them.
+      sawDisabled = sawDisabled && f.Control<QWidget>("1006")->isEnabled() &&
+                    f.Control<QWidget>("1007")->isEnabled() &&
+                    f.Control<QWidget>("1016")->isEnabled();
+      f.prompter.folderAnswers.push_back(folder.path());
+      f.dlg.OnFolderPairs();
+      secondStartIgnored = f.prompter.folderAnswers.size() == 1;
+    };
+    f.Control<QPushButton>("1012")->click();
+    QVERIFY(f.WaitForEnd());
+
+    QVERIFY(sawRunning);
+    QVERIFY(sawDisabled);
+    QVERIFY(secondStartIgnored);
+    QVERIFY(!f.dlg.IsFolderPairsRunning());
+    QVERIFY(f.PairsCommandsEnabled());
+    QCOMPARE(f.finished.count(), 1);
+    QVERIFY(!f.Control<QWidget>("1012")->isVisible());
+  }
+
+  void theMenuEntryRunsTheBatch() {
+    Fixture f;
+    ScratchFolder folder;
+    folder.Write("A/a.txt", "1234");
+    folder.Write("B/b.txt", "1234");
+    f.SetRange("2", "2");
+    f.prompter.folderAnswers.push_back(folder.path());
+    const auto menu = f.dlg.CreateContextMenu();
+    f.MenuEntry(*menu)->trigger();
+    QVERIFY(f.WaitForEnd());
+    QCOMPARE(ReadBytes(folder / "A_B.txt"), std::string("1234"));
+    QCOMPARE(f.prompter.messages, std::vector<std::string>{kFolderPairsDoneMessage});
+  }
+
+  void aCancelledChooserChangesNothing() {
+    Fixture f;
+    f.Control<QComboBox>("1016")->setCurrentIndex(2);
+    f.Control<QPlainTextEdit>("1005")->setPlainText(QStringLiteral("before"));
+    f.dlg.OnFolderPairs();  // no answer queued: the chooser is cancelled
+    QVERIFY(!f.dlg.IsFolderPairsRunning());
+    QCoreApplication::processEvents();
+    QCOMPARE(f.finished.count(), 0);
+    QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(0));
+    QCOMPARE(f.ResultText(), QStringLiteral("before"));
+    QCOMPARE(f.Control<QProgressBar>("1015")->value(), 0);
+    QVERIFY(f.PairsCommandsEnabled());
+    QVERIFY(f.prompter.messages.empty());
+  }
+
+  void closingDuringTheBatchStopsItThenCloses_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close box") << QStringLiteral("close");
+    QTest::newRow("Esc") << QStringLiteral("escape");
+    QTest::newRow("退出") << QStringLiteral("quit");
+  }
+  void closingDuringTheBatchStopsItThenCloses() {
+    QFETCH(QString, how);
+    Fixture f;
+    ScratchFolder folder;
+    WriteThreeFoldersFirstPairBlocked(folder);
+    bool openWhileStopping = false;
+    f.prompter.onShow = [&](const std::string&) {
+      if (how == "close") f.dlg.close();
+      if (how == "escape") QTest::keyClick(&f.dlg, Qt::Key_Escape);
+      if (how == "quit") f.Control<QPushButton>("2")->click();
+      openWhileStopping = f.dlg.isVisible();
+    };
+    QVERIFY(f.RunPairs(folder.path()));
+
+    QVERIFY(openWhileStopping);
+    QVERIFY(!f.dlg.isVisible());
+    QCOMPARE(f.dlg.result(), int(QDialog::Rejected));
+    QVERIFY(!f.dlg.IsFolderPairsRunning());
+    // Stopped after the pair that was running: no later pair, no all_code.txt.
+    QCOMPARE(NamesIn(folder.path()), (std::set<std::string>{"X", "X_Y.txt", "Y", "Z"}));
+    QCOMPARE(f.prompter.messages, std::vector<std::string>{WriteFailedOverFolder()});
+  }
+
+  void destroyingTheWindowDuringTheBatchEndsIt() {
+    PausingPrompter prompter;
+    auto dlg = std::make_unique<CTallyDlg>(prompter);
+    dlg->show();
+    ScratchFolder folder;
+    WriteThreeFoldersFirstPairBlocked(folder);
+    bool destroyed = false;
+    prompter.onShow = [&](const std::string&) {
+      dlg.reset();  // stops the batch and waits for its thread
+      destroyed = true;
+    };
+    prompter.folderAnswers.push_back(folder.path());
+    dlg->OnFolderPairs();
+    QTRY_VERIFY_WITH_TIMEOUT(destroyed, 30000);
+
+    // The worker has ended with the window: what it had queued never runs,
+    // and nothing after the running pair was written.
+    QCoreApplication::processEvents();
+    QCOMPARE(NamesIn(folder.path()), (std::set<std::string>{"X", "X_Y.txt", "Y", "Z"}));
+    QCOMPARE(prompter.messages, std::vector<std::string>{WriteFailedOverFolder()});
+  }
+};
+
+QTEST_MAIN(FolderPairsDlgTest)
+#include "folder_pairs_dlg_test.moc"
