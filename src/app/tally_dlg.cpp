@@ -257,7 +257,8 @@ void CTallyDlg::OnFolderPairs() {
   };
   hooks.onPairWritten = [this](const std::string& path) { AppendResultLine(path); };
   hooks.onFinished = [this](const FolderPairsOutcome& outcome) { OnFolderPairsFinished(outcome); };
-  m_pairsRun = std::make_unique<FolderPairsRun>(*folder, type, ReadCountRange(), m_prompter, hooks);
+  m_pairsRun = std::make_unique<FolderPairsRun>(*folder, type, ReadCountRange(), m_prompter,
+                                                std::move(hooks));
 }
 
 // Commands that would read or change the loaded set, the candidate list or
