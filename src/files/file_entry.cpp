@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/mbcs_compare.h"
+#include "files/utf8_check.h"
 
 namespace vextora {
 namespace {
@@ -32,7 +33,7 @@ PathParts SplitPath(const std::string& path) {
     parts.drive = path.substr(0, 2);
     start = 2;
   }
-  const bool utf8 = IsWellFormedUtf8(path);
+  const bool utf8 = IsValidUtf8(path);
   std::size_t nameStart = start;
   std::size_t lastDot = std::string::npos;
   for (std::size_t pos = start; pos < path.size();) {

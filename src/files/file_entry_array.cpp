@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "files/mbcs_compare.h"
+#include "files/utf8_check.h"
 
 namespace vextora {
 namespace {
@@ -152,7 +153,7 @@ class Listing {
 
 // The characters of text, cut as CharacterLength cuts them.
 std::vector<std::string_view> Characters(std::string_view text) {
-  const bool utf8 = IsWellFormedUtf8(text);
+  const bool utf8 = IsValidUtf8(text);
   std::vector<std::string_view> characters;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t length = CharacterLength(text, pos, utf8);

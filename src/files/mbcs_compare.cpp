@@ -1,5 +1,7 @@
 #include "files/mbcs_compare.h"
 
+#include "files/utf8_check.h"
+
 namespace vextora {
 namespace {
 
@@ -23,34 +25,6 @@ int NextGbkWeight(std::string_view text, std::size_t& pos) {
   return lead * 256 + second;
 }
 
-// Length of the UTF-8 sequence at pos, or 0 when it is not well formed.
-std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-  const std::size_t left = text.size() - pos;
-  const unsigned char b0 = byte(0);
-  if (b0 < 0x80) return 1;
-  std::size_t length;
-  unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    if (b0 == 0xE0) low = 0xA0;   // overlong
-    if (b0 == 0xED) high = 0x9F;  // surrogates
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    if (b0 == 0xF0) low = 0x90;   // overlong
-    if (b0 == 0xF4) high = 0x8F;  // past U+10FFFF
-  } else {
-    return 0;
-  }
-  if (left < length || byte(1) < low || byte(1) > high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-  }
-  return length;
-}
-
 }  // namespace
 
 int MbsCompare(std::string_view a, std::string_view b) {
@@ -61,15 +35,6 @@ int MbsCompare(std::string_view a, std::string_view b) {
     if (weightA != weightB) return weightA < weightB ? -1 : 1;
     if (weightA == kEndOfText) return 0;
   }
-}
-
-bool IsWellFormedUtf8(std::string_view text) {
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t length = Utf8SequenceLength(text, pos);
-    if (length == 0) return false;
-    pos += length;
-  }
-  return true;
 }
 
 std::size_t CharacterLength(std::string_view text, std::size_t pos, bool utf8) {

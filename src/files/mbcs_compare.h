@@ -13,10 +13,6 @@ int MbsCompare(std::string_view a, std::string_view b);
 // True for a GBK lead byte (0x81-0xFE).
 inline bool IsGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
 
-// True when text is well-formed UTF-8 (no overlong forms, surrogates or values
-// past U+10FFFF).
-bool IsWellFormedUtf8(std::string_view text);
-
 // Bytes taken by the character that starts at pos (pos < text.size()). Names
 // and paths that are valid UTF-8 are cut into UTF-8 sequences, anything else
 // as GBK, where a lead byte takes the byte after it.

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "stats/text_scan.h"
-#include "stats/utf8_check.h"
+#include "files/utf8_check.h"
 
 namespace vextora {
 namespace {

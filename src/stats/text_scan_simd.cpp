@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "stats/text_scan.h"
-#include "stats/utf8_check.h"
+#include "files/utf8_check.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>

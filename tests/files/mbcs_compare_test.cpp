@@ -30,20 +30,5 @@ TEST(MbsCompare, OrdersByGbkCharacterWeights) {
   }
 }
 
-TEST(IsWellFormedUtf8, AcceptsOnlyWellFormedSequences) {
-  const std::pair<std::string, bool> cases[] = {
-      {"", true},
-      {"abc.txt", true},
-      {"数据", true},
-      {"\xF0\x9F\x98\x80", true},   // four bytes
-      {"\xBA\xC5\xC2\xEB", false},  // GBK
-      {"\xE6\x95", false},          // cut short
-      {"\xC0\x80", false},          // overlong
-      {"\xED\xA0\x80", false},      // surrogate
-      {"\xF4\x90\x80\x80", false},  // past U+10FFFF
-  };
-  for (const auto& [text, valid] : cases) EXPECT_EQ(IsWellFormedUtf8(text), valid) << text;
-}
-
 }  // namespace
 }  // namespace vextora

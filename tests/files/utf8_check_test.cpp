@@ -1,4 +1,4 @@
-#include "stats/utf8_check.h"
+#include "files/utf8_check.h"
 
 #include <gtest/gtest.h>
 

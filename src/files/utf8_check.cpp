@@ -1,4 +1,4 @@
-#include "stats/utf8_check.h"
+#include "files/utf8_check.h"
 
 #include <cstdint>
 #include <cstring>
@@ -63,6 +63,11 @@ bool IsValidUtf8(std::string_view text) {
     i += length;
   }
   return true;
+}
+
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t pos) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data()) + pos;
+  return p[0] < 0x80 ? 1 : SequenceLength(p, text.size() - pos);
 }
 
 }  // namespace vextora
