@@ -13,6 +13,10 @@ struct LoadedFile {
   std::string text;  // as ReadTextFile gave it; empty after a failure
 };
 
+// Paths of the "*.txt" files directly in folder (given without a final "/"),
+// in ascending byte order: folder + "/" + name.
+std::vector<std::string> ListNumberFiles(const std::string& folder);
+
 // The "*.txt" files directly in folder (given without a final "/"), in
 // ascending byte order of path, each read with ReadTextFile. A file that
 // cannot be read is still listed, with the empty text, after its message.

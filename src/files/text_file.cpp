@@ -19,7 +19,6 @@ const char kTooLargeSuffix[] = "太大（超过64MB），未读取！";
 const char kReadFailedPrefix[] = "读取数据失败的原因是:";
 const char kWriteFailedPrefix[] = "写入失败的原因是:";
 
-constexpr std::size_t kReadChunkBytes = 1 << 16;
 constexpr std::size_t kWriteChunkBytes = 1 << 30;  // below the largest single write
 
 // Closes fd when it goes out of scope, unless it was closed on purpose first.
@@ -48,18 +47,25 @@ class FileDescriptor {
 
 // ---- reading ----
 
-// Reads fd to its end, but never more than kMaxTextFileBytes plus one chunk.
-// Returns 0 or the errno of the failed read.
+// Reads fd to its end straight into bytes, which starts one byte larger than
+// the file so its end shows without growing; a file that grows meanwhile is
+// followed up to one byte past kMaxTextFileBytes. Returns 0 or the errno.
 int ReadToEnd(int fd, std::size_t expectedBytes, std::string& bytes) {
-  bytes.reserve(expectedBytes + 1);
-  char chunk[kReadChunkBytes];
+  bytes.resize(std::min(expectedBytes, kMaxTextFileBytes) + 1);
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
+    if (used == bytes.size()) {
+      if (used > kMaxTextFileBytes) break;
+      bytes.resize(std::min(used * 2, kMaxTextFileBytes + 1));
+    }
+    const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return errno;
-    if (got == 0 || bytes.size() > kMaxTextFileBytes) return 0;
-    bytes.append(chunk, static_cast<std::size_t>(got));
+    if (got == 0) break;
+    used += static_cast<std::size_t>(got);
   }
+  bytes.resize(used);
+  return 0;
 }
 
 std::string ReadFailed(int error, Prompter& prompter) {

@@ -7,7 +7,7 @@
 
 #include "files/number_files.h"
 #include "files/text_file.h"
-#include "stats/occurrence_counter.h"
+#include "stats/file_set_counter.h"
 #include "stats/patterns.h"
 #include "stats/report.h"
 
@@ -105,11 +105,8 @@ std::optional<std::vector<std::string>> ListPairFolders(const std::string& folde
 
 PairFolder LoadPairFolder(const std::string& folder, const std::string& name,
                           const std::vector<std::string>& candidates, Prompter& prompter) {
-  std::vector<std::string> texts;
-  for (LoadedFile& file : LoadNumberFiles(JoinPath(folder, name), prompter)) {
-    texts.push_back(std::move(file.text));
-  }
-  return PairFolder{name, texts.size(), CountCandidates(CountCodes(texts), candidates)};
+  const FileSetCounts counted = CountFileCodes(ListNumberFiles(JoinPath(folder, name)), prompter);
+  return PairFolder{name, counted.fileCount, CountCandidates(counted.counts, candidates)};
 }
 
 std::string PairResult(const std::vector<std::string>& candidates, const PairFolder& first,

@@ -4,26 +4,11 @@
 #include <functional>
 #include <thread>
 
-#include "stats/code_marker.h"
+#include "stats/count_workers.h"
 #include "stats/text_scan.h"
 
 namespace vextora {
 namespace {
-
-using ScanFunction = void (*)(std::string_view, CodeMarker&);
-
-// Without the vector kernel on this CPU, Simd falls back to the scalar kernel,
-// which marks the same codes.
-ScanFunction ChooseKernel(Kernel kernel) {
-  if (kernel != Kernel::Scalar && SimdScanAvailable()) return &ScanTextSimd;
-  return &ScanTextScalar;
-}
-
-unsigned ChooseThreadCount(unsigned requested, std::size_t textCount) {
-  unsigned threads = requested != 0 ? requested : std::thread::hardware_concurrency();
-  threads = std::max(threads, 1u);
-  return static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(textCount, 1)));
-}
 
 // Boundaries of `parts` runs of consecutive texts with about equal bytes each.
 // Every text also weighs a little on its own, for its fixed cost.
@@ -47,11 +32,7 @@ std::vector<std::size_t> SplitByBytes(std::span<const std::string> texts, unsign
 }
 
 void CountRange(std::span<const std::string> texts, ScanFunction scan, CodeMarker& marker) {
-  for (const std::string& text : texts) {
-    marker.BeginText();
-    scan(text, marker);
-    marker.EndText();
-  }
+  for (const std::string& text : texts) CountText(text, scan, marker);
 }
 
 }  // namespace
@@ -70,11 +51,7 @@ CodeCounts CountCodes(std::span<const std::string> texts, const CountOptions& op
   CountRange(texts.subspan(0, bounds[1]), scan, markers[0]);
   for (std::thread& worker : workers) worker.join();
 
-  CodeCounts counts(kCodeSpace, 0);
-  for (const CodeMarker& marker : markers) {
-    for (int code = 0; code < kCodeSpace; ++code) counts[code] += marker.counts()[code];
-  }
-  return counts;
+  return MergeCounts(markers);
 }
 
 int CandidateCode(std::string_view candidate) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "stats/code_marker.h"
+#include "stats/occurrence_counter.h"
+
+namespace vextora {
+
+// What the ways of counting share: the kernel, the number of workers, and the
+// merge of the workers' tables.
+using ScanFunction = void (*)(std::string_view, CodeMarker&);
+
+// Without the vector kernel on this CPU, Simd falls back to the scalar kernel,
+// which marks the same codes.
+ScanFunction ChooseKernel(Kernel kernel);
+
+// requested workers (0: one per core), never more than there are items to share.
+unsigned ChooseThreadCount(unsigned requested, std::size_t itemCount);
+
+// Per code, the sum over every worker's finished texts.
+CodeCounts MergeCounts(const std::vector<CodeMarker>& markers);
+
+// Marks one whole text.
+inline void CountText(std::string_view text, ScanFunction scan, CodeMarker& marker) {
+  marker.BeginText();
+  scan(text, marker);
+  marker.EndText();
+}
+
+}  // namespace vextora
