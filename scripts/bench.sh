@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The benchmarks: the counting engine against memory bandwidth, the folder-pair
+# batch, and vextora-cli tally end to end against grep on the same files.
+set -euo pipefail
+build=${1:-build}
+
+"$build/bench/tally_bench"
+"$build/bench/pairs_bench"
+
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+"$build/bench/write_corpus" "$corpus/files" 1000 204800
+for n in $(seq 0 9999); do printf '%04d\n' "$n"; done > "$corpus/patterns.txt"
+
+TIMEFORMAT=%R
+echo "End to end on 1000 files x 200 KB (seconds, best of 3):"
+best() {
+  local best=
+  for _ in 1 2 3; do
+    local t
+    t=$({ time "$@" > "$corpus/out" 2>/dev/null; } 2>&1)
+    if [ -z "$best" ] || awk "BEGIN{exit !($t < $best)}"; then best=$t; fi
+  done
+  echo "$best"
+}
+ours=$(best "$build/src/cli/vextora-cli" tally --from 0 --to 1000 "$corpus/files")
+theirs=$(best grep -F -o -f "$corpus/patterns.txt" -r "$corpus/files")
+echo "  vextora-cli tally:          $ours"
+echo "  grep -F -o -f (10000 pats): $theirs"
+awk "BEGIN{printf \"  ratio: %.0f x\n\", $theirs / $ours}"
