@@ -1,8 +1,8 @@
 #include <array>
 #include <cstdint>
 
-#include "stats/text_scan.h"
 #include "files/utf8_check.h"
+#include "stats/text_scan.h"
 
 namespace vextora {
 namespace {

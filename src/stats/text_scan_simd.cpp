@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "stats/text_scan.h"
 #include "files/utf8_check.h"
+#include "stats/text_scan.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
