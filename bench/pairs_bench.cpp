@@ -25,19 +25,11 @@ constexpr CountRange kRange{0, 100};  // the window's first range: every candida
 
 // Nothing can be read or written wrongly in a generated corpus; a message would
 // mean the benchmark measures the wrong thing, so it stops the run.
-class FailingPrompter : public Prompter {
+class FailingPrompter : public TellOnlyPrompter {
  public:
   void Show(const std::string& text) override {
     std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
     std::abort();
-  }
-  bool AskYesNo(const std::string&) override { return false; }
-  std::optional<std::string> ChooseFolder(const std::string&, const std::string&,
-                                          const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override {
-    return std::nullopt;
   }
 };
 

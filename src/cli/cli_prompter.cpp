@@ -16,17 +16,6 @@ void CliPrompter::Tell(const std::string& text) {
   err_ << text << '\n' << std::flush;
 }
 
-bool CliPrompter::AskYesNo(const std::string&) { return false; }
-
-std::optional<std::string> CliPrompter::ChooseFolder(const std::string&, const std::string&,
-                                                     const std::string&) {
-  return std::nullopt;
-}
-
-std::optional<std::string> CliPrompter::ChooseSaveFile(const std::string&, const std::string&) {
-  return std::nullopt;
-}
-
 void CliPrompter::ShowProgress(const std::string& line) {
   if (!terminal_) return;
   err_ << kEraseLine << line << std::flush;

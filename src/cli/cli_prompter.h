@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -13,16 +12,11 @@ namespace vextora {
 // terminal only, one progress line that is redrawn in place. Every message means
 // a file could not be read or written, so the count decides the exit status.
 // Nobody can answer a question here: questions are declined, dialogs cancelled.
-class CliPrompter : public Prompter {
+class CliPrompter : public TellOnlyPrompter {
  public:
   CliPrompter(std::ostream& err, bool errIsTerminal) : err_(err), terminal_(errIsTerminal) {}
 
   void Show(const std::string& text) override;
-  bool AskYesNo(const std::string& text) override;
-  std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& prompt,
-                                          const std::string& startFolder) override;
-  std::optional<std::string> ChooseSaveFile(const std::string& proposedName,
-                                            const std::string& filter) override;
 
   int MessageCount() const { return messageCount_; }
 

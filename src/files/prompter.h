@@ -30,4 +30,18 @@ class Prompter {
                                                     const std::string& filter) = 0;
 };
 
+// For places where nobody can answer (a command line, a worker, a benchmark):
+// questions are declined and dialogs cancelled; only Show is left to define.
+class TellOnlyPrompter : public Prompter {
+ public:
+  bool AskYesNo(const std::string&) override { return false; }
+  std::optional<std::string> ChooseFolder(const std::string&, const std::string&,
+                                          const std::string&) override {
+    return std::nullopt;
+  }
+  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+};
+
 }  // namespace vextora

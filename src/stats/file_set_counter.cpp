@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <functional>
-#include <optional>
 #include <thread>
 
 #include "files/text_file.h"
@@ -14,19 +13,11 @@ namespace {
 // Holds the messages of reading one file, to be told later on the caller's
 // thread: the caller's prompter need not be safe to call from the workers,
 // and the messages keep the order of the files.
-class HeldMessages : public Prompter {
+class HeldMessages : public TellOnlyPrompter {
  public:
   std::vector<std::string> texts;
 
   void Show(const std::string& text) override { texts.push_back(text); }
-  bool AskYesNo(const std::string&) override { return false; }
-  std::optional<std::string> ChooseFolder(const std::string&, const std::string&,
-                                          const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<std::string> ChooseSaveFile(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
 };
 
 // Takes the next file not yet taken by any worker until none is left, so a
