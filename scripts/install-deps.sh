@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   fonts-wqy-microhei xvfb xauth imagemagick
   desktop-file-utils appstream
+  libclang-rt-14-dev
 )
 
 missing=()
