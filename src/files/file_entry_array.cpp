@@ -151,12 +151,24 @@ class Listing {
   std::vector<CFileEntry> found_;
 };
 
-// The characters of text, cut as CharacterLength cuts them.
+// A byte that can stand second in a GBK pair.
+bool IsGbkTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
+
+// Bytes of the character at pos for matching: as CharacterLength cuts them,
+// except that a lead byte keeps a byte no GBK pair can end with, so a name in a
+// single-byte charset ("caf\xE9.txt" in Latin-1) keeps its dot for the mask.
+std::size_t MatchLength(std::string_view text, std::size_t pos, bool utf8) {
+  const std::size_t length = CharacterLength(text, pos, utf8);
+  const bool brokenPair = !utf8 && length == 2 && !IsGbkTrailByte(text[pos + 1]);
+  return brokenPair ? 1 : length;
+}
+
+// The characters of text, cut as MatchLength cuts them.
 std::vector<std::string_view> Characters(std::string_view text) {
   const bool utf8 = IsValidUtf8(text);
   std::vector<std::string_view> characters;
   for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t length = CharacterLength(text, pos, utf8);
+    const std::size_t length = MatchLength(text, pos, utf8);
     characters.push_back(text.substr(pos, length));
     pos += length;
   }

@@ -202,8 +202,10 @@ TEST(MatchesMask, MatchesStarsAndQuestionMarksIgnoringAsciiCase) {
       {"a.txt.bak", "*.txt", false},
       {"a.tx", "*.txt", false},
       {"ab.txt", "?.txt", false},
-      {"数.txt", "?.txt", true},                // one UTF-8 character
-      {"\xBA\xC5.txt", "?.txt", true},          // one GBK character
+      {"数.txt", "?.txt", true},        // one UTF-8 character
+      {"\xBA\xC5.txt", "?.txt", true},  // one GBK character
+      {"caf\xE9.txt", "*.txt", true},   // Latin-1: no GBK pair ends with a dot
+      {"\xB2.txt", "?.txt", true},
       {"\xC3\xA4.txt", "\xC3\x84.txt", false},  // case is ignored for ASCII only
       {"abcabd", "*ab?", true},
       {"", "*", true},
