@@ -1,0 +1,95 @@
+// Counting a file set that changes between its listing and its reading, and
+// one whose names are no UTF-8.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "files/child_process.h"
+#include "files/number_files.h"
+#include "stats/file_set_counter.h"
+#include "support/recording_prompter.h"
+#include "support/scratch_folder.h"
+
+namespace vextora {
+namespace {
+
+using testing::kNobody;
+using testing::RecordingPrompter;
+using testing::RunAs;
+using testing::RunInChild;
+using testing::ScratchFolder;
+using Strings = std::vector<std::string>;
+
+std::uint32_t FilesHolding(const FileSetCounts& counted, const char* code) {
+  return counted.counts[CandidateCode(code)];
+}
+
+TEST(CountChangedFiles, CountsWhatEachFileHoldsWhenItIsRead) {
+  ScratchFolder scratch;
+  for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) scratch.Write(name, "1234 5678");
+  const Strings paths = ListNumberFiles(scratch.path());
+  ASSERT_EQ(paths.size(), 4u);
+
+  std::filesystem::remove(paths[1]);
+  ASSERT_EQ(::truncate(paths[2].c_str(), 0), 0);
+  std::ofstream(paths[3], std::ios::binary | std::ios::app) << " 0000" << std::string(100000, ' ');
+
+  for (const unsigned threads : {1u, 3u}) {
+    RecordingPrompter prompter;
+    const FileSetCounts counted = CountFileCodes(paths, prompter, {threads, Kernel::Auto});
+
+    EXPECT_EQ(counted.fileCount, 4u) << "the vanished file still counts, as an empty one";
+    EXPECT_EQ(FilesHolding(counted, "1234"), 2u);
+    EXPECT_EQ(FilesHolding(counted, "5678"), 2u);
+    EXPECT_EQ(FilesHolding(counted, "0000"), 1u);
+    EXPECT_EQ(prompter.messages, Strings{paths[1] + "不存在！"});
+  }
+}
+
+// Root reads every file, so the loss of the read permission is seen by the
+// unprivileged user, who owns the files and takes the permission away itself
+// after the listing. The child answers 0 when everything was as expected.
+TEST(CountChangedFiles, AFileThatLosesItsReadPermissionIsToldAndCountsAsEmpty) {
+  ScratchFolder scratch;
+  ::chmod(scratch.path().c_str(), 0755);
+  for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+    const std::string path = scratch.Write(name, "1234");
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+    }
+  }
+
+  const int result = RunInChild(RunAs::Nobody, [&] {
+    const Strings paths = ListNumberFiles(scratch.path());
+    if (paths.size() != 3 || ::chmod(paths[1].c_str(), 0) != 0) return 1;
+    RecordingPrompter prompter;
+    const FileSetCounts counted = CountFileCodes(paths, prompter, {2, Kernel::Auto});
+    if (counted.fileCount != 3 || FilesHolding(counted, "1234") != 2) return 2;
+    return prompter.messages == Strings{paths[1] + "不存在！"} ? 0 : 3;
+  });
+
+  EXPECT_EQ(result, 0) << "1: listing, 2: counts, 3: messages";
+}
+
+TEST(CountNamesThatAreNoUtf8, CountsEveryListedFile) {
+  ScratchFolder scratch;
+  scratch.Write("\xB2\xE2\xCA\xD4.txt", "1234");
+  scratch.Write("\xFF.txt", "1234 5678");
+  scratch.Write("caf\xE9.txt", "\xB2\xE2 1234");
+
+  RecordingPrompter prompter;
+  const FileSetCounts counted = CountFileCodes(ListNumberFiles(scratch.path()), prompter);
+
+  EXPECT_EQ(counted.fileCount, 3u);
+  EXPECT_EQ(FilesHolding(counted, "1234"), 3u);
+  EXPECT_EQ(FilesHolding(counted, "5678"), 1u);
+  EXPECT_EQ(prompter.messages, Strings{});
+}
+
+}  // namespace
+}  // namespace vextora
