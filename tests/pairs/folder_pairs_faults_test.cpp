@@ -1,0 +1,164 @@
+// The folder-pair batch on awkward folders: names that are no UTF-8, links back
+// to a parent, and a result folder that is full or read-only.
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "files/child_process.h"
+#include "stats/folder_pairs.h"
+#include "stats/patterns.h"
+#include "support/recording_prompter.h"
+#include "support/scratch_folder.h"
+
+namespace vextora {
+namespace {
+
+using testing::NamesIn;
+using testing::ReadBytes;
+using testing::RecordingPrompter;
+using testing::RunAs;
+using testing::RunInChild;
+using testing::ScratchFolder;
+using Strings = std::vector<std::string>;
+
+std::string EveryDirectCandidateBut(const std::set<std::string>& listed) {
+  std::string text;
+  for (const std::string& candidate : BuildPatterns(kTypeDirect)) {
+    if (!listed.contains(candidate)) text += candidate + " ";
+  }
+  return text;
+}
+
+struct Batch {
+  FolderPairsOutcome outcome;
+  Strings written;
+  Strings messages;
+};
+
+Batch RunBatch(const std::string& folder, CountRange range) {
+  Batch batch;
+  RecordingPrompter prompter;
+  FolderPairsHooks hooks;
+  hooks.readRange = [range] { return range; };
+  hooks.onPairWritten = [&](const std::string& path) { batch.written.push_back(path); };
+  batch.outcome = RunFolderPairs(folder, kTypeDirect, hooks, prompter);
+  batch.messages = prompter.messages;
+  return batch;
+}
+
+TEST(FolderPairsNames, SubFoldersAndFilesNamedInGbkOrLatin1ArePairedAndCounted) {
+  ScratchFolder folder;
+  folder.Write("\xB2\xE2\xCA\xD4/\xFF.txt", "1234 5678");
+  folder.Write("\xFF/caf\xE9.txt", "1234");
+  folder.Write("\xFF/\xB2\xE2\xCA\xD4.txt", "0000");
+
+  const Batch batch = RunBatch(folder.path(), {1, 1});
+
+  const std::string pairFile = folder / "\xB2\xE2\xCA\xD4_\xFF.txt";
+  EXPECT_EQ(batch.written, Strings{pairFile});
+  EXPECT_EQ(ReadBytes(pairFile), "0000 5678");
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryDirectCandidateBut({"0000", "5678"}));
+  EXPECT_EQ(batch.messages, Strings{});
+}
+
+TEST(FolderPairsLinks, LinksBackToAParentAreNeitherPairedNorRead) {
+  ScratchFolder folder;
+  folder.Write("A/a.txt", "1234");
+  folder.Write("B/b.txt", "1234");
+  std::filesystem::create_directory_symlink("..", folder / "parent");
+  std::filesystem::create_directory_symlink(".", folder / "self");
+  std::filesystem::create_directory_symlink("..", folder / "A/up");
+  std::filesystem::create_directory_symlink("..", folder / "A/up.txt");
+
+  EXPECT_EQ(ListPairFolders(folder.path()), (Strings{"A", "B"}));
+  const Batch batch = RunBatch(folder.path(), {2, 2});
+
+  EXPECT_EQ(batch.written, Strings{folder / "A_B.txt"});
+  EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1234");
+  EXPECT_EQ(batch.messages, Strings{});
+  EXPECT_EQ(batch.outcome.filesWritten, 2);
+}
+
+// A batch whose result folder refuses some writes, run in a child: every failed
+// write is told, and what an earlier batch left there keeps its bytes.
+struct RefusingFolder {
+  const char* what;
+  RunAs who;
+  mode_t folderMode;
+  std::function<void()> limit;  // run in the child before the batch
+  Strings messages;
+  Strings namesAfter;
+  const char* pairAB;  // A_B.txt afterwards, or null when it must not exist
+};
+
+void LimitFileSize(rlim_t bytes) {
+  const rlimit small{bytes, bytes};
+  ::setrlimit(RLIMIT_FSIZE, &small);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+TEST(FolderPairsFaults, AFullOrReadOnlyResultFolderLosesNoEarlierResult) {
+  const std::string full = "写入失败的原因是:13";
+  const std::string denied = "写入失败的原因是:5";
+  const RefusingFolder cases[] = {
+      // Only A_B.txt ("1234") fits under the limit.
+      {"full device (file-size limit)",
+       RunAs::Self,
+       0755,
+       [] { LimitFileSize(100); },
+       {full, full, full},
+       {"A", "A_B.txt", "A_C.txt", "B", "C", "all_code.txt"},
+       "1234"},
+      {"read-only folder",
+       RunAs::Nobody,
+       0555,
+       [] {},
+       {denied, denied, denied, denied},
+       {"A", "A_C.txt", "B", "C", "all_code.txt"},
+       nullptr},
+  };
+  std::string manyCodes;
+  for (int code = 1000; code < 1030; ++code) manyCodes += std::to_string(code) + " ";
+
+  for (const RefusingFolder& c : cases) {
+    ScratchFolder folder;
+    ::chmod(folder.path().c_str(), 0755);
+    folder.Write("A/a.txt", "1234");
+    folder.Write("B/b.txt", "1234");
+    folder.Write("C/c.txt", manyCodes);
+    // Writable in place, so only the way the batch replaces files keeps them.
+    for (const char* name : {"A_C.txt", "all_code.txt"}) {
+      ::chmod(folder.Write(name, std::string("old ") + name).c_str(), 0666);
+    }
+    ::chmod(folder.path().c_str(), c.folderMode);
+
+    const int result = RunInChild(c.who, [&] {
+      c.limit();
+      const Batch batch = RunBatch(folder.path(), {1, 2});
+      if (batch.messages != c.messages) return 1;
+      if (batch.outcome.pairsDone != 3 || batch.written.size() != 3) return 2;
+      return 0;
+    });
+
+    EXPECT_EQ(result, 0) << c.what << " (1: messages, 2: the batch did not go on)";
+    EXPECT_EQ(ReadBytes(folder / "A_C.txt"), "old A_C.txt") << c.what;
+    EXPECT_EQ(ReadBytes(folder / "all_code.txt"), "old all_code.txt") << c.what;
+    EXPECT_EQ(NamesIn(folder.path()), c.namesAfter) << c.what;
+    if (c.pairAB != nullptr) {
+      EXPECT_EQ(ReadBytes(folder / "A_B.txt"), c.pairAB) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vextora
