@@ -1,8 +1,16 @@
 # The quick start: `make run` starts the program, `make test` builds and runs every test.
 BUILD ?= build
 CMAKE_FLAGS ?=
+# The second build: clang with AddressSanitizer, UndefinedBehaviorSanitizer and
+# the libFuzzer targets.
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_SECONDS ?= 60
+CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2
+# A report of either sanitizer fails the test that caused it.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build run test bench screenshot clean
+.PHONY: all deps build sanitize-build run test bench fuzz screenshot clean
 
 all: build
 
@@ -15,11 +23,25 @@ $(BUILD)/build.ninja: | deps
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD)
 
+$(SANITIZE_BUILD)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVEXTORA_SANITIZE=ON -DVEXTORA_BUILD_FUZZ=ON -DVEXTORA_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+
+sanitize-build: deps $(SANITIZE_BUILD)/build.ninja
+	cmake --build $(SANITIZE_BUILD)
+
 run: build
 	@scripts/run.sh $(BUILD)
 
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2
+# Every test twice: as built for users, then under the sanitizers (with each
+# fuzz target replaying its seed corpus).
+test: build sanitize-build
+	cd $(BUILD) && $(CTEST)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) $(CTEST)
+
+# Each fuzz target for FUZZ_SECONDS, from its seed corpus.
+fuzz: sanitize-build
+	@$(SANITIZER_ENV) scripts/fuzz.sh $(SANITIZE_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	@scripts/bench.sh $(BUILD)
@@ -28,4 +50,4 @@ screenshot: build
 	@scripts/screenshot.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

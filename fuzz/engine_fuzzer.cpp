@@ -1,0 +1,53 @@
+// The counting engine against the naive reference: any difference aborts.
+// Input: statistic type, thread count and kernel, then up to 16 texts.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "stats/kernels_under_test.h"
+#include "stats/occurrence_counter.h"
+#include "stats/patterns.h"
+#include "stats/reference_count.h"
+
+namespace {
+
+using namespace vextora;
+
+const std::vector<std::string>& PatternsOf(int type) {
+  static const std::vector<std::string> sets[] = {
+      BuildPatterns(kTypeDirect), BuildPatterns(kTypeThreeFixed), BuildPatterns(kTypeTwoFixed)};
+  return sets[type];
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  FuzzedDataProvider data(bytes, size);
+  const int type = data.ConsumeIntegralInRange(0, 2);
+  const CountOptions options{
+      data.ConsumeIntegralInRange(1u, 8u),
+      data.PickValueInArray<Kernel>({Kernel::Auto, Kernel::Scalar, Kernel::Simd})};
+  if (options.kernel == Kernel::Simd && !SimdKernelAvailable()) return 0;
+
+  std::vector<std::string> texts;
+  while (data.remaining_bytes() > 0 && texts.size() < 16) {
+    texts.push_back(data.ConsumeRandomLengthString(4096));
+  }
+
+  const std::vector<std::string>& candidates = PatternsOf(type);
+  const std::vector<std::uint32_t> counted = CountOccurrences(texts, candidates, options);
+  const std::vector<std::uint32_t> expected = vextora::testing::ReferenceCounts(texts, candidates);
+  for (std::size_t j = 0; j < candidates.size(); ++j) {
+    if (counted[j] != expected[j]) {
+      std::fprintf(stderr, "%s: counted %u, reference %u (%u threads, kernel %s, %zu texts)\n",
+                   candidates[j].c_str(), counted[j], expected[j], options.threads,
+                   vextora::testing::KernelName(options.kernel), texts.size());
+      std::abort();
+    }
+  }
+  return 0;
+}
