@@ -10,7 +10,7 @@ CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build sanitize-build run test bench fuzz screenshot clean
+.PHONY: all deps build sanitize-build run test bench stress fuzz screenshot clean
 
 all: build
 
@@ -45,6 +45,10 @@ fuzz: sanitize-build
 
 bench: build
 	@scripts/bench.sh $(BUILD)
+
+# Slow runs on large inputs (bench/stress.sh), each checked and measured.
+stress: build
+	@bench/stress.sh $(BUILD)
 
 screenshot: build
 	@scripts/screenshot.sh $(BUILD)

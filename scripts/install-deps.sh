@@ -8,8 +8,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   fonts-wqy-microhei xvfb xauth imagemagick
-  desktop-file-utils appstream time
-  libclang-rt-14-dev
+  desktop-file-utils appstream
+  libclang-rt-14-dev time python3
 )
 
 missing=()
