@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "files/child_process.h"
+#include "pairs/never_listed.h"
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
 #include "support/recording_prompter.h"
@@ -23,6 +24,7 @@
 namespace vextora {
 namespace {
 
+using testing::EveryCandidateBut;
 using testing::NamesIn;
 using testing::ReadBytes;
 using testing::RecordingPrompter;
@@ -30,14 +32,6 @@ using testing::RunAs;
 using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
-
-std::string EveryDirectCandidateBut(const std::set<std::string>& listed) {
-  std::string text;
-  for (const std::string& candidate : BuildPatterns(kTypeDirect)) {
-    if (!listed.contains(candidate)) text += candidate + " ";
-  }
-  return text;
-}
 
 struct Batch {
   FolderPairsOutcome outcome;
@@ -67,7 +61,7 @@ TEST(FolderPairsNames, SubFoldersAndFilesNamedInGbkOrLatin1ArePairedAndCounted) 
   const std::string pairFile = folder / "\xB2\xE2\xCA\xD4_\xFF.txt";
   EXPECT_EQ(batch.written, Strings{pairFile});
   EXPECT_EQ(ReadBytes(pairFile), "0000 5678");
-  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryDirectCandidateBut({"0000", "5678"}));
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {"0000", "5678"}));
   EXPECT_EQ(batch.messages, Strings{});
 }
 

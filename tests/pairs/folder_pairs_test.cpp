@@ -13,6 +13,7 @@
 
 #include "files/child_process.h"
 #include "files/text_file.h"
+#include "pairs/never_listed.h"
 #include "stats/patterns.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
@@ -20,21 +21,13 @@
 namespace vextora {
 namespace {
 
+using testing::EveryCandidateBut;
 using testing::NamesIn;
 using testing::ReadBytes;
 using testing::RecordingPrompter;
 using testing::RunAs;
 using testing::RunInChild;
 using testing::ScratchFolder;
-
-// Every candidate of a type except the given ones, each followed by a space.
-std::string EveryCandidateBut(int typeIndex, const std::set<std::string>& listed) {
-  std::string text;
-  for (const std::string& candidate : BuildPatterns(typeIndex)) {
-    if (!listed.contains(candidate)) text += candidate + " ";
-  }
-  return text;
-}
 
 // What a batch told its caller.
 struct BatchRun {
