@@ -8,22 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "pattern_sets.h"
 #include "stats/kernels_under_test.h"
 #include "stats/occurrence_counter.h"
-#include "stats/patterns.h"
 #include "stats/reference_count.h"
 
-namespace {
-
 using namespace vextora;
-
-const std::vector<std::string>& PatternsOf(int type) {
-  static const std::vector<std::string> sets[] = {
-      BuildPatterns(kTypeDirect), BuildPatterns(kTypeThreeFixed), BuildPatterns(kTypeTwoFixed)};
-  return sets[type];
-}
-
-}  // namespace
+using fuzzing::PatternsOf;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);

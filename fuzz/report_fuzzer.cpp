@@ -15,12 +15,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "stats/patterns.h"
+#include "pattern_sets.h"
 #include "stats/report.h"
 
 namespace {
 
 using namespace vextora;
+using fuzzing::PatternsOf;
 
 constexpr std::string_view kHeaderStart = "\xB3\xF6\xCF\xD6 ";
 constexpr std::string_view kHeaderEnd = " \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
@@ -33,12 +34,6 @@ constexpr std::string_view kHeaderEnd = " \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\x
 
 void Check(bool holds, const char* what, std::string_view text) {
   if (!holds) Fail(what, text);
-}
-
-const std::vector<std::string>& PatternsOf(int type) {
-  static const std::vector<std::string> sets[] = {
-      BuildPatterns(kTypeDirect), BuildPatterns(kTypeThreeFixed), BuildPatterns(kTypeTwoFixed)};
-  return sets[type];
 }
 
 int ReferenceBound(const std::string& text) {
