@@ -5,10 +5,9 @@
 namespace vextora {
 
 FolderPairsRun::FolderPairsRun(std::string folder, int typeIndex, CountRange startRange,
-                               Prompter& prompter, FolderPairsWindowHooks hooks)
+                               FolderPairsWindowHooks hooks)
     : hooks_(std::move(hooks)),
       lastRange_(startRange),
-      prompter_(calls_, prompter),
       thread_([this, folder = std::move(folder), typeIndex] { Work(folder, typeIndex); }) {}
 
 FolderPairsRun::~FolderPairsRun() {
@@ -28,14 +27,18 @@ void FolderPairsRun::Work(const std::string& folder, int typeIndex) {
     if (auto range = calls_.Get<CountRange>(hooks_.readRange)) lastRange_ = *range;
     return lastRange_;
   };
-  hooks.onProgress = [this](int done, int total) {
+  hooks.onProgress = [this](std::int64_t done, std::int64_t total) {
     calls_.Post([onProgress = hooks_.onProgress, done, total] { onProgress(done, total); });
   };
-  hooks.onPairWritten = [this](const std::string& path) {
-    calls_.Post([onPairWritten = hooks_.onPairWritten, path] { onPairWritten(path); });
+  hooks.onPairWritten = [this](const std::string& path, const FileResult& error) {
+    calls_.Post(
+        [onPairWritten = hooks_.onPairWritten, path, error] { onPairWritten(path, error); });
+  };
+  hooks.onFailure = [this](const FileError& error) {
+    calls_.Run([onFailure = hooks_.onFailure, error] { onFailure(error); });
   };
   hooks.stop = &stop_;
-  const FolderPairsOutcome outcome = RunFolderPairs(folder, typeIndex, hooks, prompter_);
+  const FolderPairsOutcome outcome = RunFolderPairs(folder, typeIndex, hooks);
   calls_.Post([onFinished = hooks_.onFinished, outcome] { onFinished(outcome); });
 }
 

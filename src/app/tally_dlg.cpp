@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "app/about_box.h"
@@ -179,11 +181,13 @@ void CTallyDlg::OnBrowse() {
   if (!folder) return;
   m_strFolder = *folder;
   m_edFolder->setText(PathForDisplay(m_strFolder));
-  for (LoadedFile& file : LoadNumberFiles(m_strFolder, m_prompter)) {
+  LoadedFolder loaded = LoadNumberFiles(m_strFolder);
+  for (LoadedFile& file : loaded.files) {
     m_lbFiles->addItem(PathForDisplay(file.path));
     m_arrFilePaths.push_back(std::move(file.path));
     m_arrFileTexts.push_back(std::move(file.text));
   }
+  for (const FileError& error : loaded.errors) m_prompter.Show(FailureMessage(error));
   m_edCountFrom->setText(
       QString::fromStdString(IntToText(static_cast<int>(m_arrFileTexts.size()))));
 }
@@ -227,7 +231,9 @@ void CTallyDlg::OnSave() {
     return;
   }
   // The tally's own bytes, not the edit's text, which may have been changed.
-  WriteTextFile(m_strResult, *path, m_prompter);
+  if (const FileResult error = WriteTextFile(m_strResult, *path)) {
+    m_prompter.Show(FailureMessage(*error));
+  }
 }
 
 // The bounds as the edits show them now, whatever was typed.
@@ -250,15 +256,21 @@ void CTallyDlg::OnFolderPairs() {
 
   FolderPairsWindowHooks hooks;
   hooks.readRange = [this] { return ReadCountRange(); };
-  hooks.onProgress = [this](int done, int total) {
-    // No pairs still ends with a full bar, not a busy one.
-    m_progress->setRange(0, std::max(total, 1));
-    m_progress->setValue(done);
+  hooks.onProgress = [this](std::int64_t done, std::int64_t total) {
+    // No pairs still ends with a full bar, not a busy one. The bar counts in
+    // int, so a batch of more pairs than that moves in steps.
+    const std::int64_t step = total / std::numeric_limits<int>::max() + 1;
+    m_progress->setRange(0, static_cast<int>(std::max<std::int64_t>(total / step, 1)));
+    m_progress->setValue(static_cast<int>(done / step));
   };
-  hooks.onPairWritten = [this](const std::string& path) { AppendResultLine(path); };
+  hooks.onPairWritten = [this](const std::string& path, const FileResult&) {
+    AppendResultLine(path);
+  };
+  hooks.onFailure = [this, folder = *folder](const FileError& error) {
+    m_prompter.Show(FolderPairsFailureMessage(folder, error));
+  };
   hooks.onFinished = [this](const FolderPairsOutcome& outcome) { OnFolderPairsFinished(outcome); };
-  m_pairsRun = std::make_unique<FolderPairsRun>(*folder, type, ReadCountRange(), m_prompter,
-                                                std::move(hooks));
+  m_pairsRun = std::make_unique<FolderPairsRun>(*folder, type, ReadCountRange(), std::move(hooks));
 }
 
 // Commands that would read or change the loaded set, the candidate list or

@@ -1,14 +1,26 @@
 #include "cli/cli_prompter.h"
 
+#include "files/display_utf8.h"
+
 namespace vextora {
 
 namespace {
 constexpr const char* kEraseLine = "\r\033[K";
 }
 
-void CliPrompter::Show(const std::string& text) {
-  Tell(text);
-  ++messageCount_;
+void CliPrompter::Show(const std::string& text) { Tell(DisplayUtf8(text)); }
+
+FileError CliPrompter::Displayable(FileError error) {
+  error.path = DisplayUtf8(error.path);
+  return error;
+}
+
+void CliPrompter::Report(const FileError& error, const std::string& message) {
+  const std::string path = DisplayUtf8(error.path);
+  std::string detail = message.find(path) == std::string::npos ? path : std::string();
+  const std::string reason = FailureReason(error);
+  if (!reason.empty()) detail += detail.empty() ? reason : ": " + reason;
+  Tell(detail.empty() ? message : message + " (" + detail + ")");
 }
 
 void CliPrompter::Tell(const std::string& text) {

@@ -3,22 +3,26 @@
 #include <ostream>
 #include <string>
 
+#include "files/file_error.h"
 #include "files/prompter.h"
 
 namespace vextora {
 
-// The user of the command line is told everything on standard error: each
-// message the window would show in a box on a line of its own (UTF-8), and, on a
-// terminal only, one progress line that is redrawn in place. Every message means
-// a file could not be read or written, so the count decides the exit status.
-// Nobody can answer a question here: questions are declined, dialogs cancelled.
+// The user of the command line is told everything on standard error, in UTF-8:
+// each failure on a line of its own, and, on a terminal only, one progress line
+// that is redrawn in place. Nobody can answer a question here: questions are
+// declined, dialogs cancelled.
 class CliPrompter : public TellOnlyPrompter {
  public:
   CliPrompter(std::ostream& err, bool errIsTerminal) : err_(err), terminal_(errIsTerminal) {}
 
   void Show(const std::string& text) override;
 
-  int MessageCount() const { return messageCount_; }
+  // A failure: the window's message for it (message, "<path>不存在！" by
+  // default), then the path unless the message names it, and the system's
+  // reason. A path that is not UTF-8 is shown decoded as GB18030.
+  void Report(const FileError& error, const std::string& message);
+  void Report(const FileError& error) { Report(error, FailureMessage(Displayable(error))); }
 
   // A line that reports rather than warns (the code count, the end of a batch).
   void Tell(const std::string& text);
@@ -28,11 +32,13 @@ class CliPrompter : public TellOnlyPrompter {
   // Removes the progress line, so what follows starts on a clean line.
   void EndProgress();
 
+  // error with its path made valid UTF-8, for building messages to show.
+  static FileError Displayable(FileError error);
+
  private:
   std::ostream& err_;
   bool terminal_;
   bool progressShown_ = false;
-  int messageCount_ = 0;
 };
 
 }  // namespace vextora

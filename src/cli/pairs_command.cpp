@@ -1,22 +1,33 @@
 #include "cli/pairs_command.h"
 
 #include "cli/run_cli.h"
+#include "cli/standard_output.h"
+#include "files/display_utf8.h"
 
 namespace vextora {
 
 int RunPairs(const PairsCommand& command, std::ostream& out, CliPrompter& prompter) {
+  FileResult outputError;
   FolderPairsHooks hooks;
   hooks.readRange = [&] { return command.range; };
-  hooks.onProgress = [&](int done, int total) {
+  hooks.onProgress = [&](std::int64_t done, std::int64_t total) {
     prompter.ShowProgress("pairs: " + std::to_string(done) + " of " + std::to_string(total));
   };
-  hooks.onPairWritten = [&](const std::string& path) {
-    prompter.EndProgress();
-    out << path << '\n' << std::flush;
+  hooks.onFailure = [&](const FileError& error) {
+    prompter.Report(error, FolderPairsFailureMessage(DisplayUtf8(command.folder),
+                                                     CliPrompter::Displayable(error)));
   };
-  RunFolderPairs(command.folder, command.typeIndex, hooks, prompter);
+  // A path is printed once its file is written; once standard output fails,
+  // the rest would be lost too, and the failure is told once.
+  hooks.onPairWritten = [&](const std::string& path, const FileResult& error) {
+    if (error || outputError) return;
+    prompter.EndProgress();
+    outputError = WriteStandardOutput(out, path + '\n');
+    if (outputError) prompter.Report(*outputError);
+  };
+  const FolderPairsOutcome outcome = RunFolderPairs(command.folder, command.typeIndex, hooks);
   prompter.Tell(kFolderPairsDoneMessage);
-  return prompter.MessageCount() == 0 ? kExitSuccess : kExitFileFailure;
+  return outcome.failures.empty() && !outputError ? kExitSuccess : kExitFileFailure;
 }
 
 }  // namespace vextora

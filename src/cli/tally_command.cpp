@@ -1,10 +1,10 @@
 #include "cli/tally_command.h"
 
-#include <filesystem>
+#include <cerrno>
 #include <iterator>
-#include <system_error>
 
 #include "cli/run_cli.h"
+#include "cli/standard_output.h"
 #include "files/number_files.h"
 #include "files/text_file.h"
 #include "stats/file_set_counter.h"
@@ -15,20 +15,16 @@ namespace vextora {
 
 namespace {
 
-// The "*.txt" files of every folder, folders in the order given. A path that
-// is no folder is told like a file that cannot be opened: the window's chooser
-// would never have accepted it, so here it is a failure, not an empty set.
-std::vector<std::string> ListFiles(const std::vector<std::string>& folders, CliPrompter& prompter) {
+// The "*.txt" files of every folder, folders in the order given. A folder that
+// cannot be listed is a failure, never an empty folder.
+std::vector<std::string> ListFiles(const std::vector<std::string>& folders,
+                                   std::vector<FileError>& failures) {
   std::vector<std::string> paths;
   for (const std::string& folder : folders) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
-      prompter.Show(folder + "不存在！");
-      continue;
-    }
-    std::vector<std::string> found = ListNumberFiles(folder);
-    paths.insert(paths.end(), std::make_move_iterator(found.begin()),
-                 std::make_move_iterator(found.end()));
+    NumberFileList list = ListNumberFiles(folder);
+    if (list.error) failures.push_back(*list.error);
+    paths.insert(paths.end(), std::make_move_iterator(list.paths.begin()),
+                 std::make_move_iterator(list.paths.end()));
   }
   return paths;
 }
@@ -36,25 +32,28 @@ std::vector<std::string> ListFiles(const std::vector<std::string>& folders, CliP
 }  // namespace
 
 int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompter) {
-  const std::vector<std::string> paths = ListFiles(command.folders, prompter);
+  std::vector<FileError> failures;
+  const std::vector<std::string> paths = ListFiles(command.folders, failures);
   const std::vector<std::string> candidates = BuildPatterns(command.typeIndex);
   prompter.ShowProgress("tally: reading and counting " + std::to_string(paths.size()) + " files");
   // Only the counts are needed here, so no text is kept once it is counted.
-  const FileSetCounts counted = CountFileCodes(paths, prompter);
+  FileSetCounts counted = CountFileCodes(paths);
+  failures.insert(failures.end(), counted.errors.begin(), counted.errors.end());
   const int lower = command.lower.value_or(static_cast<int>(counted.fileCount));
   const TallyReport report =
       BuildReport(candidates, CountCandidates(counted.counts, candidates), counted.fileCount, lower,
                   command.upper, command.showHeaders);
   prompter.EndProgress();
+  for (const FileError& failure : failures) prompter.Report(failure);
 
-  if (command.outputPath) {
-    WriteTextFile(report.text, *command.outputPath, prompter);
-  } else {
-    out.write(report.text.data(), static_cast<std::streamsize>(report.text.size()));
-    out.flush();
+  const FileResult written = command.outputPath ? WriteTextFile(report.text, *command.outputPath)
+                                                : WriteStandardOutput(out, report.text);
+  if (written) {
+    prompter.Report(*written);
+    failures.push_back(*written);
   }
   prompter.Tell("码数: " + std::to_string(report.codeCount));
-  return prompter.MessageCount() == 0 ? kExitSuccess : kExitFileFailure;
+  return failures.empty() ? kExitSuccess : kExitFileFailure;
 }
 
 }  // namespace vextora

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -99,6 +100,7 @@ class Listing {
   }
 
   std::vector<CFileEntry>& found() { return found_; }
+  std::vector<FileError>& failures() { return failures_; }
 
  private:
   bool Aborted() const { return abort_ != nullptr && abort_->load() != 0; }
@@ -110,13 +112,27 @@ class Listing {
     if (count_ != nullptr) count_->fetch_add(1);
   }
 
+  // Both passes over a folder meet the same failure; it is told once.
+  void Fail(const std::string& folder, int error) {
+    std::string path = folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;
+    FileError failure{FileFailure::List, std::move(path), error};
+    if (failures_.empty() || failures_.back() != failure) failures_.push_back(std::move(failure));
+  }
+
   // Calls visit for every item of folder, then reads the abort flag; stops
-  // when it is set. A folder that cannot be read has no items.
+  // when it is set. A folder that cannot be read, or whose reading breaks
+  // off, is a failure: its items are not known.
   template <typename Visit>
   void ForEachItem(const std::string& folder, Visit visit) {
     DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) return;
-    while (const dirent* item = ::readdir(dir)) {
+    if (dir == nullptr) return Fail(folder, errno);
+    for (;;) {
+      errno = 0;
+      const dirent* item = ::readdir(dir);
+      if (item == nullptr) {
+        if (errno != 0) Fail(folder, errno);
+        break;
+      }
       if (!IsDotOrDotDot(item->d_name)) visit(*item);
       if (Aborted()) break;
     }
@@ -149,6 +165,7 @@ class Listing {
   const std::atomic<int>* const abort_;
   std::atomic<int>* const count_;
   std::vector<CFileEntry> found_;
+  std::vector<FileError> failures_;
 };
 
 // A byte that can stand second in a GBK pair.
@@ -205,6 +222,7 @@ int CFileEntryArray::AddFolder(const std::string& strFolder, const std::string& 
   listing.List(strFolder);
   const int added = static_cast<int>(listing.found().size());
   MergeBatch(m_entries, std::move(listing.found()), nSortMode);
+  for (FileError& failure : listing.failures()) m_failures.push_back(std::move(failure));
   return added;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/file_entry.h"
+#include "files/file_error.h"
 
 namespace vextora {
 
@@ -31,13 +32,19 @@ class CFileEntryArray {
   // ("*" any run, "?" one character, ASCII letters without regard to case):
   // first the sub-folders (added when bAddFolders, descended into when bRecurse),
   // then the files. Stops once *pAbort is non-zero; counts added entries into
-  // *pCount. Returns the number of entries added, descents included.
+  // *pCount. Returns the number of entries added, descents included. A folder
+  // that cannot be listed (or whose listing breaks off) adds a List failure.
   int AddFolder(const std::string& strFolder, const std::string& strMask, int bRecurse,
                 int nSortMode, int bAddFolders, const std::atomic<int>* pAbort = nullptr,
                 std::atomic<int>* pCount = nullptr);
 
+  // Every folder that could not be listed, in the order met, each once per
+  // AddFolder call; its path without the final "/".
+  const std::vector<FileError>& Failures() const { return m_failures; }
+
  private:
   std::vector<CFileEntry> m_entries;
+  std::vector<FileError> m_failures;
 };
 
 // True when name matches mask ("*" and "?", ASCII letters case-insensitive).

@@ -5,24 +5,27 @@
 
 namespace vextora {
 
-std::vector<std::string> ListNumberFiles(const std::string& folder) {
+NumberFileList ListNumberFiles(const std::string& folder) {
   CFileEntryArray entries;
   entries.AddFolder(folder + "/", "*.txt", 0, FE_SORT_PATH_ASC, 0);
-  std::vector<std::string> paths;
-  paths.reserve(entries.GetSize());
-  for (const CFileEntry& entry : entries.entries()) {
-    paths.push_back(entry.GetFolder() + entry.GetFileName());
-  }
-  return paths;
+  NumberFileList list;
+  if (!entries.Failures().empty()) list.error = entries.Failures().front();
+  list.paths.reserve(entries.entries().size());
+  // The entry's own path: its split parts are cut for display and may lose bytes.
+  for (const CFileEntry& entry : entries.entries()) list.paths.push_back(entry.m_strPath);
+  return list;
 }
 
-std::vector<LoadedFile> LoadNumberFiles(const std::string& folder, Prompter& prompter) {
-  std::vector<LoadedFile> files;
-  for (std::string& path : ListNumberFiles(folder)) {
-    std::string text = ReadTextFile(path, prompter);
-    files.push_back({std::move(path), std::move(text)});
+LoadedFolder LoadNumberFiles(const std::string& folder) {
+  LoadedFolder loaded;
+  NumberFileList list = ListNumberFiles(folder);
+  if (list.error) loaded.errors.push_back(*list.error);
+  for (std::string& path : list.paths) {
+    TextRead read = ReadTextFile(path);
+    if (read.error) loaded.errors.push_back(*read.error);
+    loaded.files.push_back({std::move(path), std::move(read.text)});
   }
-  return files;
+  return loaded;
 }
 
 }  // namespace vextora

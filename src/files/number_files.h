@@ -3,9 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "files/prompter.h"
+#include "files/file_error.h"
 
 namespace vextora {
+
+// The "*.txt" files directly in a folder, or why they are unknown.
+struct NumberFileList {
+  std::vector<std::string> paths;  // folder + "/" + name, ascending byte order
+  FileResult error;                // List when the folder could not be listed
+};
+
+// Lists the "*.txt" files directly in folder (given without a final "/").
+NumberFileList ListNumberFiles(const std::string& folder);
 
 // One loaded number file.
 struct LoadedFile {
@@ -13,13 +22,16 @@ struct LoadedFile {
   std::string text;  // as ReadTextFile gave it; empty after a failure
 };
 
-// Paths of the "*.txt" files directly in folder (given without a final "/"),
-// in ascending byte order: folder + "/" + name.
-std::vector<std::string> ListNumberFiles(const std::string& folder);
+struct LoadedFolder {
+  std::vector<LoadedFile> files;
+  // In the order met: the folder's own List failure, or each file's that
+  // could not be read. A file that cannot be read stays in files, with the
+  // empty text.
+  std::vector<FileError> errors;
+};
 
 // The "*.txt" files directly in folder (given without a final "/"), in
-// ascending byte order of path, each read with ReadTextFile. A file that
-// cannot be read is still listed, with the empty text, after its message.
-std::vector<LoadedFile> LoadNumberFiles(const std::string& folder, Prompter& prompter);
+// ascending byte order of path, each read with ReadTextFile.
+LoadedFolder LoadNumberFiles(const std::string& folder);
 
 }  // namespace vextora

@@ -14,11 +14,6 @@
 namespace vextora {
 namespace {
 
-const char kNotFoundSuffix[] = "不存在！";
-const char kTooLargeSuffix[] = "太大（超过64MB），未读取！";
-const char kReadFailedPrefix[] = "读取数据失败的原因是:";
-const char kWriteFailedPrefix[] = "写入失败的原因是:";
-
 constexpr std::size_t kWriteChunkBytes = 1 << 30;  // below the largest single write
 
 // Closes fd when it goes out of scope, unless it was closed on purpose first.
@@ -68,17 +63,11 @@ int ReadToEnd(int fd, std::size_t expectedBytes, std::string& bytes) {
   return 0;
 }
 
-std::string ReadFailed(int error, Prompter& prompter) {
-  prompter.Show(kReadFailedPrefix + std::to_string(FileCauseFromErrno(error)));
-  return {};
+TextRead Failed(FileFailure failure, const std::string& path, int error) {
+  return {{}, FileError{failure, path, error}};
 }
 
 // ---- writing ----
-
-bool WriteFailed(int error, Prompter& prompter) {
-  prompter.Show(kWriteFailedPrefix + std::to_string(FileCauseFromErrno(error)));
-  return false;
-}
 
 // Writes all of text; 0, the errno of the failure, or ENOSPC when the system
 // took fewer bytes than asked (a full device or a file-size limit).
@@ -176,31 +165,30 @@ std::string ResolveLink(const std::string& path) {
 
 }  // namespace
 
-std::string ReadTextFile(const std::string& path, Prompter& prompter) {
+TextRead ReadTextFile(const std::string& path) {
   // Opening a fifo or a device must not block, and none of them is a file.
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file.valid()) return Failed(FileFailure::Open, path, errno);
   struct stat info;
-  if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    prompter.Show(path + kNotFoundSuffix);
-    return {};
-  }
+  if (::fstat(file.get(), &info) != 0) return Failed(FileFailure::Open, path, errno);
+  if (S_ISDIR(info.st_mode)) return Failed(FileFailure::Open, path, EISDIR);
+  if (!S_ISREG(info.st_mode)) return Failed(FileFailure::Open, path, EINVAL);
   const auto size = static_cast<std::size_t>(info.st_size);
   std::string bytes;
   if (size <= kMaxTextFileBytes) {
     if (const int error = ReadToEnd(file.get(), size, bytes); error != 0) {
-      return ReadFailed(error, prompter);
+      return Failed(FileFailure::Read, path, error);
     }
   }
   if (size > kMaxTextFileBytes || bytes.size() > kMaxTextFileBytes) {
-    prompter.Show(path + kTooLargeSuffix);
-    return {};
+    return Failed(FileFailure::TooLarge, path, 0);
   }
-  if (const int error = file.Close(); error != 0) return ReadFailed(error, prompter);
+  if (const int error = file.Close(); error != 0) return Failed(FileFailure::Read, path, error);
   bytes.resize(std::min(bytes.size(), bytes.find('\0')));
-  return bytes;
+  return {std::move(bytes), std::nullopt};
 }
 
-bool WriteTextFile(const std::string& text, const std::string& path, Prompter& prompter) {
+FileResult WriteTextFile(const std::string& text, const std::string& path) {
   const std::string target = ResolveLink(path);
   struct stat info;
   int error = 0;
@@ -213,7 +201,8 @@ bool WriteTextFile(const std::string& text, const std::string& path, Prompter& p
   } else {
     error = ReplaceAtomically(text, target, static_cast<int>(info.st_mode & 07777));
   }
-  return error == 0 || WriteFailed(error, prompter);
+  if (error == 0) return std::nullopt;
+  return FileError{FileFailure::Write, path, error};
 }
 
 int FileCauseFromErrno(int error) {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "files/prompter.h"
+#include "files/file_error.h"
 
 namespace vextora {
 
@@ -11,16 +11,19 @@ namespace vextora {
 // file, not a prediction list, and holding it whole would cost the user memory.
 inline constexpr std::size_t kMaxTextFileBytes = 64u * 1024 * 1024;
 
+// A file's text, or why there is none.
+struct TextRead {
+  std::string text;  // empty after a failure
+  FileResult error;  // Open: cannot be opened or is no regular file; Read;
+                     // TooLarge: past kMaxTextFileBytes
+};
+
 // The whole text of a file: its bytes up to the first zero byte, unconverted.
-// On failure the user is told through prompter ("<path>不存在！" when it cannot
-// be opened, "读取数据失败的原因是:<cause>" when reading fails, a size message
-// past kMaxTextFileBytes) and the text is empty.
-std::string ReadTextFile(const std::string& path, Prompter& prompter);
+TextRead ReadTextFile(const std::string& path);
 
 // Writes text's bytes to path, replacing the file only once the new content is
-// safely on the device. On failure the user is told ("写入失败的原因是:<cause>"),
-// the old content stays, and the result is false.
-bool WriteTextFile(const std::string& text, const std::string& path, Prompter& prompter);
+// safely on the device. On failure (a Write error) the old content stays.
+[[nodiscard]] FileResult WriteTextFile(const std::string& text, const std::string& path);
 
 // The cause numbers shown in the failure messages.
 enum FileCause : int {

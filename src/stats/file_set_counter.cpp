@@ -10,47 +10,40 @@
 namespace vextora {
 namespace {
 
-// Holds the messages of reading one file, to be told later on the caller's
-// thread: the caller's prompter need not be safe to call from the workers,
-// and the messages keep the order of the files.
-class HeldMessages : public TellOnlyPrompter {
- public:
-  std::vector<std::string> texts;
-
-  void Show(const std::string& text) override { texts.push_back(text); }
-};
-
 // Takes the next file not yet taken by any worker until none is left, so a
 // worker that meets small files takes more of them.
 void CountFiles(const std::vector<std::string>& paths, std::atomic<std::size_t>& next,
-                ScanFunction scan, CodeMarker& marker, std::vector<HeldMessages>& held) {
+                ScanFunction scan, CodeMarker& marker, std::vector<FileResult>& errors) {
   for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < paths.size();) {
-    CountText(ReadTextFile(paths[i], held[i]), scan, marker);
+    TextRead read = ReadTextFile(paths[i]);
+    CountText(read.text, scan, marker);
+    errors[i] = std::move(read.error);
   }
 }
 
 }  // namespace
 
-FileSetCounts CountFileCodes(const std::vector<std::string>& paths, Prompter& prompter,
-                             const CountOptions& options) {
+FileSetCounts CountFileCodes(const std::vector<std::string>& paths, const CountOptions& options) {
   const ScanFunction scan = ChooseKernel(options.kernel);
   const unsigned threads = ChooseThreadCount(options.threads, paths.size());
   std::vector<CodeMarker> markers(threads);
-  std::vector<HeldMessages> held(paths.size());
+  // Per file, so the workers never share a slot and the order of paths stays.
+  std::vector<FileResult> errors(paths.size());
   std::atomic<std::size_t> next{0};
 
   std::vector<std::thread> workers;
   for (unsigned t = 1; t < threads; ++t) {
     workers.emplace_back(CountFiles, std::cref(paths), std::ref(next), scan, std::ref(markers[t]),
-                         std::ref(held));
+                         std::ref(errors));
   }
-  CountFiles(paths, next, scan, markers[0], held);
+  CountFiles(paths, next, scan, markers[0], errors);
   for (std::thread& worker : workers) worker.join();
 
-  for (const HeldMessages& messages : held) {
-    for (const std::string& text : messages.texts) prompter.Show(text);
+  FileSetCounts result{paths.size(), MergeCounts(markers), {}};
+  for (FileResult& error : errors) {
+    if (error) result.errors.push_back(std::move(*error));
   }
-  return FileSetCounts{paths.size(), MergeCounts(markers)};
+  return result;
 }
 
 }  // namespace vextora

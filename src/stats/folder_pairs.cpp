@@ -80,33 +80,27 @@ std::string NeverListedText(const std::vector<std::string>& candidates,
   return text;
 }
 
-bool StopRequested(const FolderPairsHooks& hooks) {
-  return hooks.stop != nullptr && hooks.stop->load(std::memory_order_relaxed);
-}
-
-void Progress(const FolderPairsHooks& hooks, int done, int total) {
-  if (hooks.onProgress) hooks.onProgress(done, total);
-}
-
 }  // namespace
 
-std::optional<std::vector<std::string>> ListPairFolders(const std::string& folder) {
+PairFolderList ListPairFolders(const std::string& folder) {
+  PairFolderList list;
   std::error_code error;
   fs::directory_iterator it(folder, error);
-  if (error) return std::nullopt;
-  std::vector<std::string> names;
-  for (; it != fs::directory_iterator(); it.increment(error)) {
-    if (IsPairFolder(*it)) names.push_back(it->path().filename().string());
+  for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+    if (IsPairFolder(*it)) list.names.push_back(it->path().filename().string());
   }
-  if (error) return std::nullopt;
-  std::sort(names.begin(), names.end());
-  return names;
+  if (error) return {{}, FileError{FileFailure::List, folder, error.value()}};
+  std::sort(list.names.begin(), list.names.end());
+  return list;
 }
 
 PairFolder LoadPairFolder(const std::string& folder, const std::string& name,
-                          const std::vector<std::string>& candidates, Prompter& prompter) {
-  const FileSetCounts counted = CountFileCodes(ListNumberFiles(JoinPath(folder, name)), prompter);
-  return PairFolder{name, counted.fileCount, CountCandidates(counted.counts, candidates)};
+                          const std::vector<std::string>& candidates) {
+  const NumberFileList files = ListNumberFiles(JoinPath(folder, name));
+  if (files.error) return PairFolder{name, false, 0, {}, {*files.error}};
+  FileSetCounts counted = CountFileCodes(files.paths);
+  return PairFolder{name, true, counted.fileCount, CountCandidates(counted.counts, candidates),
+                    std::move(counted.errors)};
 }
 
 std::string PairResult(const std::vector<std::string>& candidates, const PairFolder& first,
@@ -114,58 +108,109 @@ std::string PairResult(const std::vector<std::string>& candidates, const PairFol
   return PairText(candidates, PairCounts(first, second), first.fileCount + second.fileCount, range);
 }
 
-FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex,
-                                  const FolderPairsHooks& hooks, Prompter& prompter) {
-  const std::vector<std::string> candidates = BuildPatterns(typeIndex);
-  std::optional<std::vector<std::string>> names = ListPairFolders(folder);
-  if (!names) {
-    prompter.Show(kFolderNotFoundMessage);
-    names.emplace();
-  }
+std::string FolderPairsFailureMessage(const std::string& folder, const FileError& error) {
+  if (error.failure != FileFailure::List) return FailureMessage(error);
+  if (error.path == folder) return kFolderNotFoundMessage;
+  return error.path + "无法读取，与它成对的结果未写出！";
+}
 
-  FolderPairsOutcome outcome;
-  const int n = static_cast<int>(names->size());
-  outcome.pairsTotal = n * (n - 1) / 2;
-  Progress(hooks, 0, outcome.pairsTotal);
+namespace {
 
-  std::vector<PairFolder> folders;
-  for (const std::string& name : *names) {
-    if (StopRequested(hooks)) {
-      outcome.stopped = true;
-      return outcome;
+// One batch: its hooks, what it has met, and the steps in their order.
+class FolderPairsBatch {
+ public:
+  FolderPairsBatch(const std::string& folder, int typeIndex, const FolderPairsHooks& hooks)
+      : folder_(folder), candidates_(BuildPatterns(typeIndex)), hooks_(hooks) {}
+
+  FolderPairsOutcome Run() {
+    PairFolderList list = ListPairFolders(folder_);
+    if (list.error) Fail(*list.error);
+    const auto n = static_cast<std::int64_t>(list.names.size());
+    outcome_.pairsTotal = n * (n - 1) / 2;
+    Progress();
+    if (!LoadFolders(list.names) || !WritePairs()) {
+      outcome_.stopped = true;
+      return std::move(outcome_);
     }
-    folders.push_back(LoadPairFolder(folder, name, candidates, prompter));
+    Write(NeverListedText(candidates_, listed_), JoinPath(folder_, kNeverListedFileName));
+    return std::move(outcome_);
   }
 
+ private:
+  bool StopRequested() const {
+    return hooks_.stop != nullptr && hooks_.stop->load(std::memory_order_relaxed);
+  }
+
+  void Progress() {
+    if (hooks_.onProgress) hooks_.onProgress(outcome_.pairsDone, outcome_.pairsTotal);
+  }
+
+  void Fail(const FileError& error) {
+    outcome_.failures.push_back(error);
+    if (hooks_.onFailure) hooks_.onFailure(error);
+  }
+
+  // False when stopped before every sub-folder was read.
+  bool LoadFolders(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      if (StopRequested()) return false;
+      folders_.push_back(LoadPairFolder(folder_, name, candidates_));
+      if (!folders_.back().listed) outcome_.leftOutFolders.push_back(name);
+      for (const FileError& error : folders_.back().errors) Fail(error);
+    }
+    return true;
+  }
+
+  // False when stopped before every pair was done.
+  bool WritePairs() {
+    listed_.assign(candidates_.size(), false);
+    for (std::size_t i = 0; i + 1 < folders_.size(); ++i) {
+      for (std::size_t j = i + 1; j < folders_.size(); ++j) {
+        if (StopRequested()) return false;
+        if (folders_[i].listed && folders_[j].listed) WritePair(folders_[i], folders_[j]);
+        ++outcome_.pairsDone;
+        Progress();
+      }
+    }
+    return true;
+  }
+
+  void WritePair(const PairFolder& a, const PairFolder& b) {
+    const CountRange range = hooks_.readRange();
+    const std::vector<std::uint32_t> counts = PairCounts(a, b);
+    const std::string path = JoinPath(folder_, UnusedPairFileName(a.name, b.name, usedNames_));
+    const FileResult error =
+        Write(PairText(candidates_, counts, a.fileCount + b.fileCount, range), path);
+    // all_code.txt speaks for the pair files that exist.
+    if (!error) MarkListed(counts, range, listed_);
+    if (hooks_.onPairWritten) hooks_.onPairWritten(path, error);
+  }
+
+  FileResult Write(const std::string& text, const std::string& path) {
+    FileResult error = WriteTextFile(text, path);
+    if (error) {
+      Fail(*error);
+    } else {
+      ++outcome_.filesWritten;
+    }
+    return error;
+  }
+
+  const std::string& folder_;
+  const std::vector<std::string> candidates_;
+  const FolderPairsHooks& hooks_;
+  std::vector<PairFolder> folders_;
   // Whether some pair listed each candidate: all_code.txt holds the others.
-  std::vector<bool> listed(candidates.size(), false);
-  std::set<std::string> usedNames{kNeverListedFileName};
-  for (int i = 0; i + 1 < n; ++i) {
-    for (int j = i + 1; j < n; ++j) {
-      if (StopRequested(hooks)) {
-        outcome.stopped = true;
-        return outcome;
-      }
-      const CountRange range = hooks.readRange();
-      const PairFolder& a = folders[i];
-      const PairFolder& b = folders[j];
-      const std::vector<std::uint32_t> counts = PairCounts(a, b);
-      MarkListed(counts, range, listed);
-      const std::string text = PairText(candidates, counts, a.fileCount + b.fileCount, range);
-      const std::string path = JoinPath(folder, UnusedPairFileName(a.name, b.name, usedNames));
-      if (WriteTextFile(text, path, prompter)) {
-        ++outcome.filesWritten;
-      }
-      if (hooks.onPairWritten) hooks.onPairWritten(path);
-      Progress(hooks, ++outcome.pairsDone, outcome.pairsTotal);
-    }
-  }
+  std::vector<bool> listed_;
+  std::set<std::string> usedNames_{kNeverListedFileName};
+  FolderPairsOutcome outcome_;
+};
 
-  const std::string allCodePath = JoinPath(folder, kNeverListedFileName);
-  if (WriteTextFile(NeverListedText(candidates, listed), allCodePath, prompter)) {
-    ++outcome.filesWritten;
-  }
-  return outcome;
+}  // namespace
+
+FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex,
+                                  const FolderPairsHooks& hooks) {
+  return FolderPairsBatch(folder, typeIndex, hooks).Run();
 }
 
 }  // namespace vextora

@@ -8,15 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "files/prompter.h"
+#include "files/file_error.h"
 
 namespace vextora {
 
 // Shown when the chosen folder cannot be searched for sub-folders.
 inline constexpr const char* kFolderNotFoundMessage = "文件没有找到！";
-// Shown by the caller once a batch has run to its end; the batch itself does
-// not show it, so a front end can tell failures (every message the batch
-// shows) from the normal end.
+// Shown by the caller once a batch has run to its end.
 inline constexpr const char* kFolderPairsDoneMessage = "统计完毕！！";
 // The file that receives every candidate no pair listed.
 inline constexpr const char* kNeverListedFileName = "all_code.txt";
@@ -30,20 +28,31 @@ struct CountRange {
 // One sub-folder, read once for the whole batch.
 struct PairFolder {
   std::string name;
+  // False when the sub-folder could not be listed: its files are unknown, so
+  // no pair with it can be tallied.
+  bool listed = true;
   std::size_t fileCount = 0;
   // Per candidate (in list order), the number of this folder's files holding it.
   std::vector<std::uint32_t> candidateCounts;
+  // The sub-folder's List failure, or its files that could not be read (each
+  // counted as an empty file), in the order met.
+  std::vector<FileError> errors;
+};
+
+// The sub-folders that take part in pairs, or why they are unknown.
+struct PairFolderList {
+  std::vector<std::string> names;
+  FileResult error;  // List when folder could not be searched
 };
 
 // The sub-folders that take part in pairs: real folders (not links) directly in
 // folder whose names hold no "." (so neither "." nor ".." nor hidden folders),
-// in ascending byte order of name. Empty optional when folder cannot be searched.
-std::optional<std::vector<std::string>> ListPairFolders(const std::string& folder);
+// in ascending byte order of name.
+PairFolderList ListPairFolders(const std::string& folder);
 
 // Reads the "*.txt" files of folder/name once and counts every candidate in them.
-// Unreadable files are told through prompter and count as empty files.
 PairFolder LoadPairFolder(const std::string& folder, const std::string& name,
-                          const std::vector<std::string>& candidates, Prompter& prompter);
+                          const std::vector<std::string>& candidates);
 
 // The text of a pair file: the candidates whose count over both folders' files
 // lies in range, highest count first, list order within a count, separated by
@@ -51,18 +60,20 @@ PairFolder LoadPairFolder(const std::string& folder, const std::string& name,
 std::string PairResult(const std::vector<std::string>& candidates, const PairFolder& first,
                        const PairFolder& second, CountRange range);
 
-// How a caller follows and steers a batch. Every callback and the prompter are
-// called from the thread that runs RunFolderPairs, so a window running the batch
-// on a worker thread must hand them over to its own thread.
+// How a caller follows and steers a batch. Every callback is called from the
+// thread that runs RunFolderPairs, so a window running the batch on a worker
+// thread must hand them over to its own thread.
 struct FolderPairsHooks {
   // Read afresh before each pair, so a window can take its edits' current values.
   std::function<CountRange()> readRange = [] { return CountRange{}; };
   // (pairs done, total pairs): first (0, total) once the sub-folders are known,
-  // before any file is read, then after every pair.
-  std::function<void(int done, int total)> onProgress;
-  // After each pair file's write (told through the prompter when it failed),
-  // with its path.
-  std::function<void(const std::string& path)> onPairWritten;
+  // before any file is read, then after every pair, written or left out.
+  std::function<void(std::int64_t done, std::int64_t total)> onProgress;
+  // After each pair file's write, with its path and the write's failure, if any.
+  std::function<void(const std::string& path, const FileResult& error)> onPairWritten;
+  // As each failure is met: the folder or a sub-folder that cannot be listed,
+  // a file that cannot be read, a result file that cannot be written.
+  std::function<void(const FileError& error)> onFailure;
   // Tested before each sub-folder is read and before each pair; once set, the
   // batch ends at that point and writes no all_code.txt, which would be
   // incomplete. Files are replaced whole, so none is left half-written.
@@ -70,21 +81,31 @@ struct FolderPairsHooks {
 };
 
 struct FolderPairsOutcome {
-  int pairsTotal = 0;
-  int pairsDone = 0;
+  std::int64_t pairsTotal = 0;
+  std::int64_t pairsDone = 0;  // written, failed, or left out with a sub-folder
   bool stopped = false;
-  int filesWritten = 0;  // pair files and all_code.txt that were written
+  std::int64_t filesWritten = 0;  // pair files and all_code.txt that were written
+  // Sub-folders that could not be listed; no pair of theirs was written.
+  std::vector<std::string> leftOutFolders;
+  std::vector<FileError> failures;  // every failure, in the order met
 };
 
 // Runs the tally for every pair of sub-folders of folder (i before j in the
 // order of ListPairFolders), treating both folders' files as one set, and writes
 // folder/first_second.txt for each pair, even when empty, then all_code.txt with
-// every candidate of typeIndex's list that no pair listed, each followed by a
-// space. Each sub-folder is read and counted once. A pair whose file name is
-// already taken in this batch (a_b with c after a with b_c, or all with code)
-// writes "name(2).txt", "name(3).txt"... instead. The batch keeps its data to
-// itself; nothing the caller has loaded is touched.
+// every candidate of typeIndex's list that no pair file written lists, each
+// followed by a space. Each sub-folder is read and counted once; the pairs of a
+// sub-folder that cannot be listed are left out, since a pair file missing a
+// folder's files would be wrong. A pair whose file name is already taken in
+// this batch (a_b with c after a with b_c, or all with code) writes
+// "name(2).txt", "name(3).txt"... instead. The batch keeps its data to itself;
+// nothing the caller has loaded is touched.
 FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex,
-                                  const FolderPairsHooks& hooks, Prompter& prompter);
+                                  const FolderPairsHooks& hooks);
+
+// The message for a failure of the batch on folder: "文件没有找到！" when folder
+// itself cannot be searched, a sub-folder left out by name, otherwise the
+// failure's own message.
+std::string FolderPairsFailureMessage(const std::string& folder, const FileError& error);
 
 }  // namespace vextora

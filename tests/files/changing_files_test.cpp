@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -10,13 +11,11 @@
 
 #include "files/number_files.h"
 #include "files/text_file.h"
-#include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
-using testing::RecordingPrompter;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
 
@@ -27,7 +26,7 @@ TEST(ChangedAfterListing, EachFileIsReadAsItIsWhenItsTurnComes) {
   scratch.Write("c.txt", "3333 4444");
   scratch.Write("d.txt", "5555");
   scratch.Write("e.txt", "6666");
-  const Strings paths = ListNumberFiles(scratch.path());
+  const Strings paths = ListNumberFiles(scratch.path()).paths;
   ASSERT_EQ(paths.size(), 5u);
 
   std::filesystem::remove(paths[1]);
@@ -36,12 +35,17 @@ TEST(ChangedAfterListing, EachFileIsReadAsItIsWhenItsTurnComes) {
   std::filesystem::remove(paths[4]);
   std::filesystem::create_directory(paths[4]);
 
-  RecordingPrompter prompter;
   Strings texts;
-  for (const std::string& path : paths) texts.push_back(ReadTextFile(path, prompter));
+  std::vector<FileError> errors;
+  for (const std::string& path : paths) {
+    TextRead read = ReadTextFile(path);
+    texts.push_back(read.text);
+    if (read.error) errors.push_back(*read.error);
+  }
 
   EXPECT_EQ(texts, (Strings{"1111", "", "", "5555" + std::string(300000, ' ') + "7777", ""}));
-  EXPECT_EQ(prompter.messages, (Strings{paths[1] + "不存在！", paths[4] + "不存在！"}));
+  EXPECT_EQ(errors, (std::vector<FileError>{{FileFailure::Open, paths[1], ENOENT},
+                                            {FileFailure::Open, paths[4], EISDIR}}));
 }
 
 // GBK names, a byte that is no character in either encoding, and Latin-1
@@ -52,8 +56,8 @@ TEST(NamesThatAreNoUtf8, AreListedInGbkOrderAndRead) {
   for (std::size_t i = 0; i < names.size(); ++i) scratch.Write(names[i], std::to_string(i));
   scratch.Write("\xB2\xE2\xCA\xD4.doc", "9");
 
-  RecordingPrompter prompter;
-  const std::vector<LoadedFile> files = LoadNumberFiles(scratch.path(), prompter);
+  const LoadedFolder loaded = LoadNumberFiles(scratch.path());
+  const std::vector<LoadedFile>& files = loaded.files;
 
   Strings paths, texts;
   for (const LoadedFile& file : files) {
@@ -65,8 +69,8 @@ TEST(NamesThatAreNoUtf8, AreListedInGbkOrderAndRead) {
   EXPECT_EQ(paths, (Strings{scratch / "a.txt", scratch / "caf\xE9.txt", scratch / "\xFF.txt",
                             scratch / "\xB2.txt", scratch / "\xB2\xE2\xCA\xD4.txt"}));
   EXPECT_EQ(texts, (Strings{"4", "2", "1", "3", "0"}));
-  EXPECT_EQ(prompter.messages, Strings{});
-  EXPECT_EQ(ListNumberFiles(scratch.path()), paths);
+  EXPECT_TRUE(loaded.errors.empty());
+  EXPECT_EQ(ListNumberFiles(scratch.path()).paths, paths);
 }
 
 }  // namespace

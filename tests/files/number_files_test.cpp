@@ -3,17 +3,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
-#include "support/recording_prompter.h"
+#include "child_process.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
-using testing::RecordingPrompter;
+using testing::RunAs;
+using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
+using Errors = std::vector<FileError>;
+
+Strings PathsOf(const LoadedFolder& loaded) {
+  Strings paths;
+  for (const LoadedFile& file : loaded.files) paths.push_back(file.path);
+  return paths;
+}
 
 TEST(LoadNumberFiles, ReadsTheTxtFilesOfTheFolderInByteOrder) {
   ScratchFolder scratch;
@@ -22,39 +32,77 @@ TEST(LoadNumberFiles, ReadsTheTxtFilesOfTheFolderInByteOrder) {
   scratch.Write("a.TXT", "1111");
   scratch.Write("notes.doc", "9999");
   scratch.Write("sub.txt/inner.txt", "8888");
-  RecordingPrompter prompter;
-  const std::vector<LoadedFile> files = LoadNumberFiles(scratch.path(), prompter);
-  Strings paths, texts;
-  for (const LoadedFile& file : files) {
-    paths.push_back(file.path);
-    texts.push_back(file.text);
-  }
-  EXPECT_EQ(paths, (Strings{scratch / "A.txt", scratch / "a.TXT", scratch / "b.txt"}));
+  const LoadedFolder loaded = LoadNumberFiles(scratch.path());
+  Strings texts;
+  for (const LoadedFile& file : loaded.files) texts.push_back(file.text);
+  EXPECT_EQ(PathsOf(loaded), (Strings{scratch / "A.txt", scratch / "a.TXT", scratch / "b.txt"}));
   EXPECT_EQ(texts, (Strings{"0000\r\n", "1111", "2222"}));
-  EXPECT_EQ(prompter.messages, Strings{});
+  EXPECT_EQ(loaded.errors, Errors{});
 }
 
 // A name that lists as a file but cannot be read (a link whose file is gone, a
-// fifo) keeps its place with the empty text, after its own message.
+// fifo) keeps its place with the empty text, and its failure is told.
 TEST(LoadNumberFiles, KeepsAnUnreadableFileWithTheEmptyText) {
   ScratchFolder scratch;
   scratch.Write("a.txt", "1234");
   ASSERT_EQ(::symlink("removed.txt", (scratch / "b.txt").c_str()), 0);
   ASSERT_EQ(::mkfifo((scratch / "c.txt").c_str(), 0666), 0);
-  RecordingPrompter prompter;
-  const std::vector<LoadedFile> files = LoadNumberFiles(scratch.path(), prompter);
-  ASSERT_EQ(files.size(), 3u);
-  EXPECT_EQ(files[0].text, "1234");
-  EXPECT_EQ(files[1].text, "");
-  EXPECT_EQ(files[2].text, "");
-  EXPECT_EQ(prompter.messages, (Strings{scratch / "b.txt不存在！", scratch / "c.txt不存在！"}));
+  const LoadedFolder loaded = LoadNumberFiles(scratch.path());
+  ASSERT_EQ(loaded.files.size(), 3u);
+  EXPECT_EQ(loaded.files[0].text, "1234");
+  EXPECT_EQ(loaded.files[1].text, "");
+  EXPECT_EQ(loaded.files[2].text, "");
+  EXPECT_EQ(loaded.errors, (Errors{{FileFailure::Open, scratch / "b.txt", ENOENT},
+                                   {FileFailure::Open, scratch / "c.txt", EINVAL}}));
 }
 
-TEST(LoadNumberFiles, LoadsNothingFromAMissingFolder) {
+// The full name is opened as listed: a long GBK name in a folder whose own
+// name is UTF-8 used to be cut when the path was rebuilt from its parts.
+TEST(LoadNumberFiles, OpensALongNonUtf8NameAsListed) {
   ScratchFolder scratch;
-  RecordingPrompter prompter;
-  EXPECT_TRUE(LoadNumberFiles(scratch / "missing", prompter).empty());
-  EXPECT_EQ(prompter.messages, Strings{});
+  std::string name;
+  for (int i = 0; i < 124; ++i) name += "\xBA\xC5";  // 号
+  name += ".txt";
+  const std::string path = scratch.Write("号码/" + name, "1234");
+  const LoadedFolder loaded = LoadNumberFiles(scratch / "号码");
+  EXPECT_EQ(PathsOf(loaded), Strings{path});
+  ASSERT_EQ(loaded.files.size(), 1u);
+  EXPECT_EQ(loaded.files[0].text, "1234");
+  EXPECT_EQ(loaded.errors, Errors{});
+}
+
+// A folder whose files are unknown is a failure, never an empty folder.
+TEST(LoadNumberFiles, ReportsAFolderThatCannotBeListed) {
+  ScratchFolder scratch;
+  const std::string file = scratch.Write("plain", "");
+  const struct {
+    const char* what;
+    std::string folder;
+    int error;
+  } cases[] = {
+      {"missing folder", scratch / "missing", ENOENT},
+      {"a file", file, ENOTDIR},
+  };
+  for (const auto& c : cases) {
+    const LoadedFolder loaded = LoadNumberFiles(c.folder);
+    EXPECT_TRUE(loaded.files.empty()) << c.what;
+    EXPECT_EQ(loaded.errors, (Errors{{FileFailure::List, c.folder, c.error}})) << c.what;
+  }
+}
+
+TEST(LoadNumberFiles, ReportsAFolderWithoutReadPermission) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user nobody";
+  ScratchFolder scratch;
+  ::chmod(scratch.path().c_str(), 0755);
+  const std::string folder = scratch / "closed";
+  scratch.Write("closed/a.txt", "1234");
+  ::chmod(folder.c_str(), 0311);  // may be searched, not listed
+  const int result = RunInChild(RunAs::Nobody, [&] {
+    const LoadedFolder loaded = LoadNumberFiles(folder);
+    if (!loaded.files.empty()) return 1;
+    return loaded.errors == Errors{{FileFailure::List, folder, EACCES}} ? 0 : 2;
+  });
+  EXPECT_EQ(result, 0) << "1: files listed, 2: wrong failure";
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
-#include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
@@ -19,7 +18,6 @@ namespace {
 
 using testing::NamesIn;
 using testing::ReadBytes;
-using testing::RecordingPrompter;
 using testing::RunAs;
 using testing::RunInChild;
 using testing::ScratchFolder;
@@ -62,9 +60,9 @@ TEST(ReadTextFile, ReadsTheWholeFileUpToItsFirstZeroByte) {
   };
   ScratchFolder scratch;
   for (const Case& c : cases) {
-    RecordingPrompter prompter;
-    EXPECT_EQ(ReadTextFile(scratch.Write(c.name, c.bytes), prompter), c.text) << c.what;
-    EXPECT_EQ(prompter.messages, Strings{}) << c.what;
+    const TextRead read = ReadTextFile(scratch.Write(c.name, c.bytes));
+    EXPECT_EQ(read.text, c.text) << c.what;
+    EXPECT_EQ(read.error, std::nullopt) << c.what;
   }
 }
 
@@ -72,9 +70,9 @@ TEST(ReadTextFile, ReadsAFileOfExactlyTheSizeLimit) {
   ScratchFolder scratch;
   const std::string path = scratch.Write("limit.txt", "12");
   ASSERT_EQ(::truncate(path.c_str(), kMaxTextFileBytes), 0);
-  RecordingPrompter prompter;
-  EXPECT_EQ(ReadTextFile(path, prompter), "12");
-  EXPECT_EQ(prompter.messages, Strings{});
+  const TextRead read = ReadTextFile(path);
+  EXPECT_EQ(read.text, "12");
+  EXPECT_EQ(read.error, std::nullopt);
 }
 
 TEST(ReadTextFile, ReportsWhatCannotBeReadAndGivesTheEmptyText) {
@@ -86,21 +84,30 @@ TEST(ReadTextFile, ReportsWhatCannotBeReadAndGivesTheEmptyText) {
   const std::string file = scratch.Write("plain.txt", "1234");
   struct Case {
     const char* what;
-    std::string path;
+    FileError error;
     std::string message;
   };
   const Case cases[] = {
-      {"missing file", scratch / "missing.txt", scratch / "missing.txt不存在！"},
-      {"missing folder", scratch / "gone/a.txt", scratch / "gone/a.txt不存在！"},
-      {"a folder", scratch.path(), scratch.path() + "不存在！"},
-      {"a path through a file", file + "/a.txt", file + "/a.txt不存在！"},
-      {"a fifo, which would block", fifo, fifo + "不存在！"},
-      {"larger than 64 MiB", tooLarge, tooLarge + "太大（超过64MB），未读取！"},
+      {"missing file",
+       {FileFailure::Open, scratch / "missing.txt", ENOENT},
+       scratch / "missing.txt不存在！"},
+      {"missing folder",
+       {FileFailure::Open, scratch / "gone/a.txt", ENOENT},
+       scratch / "gone/a.txt不存在！"},
+      {"a folder", {FileFailure::Open, scratch.path(), EISDIR}, scratch.path() + "不存在！"},
+      {"a path through a file",
+       {FileFailure::Open, file + "/a.txt", ENOTDIR},
+       file + "/a.txt不存在！"},
+      {"a fifo, which would block", {FileFailure::Open, fifo, EINVAL}, fifo + "不存在！"},
+      {"larger than 64 MiB",
+       {FileFailure::TooLarge, tooLarge, 0},
+       tooLarge + "太大（超过64MB），未读取！"},
   };
   for (const Case& c : cases) {
-    RecordingPrompter prompter;
-    EXPECT_EQ(ReadTextFile(c.path, prompter), "") << c.what;
-    EXPECT_EQ(prompter.messages, Strings{c.message}) << c.what;
+    const TextRead read = ReadTextFile(c.error.path);
+    EXPECT_EQ(read.text, "") << c.what;
+    EXPECT_EQ(read.error, c.error) << c.what;
+    EXPECT_EQ(FailureMessage(c.error), c.message) << c.what;
   }
 }
 
@@ -110,11 +117,11 @@ TEST(ReadTextFile, ReportsAFileWithoutReadPermissionAsMissing) {
   const std::string path = scratch.Write("secret.txt", "1234");
   ::chmod(path.c_str(), 0600);
   const int result = RunInChild(RunAs::Nobody, [&] {
-    RecordingPrompter prompter;
-    if (ReadTextFile(path, prompter) != "") return 1;
-    return prompter.messages == Strings{path + "不存在！"} ? 0 : 2;
+    const TextRead read = ReadTextFile(path);
+    if (read.text != "") return 1;
+    return read.error == FileError{FileFailure::Open, path, EACCES} ? 0 : 2;
   });
-  EXPECT_EQ(result, 0) << "1: text not empty, 2: wrong message";
+  EXPECT_EQ(result, 0) << "1: text not empty, 2: wrong failure";
 }
 
 TEST(WriteTextFile, WritesExactlyTheTextAndLeavesNothingElse) {
@@ -133,11 +140,9 @@ TEST(WriteTextFile, WritesExactlyTheTextAndLeavesNothingElse) {
     ScratchFolder scratch;
     const std::string path = scratch / "out.txt";
     if (c.old != nullptr) scratch.Write("out.txt", c.old);
-    RecordingPrompter prompter;
-    EXPECT_TRUE(WriteTextFile(c.text, path, prompter)) << c.what;
-    EXPECT_EQ(prompter.messages, Strings{}) << c.what;
+    EXPECT_EQ(WriteTextFile(c.text, path), std::nullopt) << c.what;
     EXPECT_EQ(ReadBytes(path), c.text) << c.what;
-    EXPECT_EQ(ReadTextFile(path, prompter), c.text) << c.what;
+    EXPECT_EQ(ReadTextFile(path).text, c.text) << c.what;
     EXPECT_EQ(NamesIn(scratch.path()), Strings{"out.txt"}) << c.what;
   }
 }
@@ -147,9 +152,8 @@ TEST(WriteTextFile, KeepsTheOldPermissionBitsAndGivesANewFileTheUmasksOnes) {
   const std::string old = scratch.Write("old.txt", "1");
   ::chmod(old.c_str(), 0604);
   const mode_t savedMask = ::umask(027);
-  RecordingPrompter prompter;
-  EXPECT_TRUE(WriteTextFile("2", old, prompter));
-  EXPECT_TRUE(WriteTextFile("3", scratch / "new.txt", prompter));
+  EXPECT_EQ(WriteTextFile("2", old), std::nullopt);
+  EXPECT_EQ(WriteTextFile("3", scratch / "new.txt"), std::nullopt);
   ::umask(savedMask);
   EXPECT_EQ(ModeOf(old) & 07777, 0604u);
   EXPECT_EQ(ModeOf(scratch / "new.txt") & 07777, 0640u);
@@ -160,13 +164,11 @@ TEST(WriteTextFile, WritesThroughALinkAndIntoADeviceInPlace) {
   const std::string target = scratch.Write("target.txt", "old");
   const std::string link = scratch / "link.txt";
   ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
-  RecordingPrompter prompter;
-  EXPECT_TRUE(WriteTextFile("new", link, prompter));
+  EXPECT_EQ(WriteTextFile("new", link), std::nullopt);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
   EXPECT_EQ(ReadBytes(target), "new");
-  EXPECT_TRUE(WriteTextFile("1234", "/dev/null", prompter));
+  EXPECT_EQ(WriteTextFile("1234", "/dev/null"), std::nullopt);
   EXPECT_TRUE(S_ISCHR(ModeOf("/dev/null")));
-  EXPECT_EQ(prompter.messages, Strings{});
 }
 
 TEST(WriteTextFile, ReportsTheRealCauseAndCreatesNothing) {
@@ -186,9 +188,11 @@ TEST(WriteTextFile, ReportsTheRealCauseAndCreatesNothing) {
       {"a fifo nobody reads, which would block", fifo, "写入失败的原因是:1"},
   };
   for (const Case& c : cases) {
-    RecordingPrompter prompter;
-    EXPECT_FALSE(WriteTextFile("1234", c.path, prompter)) << c.what;
-    EXPECT_EQ(prompter.messages, Strings{c.message}) << c.what;
+    const FileResult error = WriteTextFile("1234", c.path);
+    ASSERT_TRUE(error) << c.what;
+    EXPECT_EQ(error->failure, FileFailure::Write) << c.what;
+    EXPECT_EQ(error->path, c.path) << c.what;
+    EXPECT_EQ(FailureMessage(*error), c.message) << c.what;
   }
   EXPECT_EQ(NamesIn(scratch.path()), (Strings{"fifo", "plain.txt"}));
   EXPECT_EQ(ReadBytes(file), "keep");
@@ -223,9 +227,9 @@ TEST(WriteTextFile, KeepsTheOldContentWhenTheSaveFails) {
     ::chmod(scratch.path().c_str(), c.folderMode);
     const int result = RunInChild(c.who, [&] {
       c.limit();
-      RecordingPrompter prompter;
-      if (WriteTextFile(std::string(1000, '7'), path, prompter)) return 1;
-      return prompter.messages == Strings{c.message} ? 0 : 2;
+      const FileResult error = WriteTextFile(std::string(1000, '7'), path);
+      if (!error) return 1;
+      return FailureMessage(*error) == c.message ? 0 : 2;
     });
     EXPECT_EQ(result, 0) << c.what << " (1: reported success, 2: wrong message)";
     EXPECT_EQ(ReadBytes(path), "old content") << c.what;

@@ -1,0 +1,34 @@
+#include "files/file_error.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "files/text_file.h"
+
+namespace vextora {
+
+std::string FailureMessage(const FileError& error) {
+  const std::string cause = std::to_string(FileCauseFromErrno(error.error));
+  switch (error.failure) {
+    case FileFailure::Open:
+      return error.path + "不存在！";
+    case FileFailure::Read:
+      return "读取数据失败的原因是:" + cause;
+    case FileFailure::TooLarge:
+      return error.path + "太大（超过64MB），未读取！";
+    case FileFailure::Write:
+      return "写入失败的原因是:" + cause;
+    case FileFailure::List:
+      return error.path + "无法读取！";
+  }
+  return {};
+}
+
+std::string FailureReason(const FileError& error) {
+  if (error.error == 0) return {};
+  char buffer[256];
+  // The GNU strerror_r gives its text back, in buffer or in a static string.
+  return ::strerror_r(error.error, buffer, sizeof buffer);
+}
+
+}  // namespace vextora

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vextora {
+
+// What a file operation was doing when it failed.
+enum class FileFailure {
+  Open,      // a file to read could not be opened (or is no regular file)
+  Read,      // reading or closing an opened file failed
+  TooLarge,  // a file to read is larger than the read limit
+  Write,     // a file could not be written; its old content, if any, stays
+  List,      // a folder could not be listed, so its files are unknown
+};
+
+// A failed file operation, as a value: what failed, on which path and why.
+// The core returns these; the front ends decide how to tell the user.
+struct FileError {
+  FileFailure failure = FileFailure::Open;
+  std::string path;  // bytes as the file system names it
+  int error = 0;     // the errno of the failure; 0 when there is none (TooLarge)
+
+  bool operator==(const FileError&) const = default;
+};
+
+// The outcome of an operation that gives nothing else back: empty on success.
+using FileResult = std::optional<FileError>;
+
+// The window's text for the failure: the message each failure has always had
+// ("<path>不存在！", "读取数据失败的原因是:<cause>", "写入失败的原因是:<cause>",
+// ...), UTF-8 with the path's own bytes inside.
+std::string FailureMessage(const FileError& error);
+
+// The system's reason for error.error (strerror), or empty when it has none.
+std::string FailureReason(const FileError& error);
+
+}  // namespace vextora
