@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "files/prompter.h"
+#include "files/file_error.h"
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
 
@@ -23,15 +23,12 @@ constexpr int kFilesPerFolder = 50;
 constexpr std::size_t kFileBytes = 20 * 1024;
 constexpr CountRange kRange{0, 100};  // the window's first range: every candidate is listed
 
-// Nothing can be read or written wrongly in a generated corpus; a message would
+// Nothing can be read or written wrongly in a generated corpus; a failure would
 // mean the benchmark measures the wrong thing, so it stops the run.
-class FailingPrompter : public TellOnlyPrompter {
- public:
-  void Show(const std::string& text) override {
-    std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
-    std::abort();
-  }
-};
+void StopOnFailure(const FileError& error) {
+  std::fprintf(stderr, "unexpected failure: %s\n", FailureMessage(error).c_str());
+  std::abort();
+}
 
 // Random digit runs of 1 to 8 digits between spaces and line ends.
 std::string NumberText(std::mt19937& random) {
@@ -85,11 +82,13 @@ const Corpus& TheCorpus() {
 }
 
 std::vector<PairFolder> LoadAll(const std::string& folder,
-                                const std::vector<std::string>& candidates, Prompter& prompter) {
-  const std::vector<std::string> names = ListPairFolders(folder).value();
+                                const std::vector<std::string>& candidates) {
+  const PairFolderList list = ListPairFolders(folder);
+  if (list.error) StopOnFailure(*list.error);
   std::vector<PairFolder> folders;
-  for (const std::string& name : names) {
-    folders.push_back(LoadPairFolder(folder, name, candidates, prompter));
+  for (const std::string& name : list.names) {
+    folders.push_back(LoadPairFolder(folder, name, candidates));
+    for (const FileError& error : folders.back().errors) StopOnFailure(error);
   }
   return folders;
 }
@@ -97,9 +96,8 @@ std::vector<PairFolder> LoadAll(const std::string& folder,
 void BM_ReadAndCountSubFolders(benchmark::State& state) {
   const Corpus& corpus = TheCorpus();
   const std::vector<std::string> candidates = BuildPatterns(kTypeDirect);
-  FailingPrompter prompter;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(LoadAll(corpus.folder(), candidates, prompter));
+    benchmark::DoNotOptimize(LoadAll(corpus.folder(), candidates));
   }
   state.SetBytesProcessed(state.iterations() * kSubFolders * kFilesPerFolder * kFileBytes);
 }
@@ -107,8 +105,7 @@ void BM_ReadAndCountSubFolders(benchmark::State& state) {
 void BM_PairResultsFromCounts(benchmark::State& state) {
   const Corpus& corpus = TheCorpus();
   const std::vector<std::string> candidates = BuildPatterns(kTypeDirect);
-  FailingPrompter prompter;
-  const std::vector<PairFolder> folders = LoadAll(corpus.folder(), candidates, prompter);
+  const std::vector<PairFolder> folders = LoadAll(corpus.folder(), candidates);
   for (auto _ : state) {
     for (int i = 0; i + 1 < kSubFolders; ++i) {
       for (int j = i + 1; j < kSubFolders; ++j) {
@@ -122,10 +119,9 @@ void BM_PairResultsFromCounts(benchmark::State& state) {
 // Everything the batch does except writing: listing, reading, counting, results.
 void BM_BatchWithoutWriting(benchmark::State& state) {
   const Corpus& corpus = TheCorpus();
-  FailingPrompter prompter;
   for (auto _ : state) {
     const std::vector<std::string> candidates = BuildPatterns(kTypeDirect);
-    const std::vector<PairFolder> folders = LoadAll(corpus.folder(), candidates, prompter);
+    const std::vector<PairFolder> folders = LoadAll(corpus.folder(), candidates);
     for (int i = 0; i + 1 < kSubFolders; ++i) {
       for (int j = i + 1; j < kSubFolders; ++j) {
         benchmark::DoNotOptimize(PairResult(candidates, folders[i], folders[j], kRange));
@@ -136,11 +132,11 @@ void BM_BatchWithoutWriting(benchmark::State& state) {
 
 void BM_WholeBatchWritingItsFiles(benchmark::State& state) {
   const Corpus& corpus = TheCorpus();
-  FailingPrompter prompter;
   FolderPairsHooks hooks;
   hooks.readRange = [] { return kRange; };
+  hooks.onFailure = StopOnFailure;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RunFolderPairs(corpus.folder(), kTypeDirect, hooks, prompter));
+    benchmark::DoNotOptimize(RunFolderPairs(corpus.folder(), kTypeDirect, hooks));
     state.PauseTiming();
     corpus.RemoveResults();
     state.ResumeTiming();

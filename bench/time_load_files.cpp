@@ -9,42 +9,31 @@
 #include <string>
 
 #include "files/number_files.h"
-#include "files/prompter.h"
-
-namespace {
-
-class StderrPrompter : public vextora::TellOnlyPrompter {
- public:
-  int messages = 0;
-
-  void Show(const std::string& text) override {
-    std::cerr << text << "\n";
-    ++messages;
-  }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::cerr << "usage: time_load_files FOLDER...\n";
     return 2;
   }
-  StderrPrompter prompter;
+  int failures = 0;
   for (int a = 1; a < argc; ++a) {
     double best = 1e300;
     std::size_t files = 0;
     std::size_t bytes = 0;
     for (int run = 0; run < 3; ++run) {
       const auto start = std::chrono::steady_clock::now();
-      const std::vector<vextora::LoadedFile> loaded = vextora::LoadNumberFiles(argv[a], prompter);
+      const vextora::LoadedFolder loaded = vextora::LoadNumberFiles(argv[a]);
       const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
       best = std::min(best, took.count());
-      files = loaded.size();
+      files = loaded.files.size();
       bytes = 0;
-      for (const vextora::LoadedFile& file : loaded) bytes += file.text.size();
+      for (const vextora::LoadedFile& file : loaded.files) bytes += file.text.size();
+      for (const vextora::FileError& error : loaded.errors) {
+        std::cerr << vextora::FailureMessage(error) << "\n";
+        ++failures;
+      }
     }
     std::printf("%zu %zu %.6f\n", files, bytes, best);
   }
-  return prompter.messages == 0 ? 0 : 1;
+  return failures == 0 ? 0 : 1;
 }

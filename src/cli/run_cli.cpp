@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "cli/cli_prompter.h"
 #include "cli/pairs_command.h"
@@ -95,6 +96,31 @@ PairsCommand MakePairs(const CLI::App& command, const ParsedArgs& parsed) {
   return pairs;
 }
 
+const std::set<std::string> kCommands = {"tally", "pairs"};
+const std::set<std::string> kValueOptions = {"--type", "--from", "--to", "--output"};
+const std::set<std::string> kFlags = {"--headers", "-h", "--help"};
+
+// What the parser would get wrong or say unhelpfully: a word that names no
+// command, and a folder whose name starts with "-", taken for an option.
+std::optional<std::string> MisreadWord(const std::vector<std::string>& args) {
+  if (args.empty() || args[0].starts_with('-')) return std::nullopt;
+  if (!kCommands.contains(args[0])) return "unknown command \"" + args[0] + "\"";
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (word == "--") break;
+    const std::string name = word.substr(0, word.find('='));
+    if (kValueOptions.contains(name)) {
+      if (name == word) ++i;  // its value follows, perhaps a negative number
+    } else if (word.starts_with('-') && word != "-" && !kFlags.contains(word)) {
+      return "unknown option \"" + word +
+             "\"; a FOLDER whose name starts with \"-\" goes after "
+             "\"--\" or is written \"./" +
+             word + "\"";
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -122,6 +148,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     command->footer("Exit status: 0 done, 1 a file could not be read or written, 2 usage error.");
   }
 
+  if (const std::optional<std::string> reason = MisreadWord(args)) {
+    // A sub-command's help names the program only when given it.
+    const CLI::App* command = args[0] == "pairs" ? pairs : args[0] == "tally" ? tally : nullptr;
+    err << "vextora-cli: " << *reason << '\n'
+        << (command != nullptr ? command->help(app.get_name()) : app.help());
+    return kExitUsage;
+  }
   try {
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     app.parse(reversed);

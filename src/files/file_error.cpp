@@ -19,6 +19,8 @@ std::string FailureMessage(const FileError& error) {
     case FileFailure::Write:
       return "写入失败的原因是:" + cause;
     case FileFailure::List:
+      // A folder that is not there is told as a file that is not there.
+      if (error.error == ENOENT || error.error == ENOTDIR) return error.path + "不存在！";
       return error.path + "无法读取！";
   }
   return {};

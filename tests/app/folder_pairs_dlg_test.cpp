@@ -316,10 +316,11 @@ class FolderPairsDlgTest : public QObject {
     };
     QVERIFY(f.RunPairs(folder.path()));
 
-    // Only X_Y, before the change, listed 1234; it still counts for all_code.txt.
+    // Only X_Y, before the change, listed 1234, and its file could not be
+    // written: all_code.txt speaks for the files that exist.
     QCOMPARE(ReadBytes(folder / "X_Z.txt"), std::string());
     QCOMPARE(ReadBytes(folder / "Y_Z.txt"), std::string());
-    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {"1234"}));
+    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {}));
   }
 
   void theLoadedSetAndTheLastResultSurviveTheBatch() {

@@ -1,6 +1,8 @@
 // The command line on names that are no UTF-8 and on a full device.
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -41,9 +43,9 @@ CliRun Invoke(const std::vector<std::string>& args) {
   return run;
 }
 
-// Paths are printed as the bytes they are: a terminal shows what it can of
-// them, and a script gets back the very name it can open.
-TEST(CliNames, TallyTakesFoldersAndFilesNamedInGbkOrLatin1AndTellsTheirBytes) {
+// Messages are UTF-8, a name that is not shown decoded as GB18030 (a byte that
+// decodes to nothing as U+FFFD), while standard output keeps a path's bytes.
+TEST(CliNames, TallyTakesFoldersAndFilesNamedInGbkOrLatin1AndTellsThemInUtf8) {
   ScratchFolder scratch;
   const std::string folder = scratch / "\xB2\xE2\xCA\xD4";
   scratch.Write("\xB2\xE2\xCA\xD4/\xFF.txt", "1234");
@@ -54,7 +56,7 @@ TEST(CliNames, TallyTakesFoldersAndFilesNamedInGbkOrLatin1AndTellsTheirBytes) {
 
   EXPECT_EQ(run.status, kExitFileFailure);
   EXPECT_EQ(run.out, "1234 ");
-  EXPECT_EQ(run.err, folder + "/\xB2.txt不存在！\n码数: 1\n");
+  EXPECT_EQ(run.err, scratch / "测试/\uFFFD.txt不存在！ (No such file or directory)\n码数: 1\n");
 }
 
 TEST(CliNames, PairsPrintsPairFilesNamedAfterGbkAndLatin1SubFolders) {
@@ -85,12 +87,74 @@ TEST(CliFullDevice, TallyOutputFailsWithOneAndKeepsTheOldFile) {
     // From 0 every one of the 10000 candidates is listed: far past the limit.
     const CliRun run = Invoke({"tally", "--from", "0", "--output", output, scratch / "numbers"});
     if (run.status != kExitFileFailure) return 1;
-    return run.err == "写入失败的原因是:13\n码数: 10000\n" ? 0 : 2;
+    const std::string told = "写入失败的原因是:13 (" + output + ": ";
+    return run.err.starts_with(told) && run.err.ends_with(")\n码数: 10000\n") ? 0 : 2;
   });
 
   EXPECT_EQ(result, 0) << "1: exit status, 2: messages";
   EXPECT_EQ(ReadBytes(output), "old result");
   EXPECT_EQ(NamesIn(scratch.path()), (Strings{"A.txt", "numbers"}));
+}
+
+// The program itself, with its standard output on a full device or closed:
+// the result is lost, so the run fails and says why.
+struct ProgramRun {
+  int status = -1;
+  std::string err;
+};
+
+ProgramRun RunProgram(const std::vector<std::string>& args, const char* stdoutPath,
+                      const ScratchFolder& scratch) {
+  const std::string errPath = scratch / "err";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(err, STDERR_FILENO);
+    ::close(STDOUT_FILENO);
+    if (stdoutPath != nullptr && ::open(stdoutPath, O_WRONLY) != STDOUT_FILENO) ::_exit(120);
+    std::vector<char*> argv{const_cast<char*>(VEXTORA_CLI_PATH)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(121);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadBytes(errPath)};
+}
+
+TEST(CliStandardOutput, AResultThatCannotBeWrittenFailsWithItsReason) {
+  ScratchFolder scratch;
+  scratch.Write("numbers/1.txt", "1234");
+  scratch.Write("pairs/A/1.txt", "1234");
+  scratch.Write("pairs/B/1.txt", "1234");
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    const char* stdoutPath;
+    std::string told;
+  } cases[] = {
+      {"tally to a full device",
+       {"tally", "--from", "0", scratch / "numbers"},
+       "/dev/full",
+       "standard output: No space left on device"},
+      {"tally to a closed descriptor",
+       {"tally", scratch / "numbers"},
+       nullptr,
+       "standard output: Bad file descriptor"},
+      {"pairs to a full device",
+       {"pairs", scratch / "pairs"},
+       "/dev/full",
+       "standard output: No space left on device"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunProgram(c.args, c.stdoutPath, scratch);
+    EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
+    EXPECT_NE(run.err.find("写入失败的原因是:"), std::string::npos) << c.what << ": " << run.err;
+    EXPECT_NE(run.err.find(c.told), std::string::npos) << c.what << ": " << run.err;
+  }
+  // The pair files themselves are written all the same.
+  EXPECT_EQ(ReadBytes(scratch / "pairs/A_B.txt").substr(0, 4), "1234");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -134,8 +135,8 @@ TEST_F(TallyExample, AnOutputThatCannotBeWrittenExitsWithOne) {
   const CliRun run = Invoke({"tally", "--output", folder_ / "missing/A.txt", Numbers()});
 
   EXPECT_EQ(run.status, kExitFileFailure);
-  EXPECT_EQ(run.err,
-            "写入失败的原因是:" + std::to_string(FileCauseFromErrno(ENOENT)) + "\n码数: 1\n");
+  EXPECT_EQ(run.err, "写入失败的原因是:" + std::to_string(FileCauseFromErrno(ENOENT)) + " (" +
+                         folder_ / "missing/A.txt" + ": No such file or directory)\n码数: 1\n");
 }
 
 TEST(Tally, AFolderThatDoesNotExistIsToldAndExitsWithOne) {
@@ -143,7 +144,7 @@ TEST(Tally, AFolderThatDoesNotExistIsToldAndExitsWithOne) {
   const CliRun run = Invoke({"tally", "--from", "1", folder / "missing"});
 
   EXPECT_EQ(run.status, kExitFileFailure);
-  EXPECT_EQ(run.err, folder / "missing" + "不存在！\n码数: 0\n");
+  EXPECT_EQ(run.err, folder / "missing" + "不存在！ (No such file or directory)\n码数: 0\n");
 }
 
 TEST(Tally, CountsTheBundledExamplesForEveryType) {
@@ -191,9 +192,14 @@ TEST(Usage, ErrorsExitWithTwoAReasonAndTheHelp) {
   };
   const std::vector<Case> cases = {
       {{}, "A subcommand is required", "Usage: vextora-cli [OPTIONS] SUBCOMMAND"},
-      {{"count", "x"}, "", "Usage: vextora-cli [OPTIONS] SUBCOMMAND"},
+      {{"count", "x"}, "unknown command \"count\"", "Usage: vextora-cli [OPTIONS] SUBCOMMAND"},
       {{"tally"}, "FOLDER is required", "Usage: vextora-cli tally"},
-      {{"tally", "--bogus", "x"}, "--bogus", "Usage: vextora-cli tally"},
+      {{"tally", "--bogus", "x"}, "unknown option \"--bogus\"", "Usage: vextora-cli tally"},
+      {{"tally", "-data"},
+       "\"-data\"; a FOLDER whose name starts with \"-\" goes after \"--\" or is written "
+       "\"./-data\"",
+       "Usage: vextora-cli tally"},
+      {{"pairs", "--to", "3", "-x"}, "\"./-x\"", "Usage: vextora-cli pairs"},
       {{"tally", "--from", "x", "f"},
        "--from: \"x\" is not a whole number",
        "Usage: vextora-cli tally"},
@@ -248,7 +254,14 @@ CliRun RunAsNobody(const std::vector<std::string>& args, const ScratchFolder& fo
   return run;
 }
 
-TEST(TallyPermissions, AnUnreadableFileIsToldInUtf8AndExitsWithOne) {
+class TallyPermissions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user nobody";
+  }
+};
+
+TEST_F(TallyPermissions, AnUnreadableFileIsToldInUtf8AndExitsWithOne) {
   ScratchFolder folder;
   folder.Write("B/1.txt", "1234");
   const std::string lockedB = folder.Write("B/2.txt", "5678");
@@ -262,7 +275,25 @@ TEST(TallyPermissions, AnUnreadableFileIsToldInUtf8AndExitsWithOne) {
 
   EXPECT_EQ(run.status, kExitFileFailure);
   EXPECT_EQ(run.out, "1234 ");
-  EXPECT_EQ(run.err, lockedB + "不存在！\n" + lockedA + "不存在！\n码数: 1\n");
+  EXPECT_EQ(run.err, lockedB + "不存在！ (Permission denied)\n" + lockedA +
+                         "不存在！ (Permission denied)\n码数: 1\n");
+}
+
+// A folder whose files are unknown is no empty folder: counting on without
+// it would give a wrong result with exit status 0.
+TEST_F(TallyPermissions, AFolderThatCannotBeListedIsToldAndExitsWithOne) {
+  ScratchFolder folder;
+  folder.Write("open/1.txt", "1234");
+  folder.Write("closed/1.txt", "1234");
+  ::chmod(folder.path().c_str(), 0777);
+  ::chmod((folder / "closed").c_str(), 0311);
+
+  const CliRun run =
+      RunAsNobody({"tally", "--from", "1", folder / "open", folder / "closed"}, folder);
+
+  EXPECT_EQ(run.status, kExitFileFailure);
+  EXPECT_EQ(run.out, "1234 ");
+  EXPECT_EQ(run.err, folder / "closed" + "无法读取！ (Permission denied)\n码数: 1\n");
 }
 
 TEST(PairsCommand, ReproducesTheWorkedExampleAndPrintsEachPairFile) {
@@ -301,7 +332,9 @@ TEST(PairsCommand, AMissingFolderIsNotFoundAndExitsWithOne) {
 
   EXPECT_EQ(run.status, kExitFileFailure);
   EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(run.err.starts_with(std::string(kFolderNotFoundMessage) + "\n")) << run.err;
+  EXPECT_TRUE(run.err.starts_with(std::string(kFolderNotFoundMessage) + " (" + folder / "missing" +
+                                  ": No such file or directory)\n"))
+      << run.err;
 }
 
 TEST(PairsCommand, ProgressIsDrawnOnATerminalAndClearedBeforeEachLine) {

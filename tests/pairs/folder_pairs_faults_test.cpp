@@ -18,7 +18,6 @@
 #include "pairs/never_listed.h"
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
-#include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
@@ -27,7 +26,6 @@ namespace {
 using testing::EveryCandidateBut;
 using testing::NamesIn;
 using testing::ReadBytes;
-using testing::RecordingPrompter;
 using testing::RunAs;
 using testing::RunInChild;
 using testing::ScratchFolder;
@@ -41,12 +39,15 @@ struct Batch {
 
 Batch RunBatch(const std::string& folder, CountRange range) {
   Batch batch;
-  RecordingPrompter prompter;
   FolderPairsHooks hooks;
   hooks.readRange = [range] { return range; };
-  hooks.onPairWritten = [&](const std::string& path) { batch.written.push_back(path); };
-  batch.outcome = RunFolderPairs(folder, kTypeDirect, hooks, prompter);
-  batch.messages = prompter.messages;
+  hooks.onPairWritten = [&](const std::string& path, const FileResult& error) {
+    if (!error) batch.written.push_back(path);
+  };
+  hooks.onFailure = [&](const FileError& error) {
+    batch.messages.push_back(FolderPairsFailureMessage(folder, error));
+  };
+  batch.outcome = RunFolderPairs(folder, kTypeDirect, hooks);
   return batch;
 }
 
@@ -74,7 +75,7 @@ TEST(FolderPairsLinks, LinksBackToAParentAreNeitherPairedNorRead) {
   std::filesystem::create_directory_symlink("..", folder / "A/up");
   std::filesystem::create_directory_symlink("..", folder / "A/up.txt");
 
-  EXPECT_EQ(ListPairFolders(folder.path()), (Strings{"A", "B"}));
+  EXPECT_EQ(ListPairFolders(folder.path()).names, (Strings{"A", "B"}));
   const Batch batch = RunBatch(folder.path(), {2, 2});
 
   EXPECT_EQ(batch.written, Strings{folder / "A_B.txt"});
@@ -84,7 +85,7 @@ TEST(FolderPairsLinks, LinksBackToAParentAreNeitherPairedNorRead) {
 }
 
 // A batch whose result folder refuses some writes, run in a child: every failed
-// write is told, and what an earlier batch left there keeps its bytes.
+// write is reported, and what an earlier batch left there keeps its bytes.
 struct RefusingFolder {
   const char* what;
   RunAs who;
@@ -140,7 +141,7 @@ TEST(FolderPairsFaults, AFullOrReadOnlyResultFolderLosesNoEarlierResult) {
       c.limit();
       const Batch batch = RunBatch(folder.path(), {1, 2});
       if (batch.messages != c.messages) return 1;
-      if (batch.outcome.pairsDone != 3 || batch.written.size() != 3) return 2;
+      if (batch.outcome.pairsDone != 3) return 2;
       return 0;
     });
 

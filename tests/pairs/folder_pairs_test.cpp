@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -15,7 +18,6 @@
 #include "files/text_file.h"
 #include "pairs/never_listed.h"
 #include "stats/patterns.h"
-#include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
@@ -24,7 +26,6 @@ namespace {
 using testing::EveryCandidateBut;
 using testing::NamesIn;
 using testing::ReadBytes;
-using testing::RecordingPrompter;
 using testing::RunAs;
 using testing::RunInChild;
 using testing::ScratchFolder;
@@ -33,21 +34,29 @@ using testing::ScratchFolder;
 struct BatchRun {
   FolderPairsOutcome outcome;
   std::vector<std::string> written;
-  std::vector<std::pair<int, int>> progress;
-  std::vector<std::string> messages;
+  std::vector<std::pair<std::int64_t, std::int64_t>> progress;
+  std::vector<std::string> messages;  // as a front end shows the failures
 };
+
+using Progress = std::vector<std::pair<std::int64_t, std::int64_t>>;
 
 BatchRun RunBatch(const std::string& folder, CountRange range, int typeIndex = kTypeDirect,
                   const std::atomic<bool>* stop = nullptr) {
   BatchRun run;
-  RecordingPrompter prompter;
   FolderPairsHooks hooks;
   hooks.readRange = [range] { return range; };
-  hooks.onProgress = [&](int done, int total) { run.progress.emplace_back(done, total); };
-  hooks.onPairWritten = [&](const std::string& path) { run.written.push_back(path); };
+  hooks.onProgress = [&](std::int64_t done, std::int64_t total) {
+    run.progress.emplace_back(done, total);
+  };
+  hooks.onPairWritten = [&](const std::string& path, const FileResult& error) {
+    if (!error) run.written.push_back(path);
+  };
+  hooks.onFailure = [&](const FileError& error) {
+    run.messages.push_back(FolderPairsFailureMessage(folder, error));
+  };
   hooks.stop = stop;
-  run.outcome = RunFolderPairs(folder, typeIndex, hooks, prompter);
-  run.messages = prompter.messages;
+  run.outcome = RunFolderPairs(folder, typeIndex, hooks);
+  EXPECT_EQ(run.outcome.failures.size(), run.messages.size()) << "every failure is told";
   return run;
 }
 
@@ -62,7 +71,7 @@ TEST(FolderPairs, WorkedExampleWritesThePairAndTheNeverListedCandidates) {
   EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
             EveryCandidateBut(kTypeDirect, {"0000", "1234", "5678"}));
   EXPECT_EQ(run.written, std::vector<std::string>{folder / "A_B.txt"});
-  EXPECT_EQ(run.progress, (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}}));
+  EXPECT_EQ(run.progress, (Progress{{0, 1}, {1, 1}}));
   EXPECT_TRUE(run.messages.empty());
   EXPECT_EQ(run.outcome.pairsTotal, 1);
   EXPECT_EQ(run.outcome.pairsDone, 1);
@@ -78,7 +87,7 @@ TEST(FolderPairs, PairsComeInNameOrderFirstNameEarlier) {
 
   EXPECT_EQ(run.written,
             (std::vector<std::string>{folder / "X_Y.txt", folder / "X_Z.txt", folder / "Y_Z.txt"}));
-  EXPECT_EQ(run.progress, (std::vector<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+  EXPECT_EQ(run.progress, (Progress{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
   EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"X", "X_Y.txt", "X_Z.txt", "Y",
                                                               "Y_Z.txt", "Z", "all_code.txt"}));
 }
@@ -88,7 +97,7 @@ TEST(FolderPairs, SubFoldersAreOrderedByTheirBytes) {
   for (const char* name : {"\xB5\xDA", "a", "B", "10", "9"}) {
     std::filesystem::create_directory(folder / name);
   }
-  EXPECT_EQ(ListPairFolders(folder.path()),
+  EXPECT_EQ(ListPairFolders(folder.path()).names,
             (std::vector<std::string>{"10", "9", "B", "a", "\xB5\xDA"}));
 }
 
@@ -101,7 +110,7 @@ TEST(FolderPairs, OnlyRealFoldersWithoutDotsArePaired) {
   std::filesystem::create_directory_symlink(folder / "A", folder / "link");
   std::filesystem::create_directory_symlink(folder / "nowhere", folder / "dangling");
 
-  EXPECT_EQ(ListPairFolders(folder.path()), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(ListPairFolders(folder.path()).names, (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(RunBatch(folder.path(), {0, 100}).written,
             std::vector<std::string>{folder / "A_B.txt"});
 }
@@ -115,7 +124,7 @@ TEST(FolderPairs, FewerThanTwoSubFoldersWriteOnlyEveryCandidate) {
     const BatchRun run = RunBatch(folder.path(), {0, 100}, kTypeTwoFixed);
 
     EXPECT_TRUE(run.written.empty());
-    EXPECT_EQ(run.progress, (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(run.progress, (Progress{{0, 0}}));
     EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeTwoFixed, {}));
     EXPECT_EQ(run.outcome.filesWritten, 1);
   }
@@ -165,11 +174,10 @@ TEST(FolderPairs, TheRangeIsReadAfreshForEveryPair) {
   folder.Write("Z/a.txt", "3333");
   const std::vector<CountRange> ranges = {{2, 2}, {1, 1}, {5, 4}};
   std::size_t calls = 0;
-  RecordingPrompter prompter;
   FolderPairsHooks hooks;
   hooks.readRange = [&] { return ranges.at(calls++); };
 
-  RunFolderPairs(folder.path(), kTypeDirect, hooks, prompter);
+  RunFolderPairs(folder.path(), kTypeDirect, hooks);
 
   EXPECT_EQ(calls, 3u);
   EXPECT_EQ(ReadBytes(folder / "X_Y.txt"), "1111");
@@ -221,7 +229,7 @@ TEST(FolderPairs, APairNamedLikeTheNeverListedFileKeepsItsResult) {
   EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {"1111", "2222"}));
 }
 
-TEST(FolderPairs, AMissingFolderIsToldAndGivesNoPairs) {
+TEST(FolderPairs, AMissingFolderIsReportedAndGivesNoPairs) {
   ScratchFolder folder;
 
   const BatchRun run = RunBatch(folder / "missing", {0, 100});
@@ -237,12 +245,11 @@ TEST(FolderPairs, StopEndsTheBatchBetweenPairsWithoutTheNeverListedFile) {
   ScratchFolder folder;
   for (const char* name : {"X", "Y", "Z"}) folder.Write(std::string(name) + "/a.txt", "1234");
   std::atomic<bool> stop = false;
-  RecordingPrompter prompter;
   FolderPairsHooks hooks;
-  hooks.onPairWritten = [&](const std::string&) { stop = true; };
+  hooks.onPairWritten = [&](const std::string&, const FileResult&) { stop = true; };
   hooks.stop = &stop;
 
-  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), kTypeDirect, hooks, prompter);
+  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), kTypeDirect, hooks);
 
   EXPECT_TRUE(outcome.stopped);
   EXPECT_EQ(outcome.pairsDone, 1);
@@ -265,8 +272,14 @@ TEST(FolderPairs, StopBeforeTheStartReadsAndWritesNothing) {
 
 // Permission cases run as the unprivileged user, since root ignores the bits.
 // The child reports through its exit code: 0 when everything was as expected.
+class FolderPairsPermissions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user nobody";
+  }
+};
 
-TEST(FolderPairsPermissions, AnUnwritableFolderIsToldForEveryFileAndTheBatchGoesOn) {
+TEST_F(FolderPairsPermissions, AnUnwritableFolderIsReportedForEveryFileAndTheBatchGoesOn) {
   ScratchFolder folder;
   folder.Write("A/a.txt", "1234");
   folder.Write("B/b.txt", "1234");
@@ -276,7 +289,7 @@ TEST(FolderPairsPermissions, AnUnwritableFolderIsToldForEveryFileAndTheBatchGoes
     const BatchRun run = RunBatch(folder.path(), {1, 2});
     const std::string failed = "写入失败的原因是:" + std::to_string(FileCauseFromErrno(EACCES));
     if (run.messages != std::vector<std::string>{failed, failed}) return 1;
-    if (run.written != std::vector<std::string>{folder / "A_B.txt"}) return 2;
+    if (!run.written.empty()) return 2;
     if (run.outcome.pairsDone != 1 || run.outcome.filesWritten != 0) return 3;
     return 0;
   });
@@ -285,7 +298,7 @@ TEST(FolderPairsPermissions, AnUnwritableFolderIsToldForEveryFileAndTheBatchGoes
   EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"A", "B"}));
 }
 
-TEST(FolderPairsPermissions, AnUnlistableFolderIsNotFoundButAllCodeIsStillWritten) {
+TEST_F(FolderPairsPermissions, AnUnlistableFolderIsNotFoundButAllCodeIsStillWritten) {
   ScratchFolder folder;
   folder.Write("A/a.txt", "1234");
   folder.Write("B/b.txt", "1234");
@@ -302,7 +315,7 @@ TEST(FolderPairsPermissions, AnUnlistableFolderIsNotFoundButAllCodeIsStillWritte
   EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {}));
 }
 
-TEST(FolderPairsPermissions, AnUnreadableFileIsToldOnceAndCountsAsEmpty) {
+TEST_F(FolderPairsPermissions, AnUnreadableFileIsReportedOnceAndCountsAsEmpty) {
   ScratchFolder folder;
   const std::string locked = folder.Write("A/locked.txt", "1234");
   folder.Write("A/open.txt", "5678");
@@ -322,6 +335,35 @@ TEST(FolderPairsPermissions, AnUnreadableFileIsToldOnceAndCountsAsEmpty) {
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "");
   EXPECT_EQ(ReadBytes(folder / "A_C.txt"), "");
   EXPECT_EQ(ReadBytes(folder / "B_C.txt"), "1234");
+}
+
+// A pair file missing a folder's files would be a wrong result: the pairs of
+// a sub-folder that cannot be listed are not written, all_code.txt speaks for
+// the pairs that were, and the message names the folder left out.
+TEST_F(FolderPairsPermissions, ASubFolderThatCannotBeListedLeavesOutItsPairs) {
+  ScratchFolder folder;
+  folder.Write("A/a.txt", "1111");
+  folder.Write("B/b.txt", "2222");
+  folder.Write("C/c.txt", "3333");
+  ::chmod(folder.path().c_str(), 0777);
+  ::chmod((folder / "B").c_str(), 0311);
+
+  const int result = RunInChild(RunAs::Nobody, [&] {
+    const BatchRun run = RunBatch(folder.path(), {1, 1});
+    const FileError unlisted{FileFailure::List, folder / "B", EACCES};
+    if (run.outcome.failures != std::vector<FileError>{unlisted}) return 1;
+    if (run.messages != std::vector<std::string>{folder / "B无法读取，与它成对的结果未写出！"}) {
+      return 2;
+    }
+    if (run.written != std::vector<std::string>{folder / "A_C.txt"}) return 3;
+    if (run.outcome.leftOutFolders != std::vector<std::string>{"B"}) return 4;
+    return run.outcome.pairsDone == 3 ? 0 : 5;
+  });
+
+  EXPECT_EQ(result, 0) << "1: failures, 2: message, 3: pairs written, 4: left out, 5: progress";
+  EXPECT_EQ(NamesIn(folder.path()),
+            (std::vector<std::string>{"A", "A_C.txt", "B", "C", "all_code.txt"}));
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {"1111", "3333"}));
 }
 
 }  // namespace

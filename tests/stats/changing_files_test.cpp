@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -12,18 +13,17 @@
 #include "files/child_process.h"
 #include "files/number_files.h"
 #include "stats/file_set_counter.h"
-#include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
 using testing::kNobody;
-using testing::RecordingPrompter;
 using testing::RunAs;
 using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
+using Errors = std::vector<FileError>;
 
 std::uint32_t FilesHolding(const FileSetCounts& counted, const char* code) {
   return counted.counts[CandidateCode(code)];
@@ -32,7 +32,7 @@ std::uint32_t FilesHolding(const FileSetCounts& counted, const char* code) {
 TEST(CountChangedFiles, CountsWhatEachFileHoldsWhenItIsRead) {
   ScratchFolder scratch;
   for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"}) scratch.Write(name, "1234 5678");
-  const Strings paths = ListNumberFiles(scratch.path());
+  const Strings paths = ListNumberFiles(scratch.path()).paths;
   ASSERT_EQ(paths.size(), 4u);
 
   std::filesystem::remove(paths[1]);
@@ -40,21 +40,20 @@ TEST(CountChangedFiles, CountsWhatEachFileHoldsWhenItIsRead) {
   std::ofstream(paths[3], std::ios::binary | std::ios::app) << " 0000" << std::string(100000, ' ');
 
   for (const unsigned threads : {1u, 3u}) {
-    RecordingPrompter prompter;
-    const FileSetCounts counted = CountFileCodes(paths, prompter, {threads, Kernel::Auto});
+    const FileSetCounts counted = CountFileCodes(paths, {threads, Kernel::Auto});
 
     EXPECT_EQ(counted.fileCount, 4u) << "the vanished file still counts, as an empty one";
     EXPECT_EQ(FilesHolding(counted, "1234"), 2u);
     EXPECT_EQ(FilesHolding(counted, "5678"), 2u);
     EXPECT_EQ(FilesHolding(counted, "0000"), 1u);
-    EXPECT_EQ(prompter.messages, Strings{paths[1] + "不存在！"});
+    EXPECT_EQ(counted.errors, (Errors{{FileFailure::Open, paths[1], ENOENT}}));
   }
 }
 
 // Root reads every file, so the loss of the read permission is seen by the
 // unprivileged user, who owns the files and takes the permission away itself
 // after the listing. The child answers 0 when everything was as expected.
-TEST(CountChangedFiles, AFileThatLosesItsReadPermissionIsToldAndCountsAsEmpty) {
+TEST(CountChangedFiles, AFileThatLosesItsReadPermissionIsReportedAndCountsAsEmpty) {
   ScratchFolder scratch;
   ::chmod(scratch.path().c_str(), 0755);
   for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
@@ -65,15 +64,14 @@ TEST(CountChangedFiles, AFileThatLosesItsReadPermissionIsToldAndCountsAsEmpty) {
   }
 
   const int result = RunInChild(RunAs::Nobody, [&] {
-    const Strings paths = ListNumberFiles(scratch.path());
+    const Strings paths = ListNumberFiles(scratch.path()).paths;
     if (paths.size() != 3 || ::chmod(paths[1].c_str(), 0) != 0) return 1;
-    RecordingPrompter prompter;
-    const FileSetCounts counted = CountFileCodes(paths, prompter, {2, Kernel::Auto});
+    const FileSetCounts counted = CountFileCodes(paths, {2, Kernel::Auto});
     if (counted.fileCount != 3 || FilesHolding(counted, "1234") != 2) return 2;
-    return prompter.messages == Strings{paths[1] + "不存在！"} ? 0 : 3;
+    return counted.errors == Errors{{FileFailure::Open, paths[1], EACCES}} ? 0 : 3;
   });
 
-  EXPECT_EQ(result, 0) << "1: listing, 2: counts, 3: messages";
+  EXPECT_EQ(result, 0) << "1: listing, 2: counts, 3: failures";
 }
 
 TEST(CountNamesThatAreNoUtf8, CountsEveryListedFile) {
@@ -82,13 +80,12 @@ TEST(CountNamesThatAreNoUtf8, CountsEveryListedFile) {
   scratch.Write("\xFF.txt", "1234 5678");
   scratch.Write("caf\xE9.txt", "\xB2\xE2 1234");
 
-  RecordingPrompter prompter;
-  const FileSetCounts counted = CountFileCodes(ListNumberFiles(scratch.path()), prompter);
+  const FileSetCounts counted = CountFileCodes(ListNumberFiles(scratch.path()).paths);
 
   EXPECT_EQ(counted.fileCount, 3u);
   EXPECT_EQ(FilesHolding(counted, "1234"), 3u);
   EXPECT_EQ(FilesHolding(counted, "5678"), 1u);
-  EXPECT_EQ(prompter.messages, Strings{});
+  EXPECT_TRUE(counted.errors.empty());
 }
 
 }  // namespace

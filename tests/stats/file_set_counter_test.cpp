@@ -2,19 +2,19 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
-using testing::RecordingPrompter;
 using testing::ScratchFolder;
 
 // Files of digits, "*", GBK and line ends, some of them empty.
@@ -39,15 +39,14 @@ TEST(CountFileCodes, CountsLikeTheTextsInMemoryOnAnyNumberOfThreads) {
   const CodeCounts expected = CountCodes(texts, {1, Kernel::Scalar});
 
   for (const unsigned threads : {1u, 2u, 5u}) {
-    RecordingPrompter prompter;
-    const FileSetCounts counted = CountFileCodes(paths, prompter, {threads, Kernel::Auto});
+    const FileSetCounts counted = CountFileCodes(paths, {threads, Kernel::Auto});
     EXPECT_EQ(counted.fileCount, texts.size());
     EXPECT_EQ(counted.counts, expected) << threads << " threads";
-    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_TRUE(counted.errors.empty());
   }
 }
 
-TEST(CountFileCodes, TellsUnreadableFilesInPathOrderAndCountsThemAsEmpty) {
+TEST(CountFileCodes, ReportsUnreadableFilesInPathOrderAndCountsThemAsEmpty) {
   ScratchFolder folder;
   std::vector<std::string> paths;
   for (int i = 0; i < 12; ++i) {
@@ -59,14 +58,13 @@ TEST(CountFileCodes, TellsUnreadableFilesInPathOrderAndCountsThemAsEmpty) {
     }
   }
 
-  RecordingPrompter prompter;
-  const FileSetCounts counted = CountFileCodes(paths, prompter, {3, Kernel::Auto});
+  const FileSetCounts counted = CountFileCodes(paths, {3, Kernel::Auto});
 
   EXPECT_EQ(counted.fileCount, 12u);
   EXPECT_EQ(counted.counts[CandidateCode("1234")], 8u);
-  const std::vector<std::string> expected = {paths[1] + "不存在！", paths[4] + "不存在！",
-                                             paths[7] + "不存在！", paths[10] + "不存在！"};
-  EXPECT_EQ(prompter.messages, expected);
+  std::vector<FileError> expected;
+  for (int i : {1, 4, 7, 10}) expected.push_back({FileFailure::Open, paths[i], ENOENT});
+  EXPECT_EQ(counted.errors, expected);
 }
 
 }  // namespace
