@@ -257,7 +257,7 @@ CliRun RunAsNobody(const std::vector<std::string>& args, const ScratchFolder& fo
 class TallyPermissions : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user nobody";
+    if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
   }
 };
 

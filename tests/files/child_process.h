@@ -18,6 +18,11 @@ inline constexpr uid_t kNobody = 65534;
 
 enum class RunAs { Self, Nobody };
 
+// Only root can drop to nobody; elsewhere RunAs::Nobody runs as the developer,
+// and a permission case would prove nothing: such tests skip, saying why.
+inline bool CanActAsNobody() { return ::geteuid() == 0; }
+inline constexpr const char* kNeedsRoot = "needs root to act as the user nobody";
+
 // Runs body in a forked child and returns its result as the child's exit code
 // (-1 when the child died). With RunAs::Nobody a root test drops to uid and gid
 // 65534 first. The child never touches the test framework: it reports through

@@ -91,7 +91,7 @@ TEST(LoadNumberFiles, ReportsAFolderThatCannotBeListed) {
 }
 
 TEST(LoadNumberFiles, ReportsAFolderWithoutReadPermission) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user nobody";
+  if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
   ScratchFolder scratch;
   ::chmod(scratch.path().c_str(), 0755);
   const std::string folder = scratch / "closed";

@@ -63,7 +63,12 @@ TEST(ChooserStartFolder, PrefersAWritableProgramFolderThenHomeThenRoot) {
       {"program folder not writable", RunAs::Nobody, "/home/elsewhere", "/home/elsewhere"},
       {"no home either", RunAs::Nobody, nullptr, "/"},
   };
+  bool skipped = false;
   for (const Case& c : cases) {
+    if (c.who == RunAs::Nobody && !testing::CanActAsNobody()) {
+      skipped = true;
+      continue;
+    }
     const int result = RunInChild(c.who, [&] {
       if (c.home != nullptr) {
         ::setenv("HOME", c.home, 1);
@@ -74,6 +79,7 @@ TEST(ChooserStartFolder, PrefersAWritableProgramFolderThenHomeThenRoot) {
     });
     EXPECT_EQ(result, 0) << c.what;
   }
+  if (skipped) GTEST_SKIP() << "the cases of an unwritable program folder " << testing::kNeedsRoot;
 }
 
 }  // namespace

@@ -125,7 +125,12 @@ TEST(FolderPairsFaults, AFullOrReadOnlyResultFolderLosesNoEarlierResult) {
   std::string manyCodes;
   for (int code = 1000; code < 1030; ++code) manyCodes += std::to_string(code) + " ";
 
+  bool skipped = false;
   for (const RefusingFolder& c : cases) {
+    if (c.who == RunAs::Nobody && !testing::CanActAsNobody()) {
+      skipped = true;
+      continue;
+    }
     ScratchFolder folder;
     ::chmod(folder.path().c_str(), 0755);
     folder.Write("A/a.txt", "1234");
@@ -153,6 +158,7 @@ TEST(FolderPairsFaults, AFullOrReadOnlyResultFolderLosesNoEarlierResult) {
       EXPECT_EQ(ReadBytes(folder / "A_B.txt"), c.pairAB) << c.what;
     }
   }
+  if (skipped) GTEST_SKIP() << "the read-only folder " << testing::kNeedsRoot;
 }
 
 }  // namespace

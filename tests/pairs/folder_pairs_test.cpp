@@ -270,12 +270,39 @@ TEST(FolderPairs, StopBeforeTheStartReadsAndWritesNothing) {
   EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"X", "Y"}));
 }
 
+// From 46342 sub-folders on, n * (n - 1) / 2 no longer fits an int.
+TEST(FolderPairs, CountsPairsOfManySubFoldersWithoutOverflow) {
+  // Memory-backed where there is such a folder: a disk takes its time over so many.
+  const std::filesystem::path shm = "/dev/shm";
+  const ScratchFolder folder =
+      std::filesystem::is_directory(shm) ? ScratchFolder(shm) : ScratchFolder();
+  constexpr std::int64_t kSubFolders = 46342;
+  for (std::int64_t i = 0; i < kSubFolders; ++i) {
+    ASSERT_EQ(::mkdir((folder / std::to_string(i)).c_str(), 0755), 0);
+  }
+  std::atomic<bool> stop = false;
+  std::int64_t announced = 0;
+  FolderPairsHooks hooks;
+  // Stopped as soon as the total is known, before any sub-folder is read.
+  hooks.onProgress = [&](std::int64_t, std::int64_t total) {
+    announced = total;
+    stop = true;
+  };
+  hooks.stop = &stop;
+
+  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), kTypeDirect, hooks);
+
+  EXPECT_EQ(announced, kSubFolders * (kSubFolders - 1) / 2);
+  EXPECT_EQ(outcome.pairsTotal, announced);
+  EXPECT_TRUE(outcome.stopped);
+}
+
 // Permission cases run as the unprivileged user, since root ignores the bits.
 // The child reports through its exit code: 0 when everything was as expected.
 class FolderPairsPermissions : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user nobody";
+    if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
   }
 };
 

@@ -12,8 +12,10 @@ namespace vextora::testing {
 // when the test ends.
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vextora-XXXXXX").string();
+  ScratchFolder() : ScratchFolder(std::filesystem::temp_directory_path()) {}
+  // Under base instead, e.g. a memory-backed folder for tens of thousands of items.
+  explicit ScratchFolder(const std::filesystem::path& base) {
+    std::string pattern = (base / "vextora-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
   }
   ~ScratchFolder() {
