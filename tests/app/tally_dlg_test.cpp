@@ -200,6 +200,27 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.dlg.m_strFolder, kExamples);
   }
 
+  // A folder whose files are unknown is told, never taken for an empty one,
+  // and what was loaded before stays.
+  void aFolderThatCannotBeListedIsToldAndAddsNothing() {
+    Fixture f;
+    ScratchFolder scratch;
+    f.LoadExamples();
+    f.prompter.folderAnswers.push_back(scratch / "vanished");
+    f.dlg.OnBrowse();
+    QCOMPARE(f.prompter.messages, std::vector<std::string>{scratch / "vanished" + "不存在！"});
+    QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
+  }
+
+  void aSaveThatFailsIsTold() {
+    Fixture f;
+    ScratchFolder scratch;
+    f.Tally(0, "0", "0", false);
+    f.prompter.saveAnswers.push_back(scratch / "missing/A.txt");
+    f.dlg.OnSave();
+    QCOMPARE(f.prompter.messages, std::vector<std::string>{"写入失败的原因是:3"});
+  }
+
   void tallyMatchesTheEngine_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("lower");
