@@ -11,6 +11,8 @@
 #include <random>
 #include <string>
 
+#include "files/utf16_text.h"
+
 namespace vextora {
 namespace {
 
@@ -184,6 +186,7 @@ TextRead ReadTextFile(const std::string& path) {
     return Failed(FileFailure::TooLarge, path, 0);
   }
   if (const int error = file.Close(); error != 0) return Failed(FileFailure::Read, path, error);
+  if (auto text = Utf16FileText(bytes)) return {std::move(*text), std::nullopt};
   bytes.resize(std::min(bytes.size(), bytes.find('\0')));
   return {std::move(bytes), std::nullopt};
 }

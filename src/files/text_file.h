@@ -18,7 +18,8 @@ struct TextRead {
                      // TooLarge: past kMaxTextFileBytes
 };
 
-// The whole text of a file: its bytes up to the first zero byte, unconverted.
+// The whole text of a file: its bytes up to the first zero byte, unconverted;
+// or, for a file saved as UTF-16, its text in UTF-8 (see Utf16FileText).
 TextRead ReadTextFile(const std::string& path);
 
 // Writes text's bytes to path, replacing the file only once the new content is

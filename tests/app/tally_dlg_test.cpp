@@ -180,6 +180,23 @@ class TallyDlgTest : public QObject {
         f.Control<QPlainTextEdit>("1004")->toPlainText().contains(QStringLiteral("第二期预测")));
   }
 
+  void showsAUtf16FileAsItsChineseText() {
+    Fixture f;
+    ScratchFolder scratch;
+    // "号码 1234\r\n" as Notepad saves it as "Unicode": UTF-16LE after its mark.
+    scratch.Write("unicode.txt",
+                  std::string("\xFF\xFE\xF7\x53\x01\x78\x20\x00\x31\x00\x32\x00\x33\x00\x34\x00"
+                              "\x0D\x00\x0A\x00",
+                              20));
+    f.prompter.folderAnswers.push_back(scratch.path());
+    f.dlg.OnBrowse();
+    auto* list = f.Control<QListWidget>("1003");
+    QCOMPARE(list->count(), 1);
+    list->setCurrentRow(0);
+    QCOMPARE(f.Control<QPlainTextEdit>("1004")->toPlainText(), QStringLiteral("号码 1234\n"));
+    QVERIFY(f.prompter.messages.empty());
+  }
+
   void appendsEveryLoadAndCountsAllFiles() {
     Fixture f;
     f.LoadExamples();

@@ -22,8 +22,14 @@ using testing::RunAs;
 using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
+using namespace std::string_literals;
 
 const std::string kGbkText = "\xBA\xC5\xC2\xEB 0123\r\n\xCD\xB3\xBC\xC6 4567\r\n";  // 号码 / 统计
+
+// "号码 1234\r\n统计 4567\r\n" as Notepad saves it as "Unicode": UTF-16LE after its mark.
+const std::string kUtf16LeText =
+    "\xFF\xFE\xF7\x53\x01\x78\x20\x00\x31\x00\x32\x00\x33\x00\x34\x00\x0D\x00\x0A\x00"
+    "\xDF\x7E\xA1\x8B\x20\x00\x34\x00\x35\x00\x36\x00\x37\x00\x0D\x00\x0A\x00"s;
 
 mode_t ModeOf(const std::string& path) {
   struct stat info {};
@@ -38,7 +44,7 @@ std::string LongText() {
   return text;
 }
 
-TEST(ReadTextFile, ReadsTheWholeFileUpToItsFirstZeroByte) {
+TEST(ReadTextFile, ReadsTheWholeTextUpToItsFirstZero) {
   struct Case {
     const char* what;
     std::string name;
@@ -57,6 +63,11 @@ TEST(ReadTextFile, ReadsTheWholeFileUpToItsFirstZeroByte) {
       {"GBK bytes and CRLF", "gbk.txt", kGbkText, kGbkText},
       {"GBK name", "\xBA\xC5\xC2\xEB.txt", "1234", "1234"},
       {"UTF-8 name", "号码 数据.txt", "5678", "5678"},
+      {"UTF-16LE and CRLF", "utf16le.txt", kUtf16LeText, "号码 1234\r\n统计 4567\r\n"},
+      {"UTF-16BE", "utf16be.txt", "\xFE\xFF\x53\xF7\x78\x01\x00\x20\x00\x39"s, "号码 9"},
+      {"FF FE before bytes that are no UTF-16, read as UTF-16 all the same", "marked.txt",
+       "\xFF\xFE\x31\x32\x33\x34", "\xE3\x88\xB1\xE3\x90\xB3"},  // U+3231 U+3433
+      {"UTF-16LE without its mark: bytes", "unmarked.txt", "\x31\x00\x32\x00"s, "1"},
   };
   ScratchFolder scratch;
   for (const Case& c : cases) {
