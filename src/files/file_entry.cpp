@@ -8,9 +8,9 @@
 namespace vextora {
 namespace {
 
-// Longest title or extension handed out; the folder part is never cut, since
-// callers rebuild the full path from GetFolder() and GetFileName() and folders
-// on this system may be far longer.
+// Longest title or extension handed out. The parts are for showing a name;
+// files are opened by the entry's own path, which nothing cuts. The folder
+// part is not cut either: folders on this system may be far longer.
 constexpr std::size_t kMaxPartBytes = 255;
 
 struct PathParts {
