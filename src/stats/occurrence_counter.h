@@ -22,8 +22,12 @@ struct CountOptions {
 };
 
 // Counts, in one pass over each text, every four-character run of 0-9 and "*".
-// A text that is valid UTF-8 is scanned byte by byte; any other text as GBK, in
-// which a byte 0x81-0xFE takes the next byte with it.
+// Bytes form characters as in GB18030, whatever the text's encoding: a byte
+// 0x81-0xFE followed by digit, 0x81-0xFE, digit is one four-byte character;
+// else, followed by 0x40-0x7E or 0x80-0xFE, one two-byte character; else it
+// stands alone, like every other byte. So GBK and GB18030 texts count by their
+// characters, UTF-8 texts as if byte by byte, and a stray byte in any text
+// loses no number that it does not swallow itself.
 CodeCounts CountCodes(std::span<const std::string> texts, const CountOptions& options = {});
 
 // The code of a candidate, or -1 when it is not four characters of 0-9 and "*".

@@ -7,11 +7,15 @@
 namespace vextora {
 
 // Marks the code of every run of four characters of 0-9 and "*" in the text.
-// How bytes form characters: a text that is valid UTF-8 is taken byte by byte
-// (in UTF-8 an ASCII byte is never part of a longer character); any other text
-// as GBK, where a byte 0x81-0xFE takes the next byte with it, so a number
-// starts only at a character. The text is checked for UTF-8 only from its first
-// byte above 0x7F on, and only once: a text of ASCII alone is read once.
+// Bytes form characters as a GB18030 decoder splits them, greedily from the
+// left: a byte 0x81-0xFE followed by a digit, a byte 0x81-0xFE and a digit is
+// a four-byte character; else, followed by a byte 0x40-0x7E or 0x80-0xFE, a
+// two-byte character; else it stands alone, as every other byte does. No
+// number starts inside a GBK or GB18030 character, and a stray byte in a UTF-8
+// or Latin-1 text keeps the digits after it, unless it forms a four-byte
+// character with them. As only the second and fourth bytes of a four-byte
+// character are digits that do not count, and valid UTF-8 holds no such
+// character, valid UTF-8 counts as if read byte by byte, with no check needed.
 // Both kernels mark exactly the same codes.
 void ScanTextScalar(std::string_view text, CodeMarker& marker);
 void ScanTextSimd(std::string_view text, CodeMarker& marker);

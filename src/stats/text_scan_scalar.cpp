@@ -1,7 +1,6 @@
 #include <array>
 #include <cstdint>
 
-#include "files/utf8_check.h"
 #include "stats/text_scan.h"
 
 namespace vextora {
@@ -18,15 +17,26 @@ constexpr std::array<std::uint8_t, 256> kValues = [] {
   return values;
 }();
 
-bool IsGbkLead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+
+bool IsDigitByte(unsigned char byte) { return byte >= '0' && byte <= '9'; }
+
+bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFE && byte != 0x7F; }
+
+// How many bytes after the lead byte at p[i] belong to its character: 3 for a
+// four-byte character, 1 for a two-byte one, 0 when the lead stands alone.
+std::size_t BytesTakenByLead(const unsigned char* p, std::size_t i, std::size_t n) {
+  if (i + 3 < n && IsDigitByte(p[i + 1]) && IsLeadByte(p[i + 2]) && IsDigitByte(p[i + 3])) {
+    return 3;
+  }
+  return i + 1 < n && IsTrailByte(p[i + 1]) ? 1 : 0;
+}
 
 }  // namespace
 
 void ScanTextScalar(std::string_view text, CodeMarker& marker) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
-  bool charsetKnown = false;
-  bool gbk = false;
   // The code of the last four characters in base 11; only the last three count
   // when the next one arrives, so no reset is needed after a break in the run.
   std::uint32_t code = 0;
@@ -39,13 +49,7 @@ void ScanTextScalar(std::string_view text, CodeMarker& marker) {
       continue;
     }
     run = 0;
-    if (p[i] < 0x80) continue;
-    if (!charsetKnown) {
-      // Everything before is ASCII, valid either way.
-      gbk = !IsValidUtf8(text.substr(i));
-      charsetKnown = true;
-    }
-    if (gbk && IsGbkLead(p[i])) ++i;
+    if (IsLeadByte(p[i])) i += BytesTakenByLead(p, i, n);
   }
 }
 

@@ -1,8 +1,8 @@
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
-#include "files/utf8_check.h"
 #include "stats/text_scan.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -41,32 +41,79 @@ VEXTORA_AVX2 inline Classified Classify(__m256i bytes) {
           static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(isDigit, isStar)))};
 }
 
-// Positions of the block that are the second byte of a GBK character, given
-// the lead-byte candidates (0x81-0xFE) and whether the block's first byte is
-// taken by the previous block's last. In a run of candidates every other byte
-// is a lead, counted from the run's start; one addition finds the runs that
-// start on odd positions, so no loop over the bytes is needed. The carry out
-// says whether the block's last byte takes the next block's first.
-inline std::uint32_t GbkTrailBytes(std::uint32_t leads, std::uint32_t& carry) {
-  constexpr std::uint32_t kEvenBits = 0x55555555u;
-  leads &= ~carry;
-  const std::uint32_t followsLead = (leads << 1) | carry;
-  const std::uint32_t oddStarts = leads & ~kEvenBits & ~followsLead;
-  std::uint32_t evenStarted;
-  carry = __builtin_add_overflow(oddStarts, leads, &evenStarted) ? 1 : 0;
-  return (kEvenBits ^ (evenStarted << 1)) & followsLead;
-}
-
-VEXTORA_AVX2 inline std::uint32_t ByteMask(__m256i bytes, char value) {
+// Per byte, as a bit mask, whether it lies in the `count` bytes from `first` on:
+// after the subtraction, the unsigned minimum leaves exactly those unchanged.
+VEXTORA_AVX2 inline std::uint32_t RangeMask(__m256i bytes, unsigned char first, int count) {
+  const __m256i offset = _mm256_sub_epi8(bytes, _mm256_set1_epi8(static_cast<char>(first)));
+  const __m256i last = _mm256_set1_epi8(static_cast<char>(count - 1));
   return static_cast<std::uint32_t>(
-      _mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, _mm256_set1_epi8(value))));
+      _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(offset, last), offset)));
 }
 
-VEXTORA_AVX2 inline std::uint32_t GbkLeadMask(__m256i bytes) {
-  const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
-  if (high == 0) return 0;
-  return high &
-         ~(ByteMask(bytes, static_cast<char>(0x80)) | ByteMask(bytes, static_cast<char>(0xFF)));
+VEXTORA_AVX2 inline std::uint32_t LeadMask(__m256i bytes) { return RangeMask(bytes, 0x81, 126); }
+
+VEXTORA_AVX2 inline std::uint32_t DigitMask(__m256i bytes) { return RangeMask(bytes, '0', 10); }
+
+// Positions of the block where lead, digit, lead, digit begins: a four-byte
+// character when that first lead starts a character. The next block's first
+// bytes complete the patterns that begin near the block's end.
+VEXTORA_AVX2 inline std::uint32_t FourBytePatterns(__m256i bytes, __m256i next) {
+  // Most blocks of most texts are ASCII.
+  if (_mm256_movemask_epi8(bytes) == 0) return 0;
+  const std::uint32_t blockLeads = LeadMask(bytes);
+  if (blockLeads == 0) return 0;
+  const std::uint64_t leads = blockLeads | std::uint64_t{LeadMask(next)} << 32;
+  const std::uint64_t digits = DigitMask(bytes) | std::uint64_t{DigitMask(next)} << 32;
+  return static_cast<std::uint32_t>(leads & digits >> 1 & leads >> 2 & digits >> 3);
+}
+
+// What a block passes on to the next about its four-byte characters.
+struct FourByteState {
+  std::uint32_t swallowedAhead = 0;  // digits of the next block inside them
+  std::uint32_t patternTail = 0;     // bits 0-1: patterns at the block's last two positions
+  std::uint32_t characterTail = 0;   // bits 0-1: those of them that are characters
+};
+
+bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+
+// Whether the lead byte at `at`, the last of its run of leads, starts a
+// character, given that the run's first byte does: the leads of a run pair off
+// from its start.
+bool EndOfRunStartsCharacter(std::string_view text, std::size_t at) {
+  std::size_t start = at;
+  while (start > 0 && IsLeadByte(static_cast<unsigned char>(text[start - 1]))) --start;
+  return (at - start) % 2 == 0;
+}
+
+// The digits that the four-byte characters among the block's patterns swallow
+// (their second and fourth bytes). Patterns two bytes apart overlap (lead,
+// digit, lead, digit, lead, digit...), and a character swallows the next one's
+// first lead, so along such a chain they alternate, from its first pattern. A
+// run of leads starts a character unless it is the third byte of a four-byte
+// character, and then it is a pattern within a chain, so the first of a chain
+// is decided by its place in its run. Patterns are rare outside GB18030 text,
+// hence plain code out of the block loop; it walks back over each run of
+// leads once at most, as only a run's last byte can begin a pattern.
+[[gnu::noinline]] std::uint32_t DigitsInFourByteCharacters(std::uint32_t patterns,
+                                                           std::string_view text, std::size_t at,
+                                                           FourByteState& state) {
+  // Bit k of both masks stands for position k - 2 of the block.
+  const std::uint64_t allPatterns = std::uint64_t{patterns} << 2 | state.patternTail;
+  std::uint64_t characters = state.characterTail;
+  for (std::uint32_t rest = patterns; rest != 0; rest &= rest - 1) {
+    const int k = std::countr_zero(rest) + 2;
+    const std::uint64_t chainBefore = std::uint64_t{1} << (k - 2);
+    const bool starts = (allPatterns & chainBefore) != 0
+                            ? (characters & chainBefore) == 0
+                            : EndOfRunStartsCharacter(text, at + static_cast<std::size_t>(k - 2));
+    characters |= std::uint64_t{starts} << k;
+  }
+  state.patternTail = static_cast<std::uint32_t>(allPatterns >> 32);
+  state.characterTail = static_cast<std::uint32_t>(characters >> 32);
+  const std::uint64_t starts = characters >> 2;
+  const std::uint64_t swallowed = starts << 1 | starts << 3;
+  state.swallowedAhead = static_cast<std::uint32_t>(swallowed >> 32);
+  return static_cast<std::uint32_t>(swallowed);
 }
 
 // The values of the block moved up by `shift` bytes (1 to 3), the previous
@@ -139,15 +186,24 @@ VEXTORA_AVX2 inline std::uint16_t* AppendCodes(__m256i values, __m256i previous,
 // What a block passes on to the next.
 struct BlockState {
   __m256i values;              // alphabet values of the previous block
-  std::uint32_t alphabet = 0;  // alphabet bits of the previous block
-  std::uint32_t carry = 0;     // 1 when the previous block ended with a GBK lead byte
-  bool gbk = false;
+  std::uint32_t alphabet = 0;  // its alphabet bits, less the digits of four-byte characters
+  FourByteState fourByte;
 };
 
-// Appends the codes of the runs of four that end in the block.
-VEXTORA_AVX2 inline std::uint16_t* ScanBlock(__m256i bytes, BlockState& state, std::uint16_t* out) {
+// Appends the codes of the runs of four that end in the block at `at`; `next`
+// holds the bytes that follow it.
+VEXTORA_AVX2 inline std::uint16_t* ScanBlock(__m256i bytes, __m256i next, std::string_view text,
+                                             std::size_t at, BlockState& state,
+                                             std::uint16_t* out) {
   Classified block = Classify(bytes);
-  if (state.gbk) block.alphabet &= ~GbkTrailBytes(GbkLeadMask(bytes), state.carry);
+  block.alphabet &= ~state.fourByte.swallowedAhead;
+  state.fourByte.swallowedAhead = 0;
+  const std::uint32_t patterns = FourBytePatterns(bytes, next);
+  if (patterns == 0) {
+    state.fourByte.patternTail = state.fourByte.characterTail = 0;
+  } else {
+    block.alphabet &= ~DigitsInFourByteCharacters(patterns, text, at, state.fourByte);
+  }
   // Bit k of window: position k - 3 of this block is in the alphabet.
   const std::uint64_t window = (std::uint64_t{block.alphabet} << 3) | (state.alphabet >> 29);
   const auto ends =
@@ -158,10 +214,21 @@ VEXTORA_AVX2 inline std::uint16_t* ScanBlock(__m256i bytes, BlockState& state, s
   return out;
 }
 
+// The 32 bytes from `at`; past the text's end, spaces, which are outside the
+// alphabet and no lead byte.
+VEXTORA_AVX2 inline __m256i LoadBlock(const unsigned char* p, std::size_t n, std::size_t at) {
+  if (at + 32 <= n) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + at));
+  alignas(32) unsigned char padded[32];
+  std::memset(padded, ' ', sizeof padded);
+  if (at < n) std::memcpy(padded, p + at, n - at);
+  return _mm256_load_si256(reinterpret_cast<const __m256i*>(padded));
+}
+
 }  // namespace
 
 // Codes are gathered for a stretch of blocks, then marked in one loop, so that
-// the number of codes per block costs no branch.
+// the number of codes per block costs no branch. Each block is loaded while
+// the one before is scanned, as that one's patterns may end in it.
 VEXTORA_AVX2 void ScanTextSimd(std::string_view text, CodeMarker& marker) {
   constexpr std::size_t kBlocksPerStretch = 64;
   constexpr std::size_t kPrefetchAhead = 2048;
@@ -170,32 +237,18 @@ VEXTORA_AVX2 void ScanTextSimd(std::string_view text, CodeMarker& marker) {
   const std::size_t n = text.size();
   BlockState state;
   state.values = _mm256_setzero_si256();
-  bool charsetKnown = false;
+  __m256i bytes = LoadBlock(p, n, 0);
   std::size_t i = 0;
   while (i < n) {
     std::uint16_t* out = codes;
     for (std::size_t block = 0; block < kBlocksPerStretch && i < n; ++block, i += 32) {
-      __m256i bytes;
-      if (i + 32 <= n) {
-        bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-      } else {
-        // The last block reads from a copy padded with spaces, which are
-        // outside the alphabet and no GBK lead.
-        alignas(32) unsigned char padded[32];
-        std::memset(padded, ' ', sizeof padded);
-        std::memcpy(padded, p + i, n - i);
-        bytes = _mm256_load_si256(reinterpret_cast<const __m256i*>(padded));
-      }
+      const __m256i next = LoadBlock(p, n, i + 32);
       // The hardware's own prefetch falls behind on this stream; asking ahead
       // keeps the loads in cache.
       _mm_prefetch(reinterpret_cast<const char*>(p + std::min(i + kPrefetchAhead, n - 1)),
                    _MM_HINT_T0);
-      if (!charsetKnown && _mm256_movemask_epi8(bytes) != 0) {
-        // Everything before is ASCII, valid either way.
-        state.gbk = !IsValidUtf8(text.substr(i));
-        charsetKnown = true;
-      }
-      out = ScanBlock(bytes, state, out);
+      out = ScanBlock(bytes, next, text, i, state, out);
+      bytes = next;
     }
     marker.MarkAll(codes, out);
   }

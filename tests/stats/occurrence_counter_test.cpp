@@ -44,54 +44,77 @@ INSTANTIATE_TEST_SUITE_P(
         DirectCase{"StarIsAPlainCharacter", {"a12**b", "1234"}, "12**", 1},
         DirectCase{"StarIsNoWildcard", {"1234"}, "12*4", 0},
         DirectCase{"AtTextStartAndEnd", {"9876", "xx9876", "9876xx"}, "9876", 3},
-        DirectCase{"AfterUtf8Chinese",
-                   {"\xE4\xB8\xAD"
-                    "1234"},
-                   "1234",
-                   1},
-        DirectCase{"GbkLeadTakesTheDigit",
-                   {"\xB3"
-                    "1234"},
-                   "1234",
-                   0},
-        DirectCase{"GbkTextAfterThatDigit",
-                   {"\xB3"
-                    "12345"},
-                   "2345",
-                   1},
-        DirectCase{"GbkChineseThenDigits",
-                   {"\xB3\xF6"
-                    "5678"},
-                   "5678",
-                   1},
-        DirectCase{"Gb18030FourBytesHideTheirDigits",
-                   {"\x81\x35\xF4\x37"
-                    "777"},
-                   "7777",
-                   0},
-        DirectCase{"Gb18030ThenDigits",
-                   {"\x81\x35\xF4\x37"
-                    "7777"},
-                   "7777",
-                   1},
-        DirectCase{"TrailingLeadByte", {"1234\xB3"}, "1234", 1},
         DirectCase{"RunAcrossVectorBlocks",
                    {std::string(29, ' ') + "13579" + std::string(40, ' ')},
                    "3579",
                    1},
-        DirectCase{"GbkLeadRunOfThreeAcrossBlocks",
-                   {std::string(31, ' ') + "\xB3\xB3\xB3" + "1234"},
+        // "中" (three bytes) before the number, a stray byte elsewhere: the
+        // text is no UTF-8, yet the last byte of "中" leaves the "1" alone.
+        DirectCase{"Utf8WithCutCharacterAtTheEnd",
+                   {"\xE4\xB8\xAD"
+                    "1234 \xE4\xB8"},
                    "1234",
+                   1},
+        DirectCase{"Utf8WithLatin1Letter",
+                   {"caf\xE9 \xE4\xB8\xAD"
+                    "1234"},
+                   "1234",
+                   1},
+        DirectCase{"Latin1LetterBeforeDigits",
+                   {"caf\xE9"
+                    "7777"},
+                   "7777",
+                   1},
+        DirectCase{"LeadByteAtTheEnd", {"1234\xB3"}, "1234", 1},
+        // "号码1234" in GBK.
+        DirectCase{"GbkWordThenDigits",
+                   {"\xBA\xC5\xC2\xEB"
+                    "1234"},
+                   "1234",
+                   1},
+        DirectCase{"FourByteCharacterHidesItsDigits",
+                   {"\x81\x35\xF4\x37"
+                    "777"},
+                   "7777",
                    0},
-        DirectCase{
-            "GbkLeadRunOfTwoAcrossBlocks", {std::string(30, ' ') + "\xB3\xB3" + "1234"}, "1234", 1},
-        DirectCase{
-            "Utf8AfterLongAscii", {std::string(100, '5') + "\xE4\xB8\xAD" + "1234"}, "1234", 1},
-        DirectCase{"GbkAfterLongAscii", {std::string(100, '5') + "\xB3" + "1234"}, "1234", 0},
-        DirectCase{"GbkPairAcrossVectorBlocks",
-                   {std::string(31, ' ') + "\xB3"
-                                           "1234"},
-                   "1234",
+        DirectCase{"DigitsAfterFourByteCharacter",
+                   {"\x81\x35\xF4\x37"
+                    "7777"},
+                   "7777",
+                   1},
+        // The pattern's first lead is the second byte of a GBK character.
+        DirectCase{"PatternLeadTakenByTheLeadBefore",
+                   {"\xB3\x81\x30\x81\x35"
+                    "678"},
+                   "5678",
+                   1},
+        DirectCase{"PatternAfterGbkCharacter",
+                   {"\xB3\xB3\x81\x30\x81\x35"
+                    "678"},
+                   "5678",
+                   0},
+        // Overlapping patterns: the first is a character and takes the second's lead.
+        DirectCase{"ChainOfPatternsAlternates",
+                   {"\x81\x30\x81\x31\x81\x32"
+                    "345"},
+                   "2345",
+                   1},
+        DirectCase{"ChainWhoseFirstLeadIsTaken",
+                   {"\xB3\x81\x30\x81\x31\x81\x32"
+                    "345"},
+                   "2345",
+                   0},
+        DirectCase{"FourByteCharacterAcrossVectorBlocks",
+                   {std::string(30, ' ') + "\x81\x35\xF4\x37" + "777"},
+                   "7777",
+                   0},
+        DirectCase{"ChainAcrossVectorBlocks",
+                   {std::string(29, ' ') + "\x81\x30\x81\x31\x81\x32" + "345"},
+                   "2345",
+                   1},
+        DirectCase{"ChainWhoseFirstLeadIsTakenAcrossBlocks",
+                   {std::string(30, ' ') + "\xB3\x81\x30\x81\x31\x81\x32" + "345"},
+                   "2345",
                    0}),
     [](const ::testing::TestParamInfo<DirectCase>& info) { return info.param.name; });
 

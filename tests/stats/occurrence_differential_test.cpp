@@ -17,7 +17,9 @@ using testing::KernelsUnderTest;
 using testing::ReferenceCounts;
 
 // Random texts that mix every kind of byte a number file may hold. Each text
-// keeps to one style so that valid UTF-8, GBK and broken texts all occur.
+// keeps to one style so that valid UTF-8, GBK, GB18030, Latin-1 and broken
+// texts all occur, and some texts put their pieces at the 32-byte blocks of the
+// vector kernel or end on a lead byte.
 class RandomTexts {
  public:
   explicit RandomTexts(unsigned seed) : random_(seed) {}
@@ -29,19 +31,33 @@ class RandomTexts {
   }
 
  private:
-  enum Style { kAscii, kUtf8, kGbk, kAnything, kStyles };
+  enum Style { kAscii, kUtf8, kBrokenUtf8, kGbk, kGb18030, kLatin1, kAnything, kStyles };
 
   int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   char Byte(int low, int high) { return static_cast<char>(Between(low, high)); }
+  char Lead() { return Byte(0x81, 0xFE); }
+  char Digit() { return Byte('0', '9'); }
 
   std::string Text() {
     const auto style = static_cast<Style>(Between(0, kStyles - 1));
     starChance_ = Between(0, 60);
+    const bool nearBlockEdges = Between(0, 3) == 0;
     // Mostly short texts, some long enough to span many vector blocks.
     const int pieces = Between(0, 9) == 0 ? Between(50, 400) : Between(0, 40);
     std::string text;
-    for (int i = 0; i < pieces; ++i) text += Piece(style);
+    for (int i = 0; i < pieces; ++i) {
+      if (nearBlockEdges && Between(0, 7) == 0) PadToBlockEdge(text);
+      text += Piece(style);
+    }
+    if (style != kAscii && style != kUtf8 && Between(0, 3) == 0) text += Ending();
     return text;
+  }
+
+  // Fills up with spaces or digits to 1 to 4 bytes before a block boundary.
+  void PadToBlockEdge(std::string& text) {
+    const std::size_t gap = static_cast<std::size_t>(Between(1, 4));
+    const char fill = Between(0, 1) ? ' ' : Digit();
+    while ((text.size() + gap) % 32 != 0) text += fill;
   }
 
   std::string Piece(Style style) {
@@ -57,28 +73,47 @@ class RandomTexts {
         return kBreaks[Between(0, 6)];
       }
       case 5:
-        if (style == kUtf8) return Utf8Character();
-        if (style == kGbk) return GbkCharacter();
-        break;
       case 6:
-        if (style == kGbk || style == kAnything) return Gb18030Character();
-        break;
+        return Character(style);
       case 7:
-        if (style == kGbk || style == kAnything) return {Byte(0x81, 0xFE), Byte('0', '9')};
+        if (style == kGb18030 || style == kAnything) return FourBytePatterns();
+        if (style == kBrokenUtf8) return Utf8Character().substr(0, 1);
         break;
       case 8:
-        if (style == kAnything) return Noise();
+        if (style == kGb18030 || style == kLatin1 || style == kAnything) {
+          return std::string(static_cast<std::size_t>(Between(1, 5)), Lead()) + Digit();
+        }
+        if (style == kBrokenUtf8) return {Byte(0x80, 0xBF)};
         break;
       default:
-        if (style == kAnything) return Between(0, 1) ? Utf8Character() : GbkCharacter();
+        if (style == kAnything) return Noise();
+        if (style == kBrokenUtf8) return {"\x80\xFF\xE9"[Between(0, 2)]};
         break;
     }
     return " ";
   }
 
+  std::string Character(Style style) {
+    switch (style) {
+      case kUtf8:
+      case kBrokenUtf8:
+        return Utf8Character();
+      case kGbk:
+        return GbkCharacter();
+      case kGb18030:
+        return Between(0, 3) ? GbkCharacter() : FourBytePatterns();
+      case kLatin1:
+        return {Byte(0xA0, 0xFF)};
+      case kAnything:
+        return Between(0, 1) ? Utf8Character() : GbkCharacter();
+      default:
+        return " ";
+    }
+  }
+
   std::string Run(int length) {
     std::string run;
-    for (int i = 0; i < length; ++i) run += Between(1, 100) <= starChance_ ? '*' : Byte('0', '9');
+    for (int i = 0; i < length; ++i) run += Between(1, 100) <= starChance_ ? '*' : Digit();
     return run;
   }
 
@@ -95,9 +130,19 @@ class RandomTexts {
 
   std::string GbkCharacter() { return {Byte(0xB0, 0xF7), Byte(0xA1, 0xFE)}; }
 
-  // Its second and fourth bytes are digits.
-  std::string Gb18030Character() {
-    return {Byte(0x81, 0xFE), Byte('0', '9'), Byte(0x81, 0xFE), Byte('0', '9')};
+  // Lead, digit, repeated: a GB18030 four-byte character, or a chain of them
+  // whose leads may also pair with the leads before.
+  std::string FourBytePatterns() {
+    std::string chain;
+    for (int i = Between(2, 7); i > 0; --i) chain += {Lead(), Digit()};
+    return chain;
+  }
+
+  // A lead byte at the end, alone or in an unfinished four-byte character.
+  std::string Ending() {
+    std::string ending{Lead()};
+    for (int i = Between(0, 2); i > 0; --i) ending += ending.size() % 2 ? Digit() : Lead();
+    return ending;
   }
 
   // Any bytes but zero.

@@ -8,63 +8,53 @@
 // The counting rule spelled out the slow, obvious way, to judge the engine by.
 namespace vextora::testing {
 
-// UTF-8 judged by decoding every code point.
-inline bool DecodesAsUtf8(std::string_view text) {
-  static constexpr std::uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length;
-    std::uint32_t point;
-    if (lead < 0x80) {
-      length = 1, point = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2, point = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3, point = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4, point = lead & 0x07;
-    } else {
-      return false;
-    }
-    if (i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      point = point << 6 | (next & 0x3F);
-    }
-    if (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-      return false;
-    }
+inline bool IsLead(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
+inline bool IsDigit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
+inline bool IsTrail(unsigned char byte) {
+  return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFE);
+}
+
+// Byte length of the character at the start of `rest`, as a GB18030 decoder
+// would cut it.
+inline std::size_t CharacterLength(std::string_view rest) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(rest[k]); };
+  if (rest.size() >= 4 && IsLead(byte(0)) && IsDigit(byte(1)) && IsLead(byte(2)) &&
+      IsDigit(byte(3))) {
+    return 4;
+  }
+  if (rest.size() >= 2 && IsLead(byte(0)) && IsTrail(byte(1))) return 2;
+  return 1;
+}
+
+// Per byte, whether it is a character of its own, cutting characters from the
+// left.
+inline std::vector<bool> SingleByteCharacters(std::string_view text) {
+  std::vector<bool> single(text.size(), false);
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = CharacterLength(text.substr(i));
+    single[i] = length == 1;
     i += length;
   }
-  return true;
+  return single;
 }
 
-// Per byte, whether a character starts there: every byte in UTF-8; in any other
-// text a byte 0x81-0xFE takes the next byte with it.
-inline std::vector<bool> CharacterStarts(std::string_view text) {
-  std::vector<bool> starts(text.size(), true);
-  if (DecodesAsUtf8(text)) return starts;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x81 && byte <= 0xFE && i + 1 < text.size()) starts[++i] = false;
-  }
-  return starts;
-}
-
-// For each candidate, the texts in which a substring search finds it at the
-// start of a character.
+// For each candidate, the texts in which a substring search finds it on four
+// single-byte characters.
 inline std::vector<std::uint32_t> ReferenceCounts(const std::vector<std::string>& texts,
                                                   const std::vector<std::string>& candidates) {
-  std::vector<std::vector<bool>> starts;
-  for (const std::string& text : texts) starts.push_back(CharacterStarts(text));
+  std::vector<std::vector<bool>> single;
+  for (const std::string& text : texts) single.push_back(SingleByteCharacters(text));
+  const auto onSingleBytes = [](const std::vector<bool>& single, std::size_t at) {
+    return single[at] && single[at + 1] && single[at + 2] && single[at + 3];
+  };
   std::vector<std::uint32_t> counts;
   for (const std::string& candidate : candidates) {
     std::uint32_t count = 0;
     for (std::size_t k = 0; k < texts.size(); ++k) {
       std::size_t at = texts[k].find(candidate);
-      while (at != std::string::npos && !starts[k][at]) at = texts[k].find(candidate, at + 1);
+      while (at != std::string::npos && !onSingleBytes(single[k], at)) {
+        at = texts[k].find(candidate, at + 1);
+      }
       count += at != std::string::npos;
     }
     counts.push_back(count);
