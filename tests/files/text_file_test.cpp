@@ -112,6 +112,7 @@ TEST(ReadTextFile, ReportsWhatCannotBeReadAndGivesTheEmptyText) {
 }
 
 TEST(ReadTextFile, ReportsAFileWithoutReadPermissionAsMissing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user nobody";
   ScratchFolder scratch;
   ::chmod(scratch.path().c_str(), 0755);
   const std::string path = scratch.Write("secret.txt", "1234");
