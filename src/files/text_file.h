@@ -21,8 +21,9 @@ struct TextRead {
 // The whole text of a file: its bytes up to the first zero byte, unconverted.
 TextRead ReadTextFile(const std::string& path);
 
-// Writes text's bytes to path, replacing the file only once the new content is
-// safely on the device. On failure (a Write error) the old content stays.
+// Writes text's bytes to path as SaveText (files/safe_save.h) does, replacing
+// the file only once the new content is safely on the device. On failure (a
+// Write error) the old content stays.
 [[nodiscard]] FileResult WriteTextFile(const std::string& text, const std::string& path);
 
 // The cause numbers shown in the failure messages.

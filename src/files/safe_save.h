@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace vextora {
+
+// Saves text at path: a regular file is replaced in one step by a complete new
+// one with its permission bits, so a failed save leaves the old content. A
+// symbolic link is saved through to the file it names and stays a link.
+// Devices and fifos are written in place. Returns 0 or the errno of the
+// failure.
+int SaveText(const std::string& text, const std::string& path);
+
+}  // namespace vextora
