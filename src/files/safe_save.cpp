@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,25 +11,10 @@
 
 #include "files/file_descriptor.h"
 #include "files/path_folder.h"
+#include "files/write_all.h"
 
 namespace vextora {
 namespace {
-
-constexpr std::size_t kWriteChunkBytes = 1 << 30;  // below the largest single write
-
-// Writes all of text; 0, the errno of the failure, or ENOSPC when the system
-// took fewer bytes than asked (a full device or a file-size limit).
-int WriteAll(int fd, const std::string& text) {
-  for (std::size_t done = 0; done < text.size();) {
-    const std::size_t want = std::min(text.size() - done, kWriteChunkBytes);
-    const ssize_t put = ::write(fd, text.data() + done, want);
-    if (put < 0 && errno == EINTR) continue;
-    if (put < 0) return errno;
-    if (static_cast<std::size_t>(put) < want) return ENOSPC;
-    done += want;
-  }
-  return 0;
-}
 
 // Opens a fresh, empty temporary file beside target with mode 0666 less the
 // umask. Returns the descriptor, or -1 with the cause in error.

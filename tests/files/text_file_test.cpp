@@ -206,19 +206,20 @@ struct FailedSave {
   RunAs who;
   mode_t folderMode;
   std::function<void()> limit;  // run in the child before the save
+  int error;
   const char* message;
 };
 
 TEST(WriteTextFile, KeepsTheOldContentWhenTheSaveFails) {
   const FailedSave cases[] = {
-      {"read-only folder", RunAs::Nobody, 0555, [] {}, "写入失败的原因是:5"},
+      {"read-only folder", RunAs::Nobody, 0555, [] {}, EACCES, "写入失败的原因是:5"},
       {"device full (file-size limit)", RunAs::Self, 0755,
        [] {
          const rlimit small{100, 100};
          ::setrlimit(RLIMIT_FSIZE, &small);
          std::signal(SIGXFSZ, SIG_IGN);
        },
-       "写入失败的原因是:13"},
+       EFBIG, "写入失败的原因是:13"},
   };
   for (const FailedSave& c : cases) {
     ScratchFolder scratch;
@@ -230,9 +231,10 @@ TEST(WriteTextFile, KeepsTheOldContentWhenTheSaveFails) {
       c.limit();
       const FileResult error = WriteTextFile(std::string(1000, '7'), path);
       if (!error) return 1;
-      return FailureMessage(*error) == c.message ? 0 : 2;
+      if (error->error != c.error) return 2;
+      return FailureMessage(*error) == c.message ? 0 : 3;
     });
-    EXPECT_EQ(result, 0) << c.what << " (1: reported success, 2: wrong message)";
+    EXPECT_EQ(result, 0) << c.what << " (1: reported success, 2: wrong errno, 3: wrong message)";
     EXPECT_EQ(ReadBytes(path), "old content") << c.what;
     EXPECT_EQ(NamesIn(scratch.path()), Strings{"old.txt"}) << c.what;
   }
