@@ -5,33 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <random>
 
 #include "files/file_descriptor.h"
 #include "files/path_folder.h"
+#include "files/temporary_file.h"
 #include "files/write_all.h"
 
 namespace vextora {
 namespace {
-
-// Opens a fresh, empty temporary file beside target with mode 0666 less the
-// umask. Returns the descriptor, or -1 with the cause in error.
-int OpenTemporaryBeside(const std::string& target, std::string& temporary, int& error) {
-  std::random_device seed;
-  std::mt19937 random(seed());
-  error = EEXIST;
-  for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-    char name[32];
-    std::snprintf(name, sizeof name, ".vextora-%08x.tmp", static_cast<unsigned>(random()));
-    temporary = FolderOf(target) + name;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    error = fd >= 0 ? 0 : errno;
-    if (fd >= 0) return fd;
-  }
-  return -1;
-}
 
 // Makes a rename in folder durable. The data is on the device already, so a
 // folder that refuses this is no failure of the save.
@@ -44,22 +26,16 @@ void SyncFolder(const std::string& folder) {
 // it only when complete, so a failed save leaves the old content. Returns 0 or
 // an errno. mode is the old file's permission bits, or -1 for a new file.
 int ReplaceAtomically(const std::string& text, const std::string& target, int mode) {
-  std::string temporary;
-  int error = 0;
-  FileDescriptor file(OpenTemporaryBeside(target, temporary, error));
-  if (!file.valid()) return error;
-  if (mode >= 0 && ::fchmod(file.get(), static_cast<mode_t>(mode)) != 0) error = errno;
-  if (error == 0) error = WriteAll(file.get(), text);
-  if (error == 0 && ::fsync(file.get()) != 0) error = errno;
-  const int closeError = file.Close();
-  if (error == 0) error = closeError;
-  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return error;
+  TemporaryFile temporary(FolderOf(target));
+  int error = temporary.error();
+  if (error == 0 && mode >= 0 && ::fchmod(temporary.fd(), static_cast<mode_t>(mode)) != 0) {
+    error = errno;
   }
-  SyncFolder(FolderOf(target));
-  return 0;
+  if (error == 0) error = WriteAll(temporary.fd(), text);
+  if (error == 0 && ::fsync(temporary.fd()) != 0) error = errno;
+  if (error == 0) error = temporary.Replace(target);
+  if (error == 0) SyncFolder(FolderOf(target));
+  return error;
 }
 
 // A device or a fifo is written where it is: replacing it would destroy it. A

@@ -5,7 +5,8 @@
 namespace vextora {
 
 // Saves text at path: a regular file is replaced in one step by a complete new
-// one with its permission bits, so a failed save leaves the old content. A
+// one with its permission bits, so a failed or interrupted save leaves the old
+// content and no temporary file (see files/temporary_file.h). A
 // symbolic link is saved through to the file it names and stays a link.
 // Devices and fifos are written in place. Returns 0 or the errno of the
 // failure.

@@ -57,6 +57,15 @@ inline ChildEnd WaitForEnd(pid_t child) {
   return {0, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
 
+// Runs body in a forked child, as RunInChild does, and tells how the child
+// ended, for cases where a signal ends it.
+inline ChildEnd RunInChildToItsEnd(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(body());
+  if (child < 0) return {};
+  return WaitForEnd(child);
+}
+
 // The names in folder, sorted: shows that nothing was left behind.
 inline std::vector<std::string> NamesIn(const std::string& folder) {
   std::vector<std::string> names;

@@ -1,11 +1,14 @@
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,8 +21,11 @@ namespace vextora {
 namespace {
 
 using testing::ChildEnd;
+using testing::NamesIn;
+using testing::ReadBytes;
 using testing::ScratchFolder;
 using testing::WaitForEnd;
+using Strings = std::vector<std::string>;
 
 // Text of the given size in which every position differs from its
 // neighbours', so a lost, repeated or reordered piece shows.
@@ -54,6 +60,60 @@ class Child {
  private:
   pid_t pid_;
 };
+
+// Runs a child that stops until traced, then saves text at path.
+pid_t StartTracedSave(const std::string& text, const std::string& path) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::raise(SIGSTOP);
+    ::_exit(SaveText(text, path));
+  }
+  return child;
+}
+
+// Lets a traced child run until it is about to write bytes bytes at once and
+// returns the descriptor it writes to, or -1 when it ends first.
+int StopAtWriteOf(pid_t child, std::size_t bytes) {
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return -1;
+  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  for (long pass = 0;; pass = 0) {
+    if (::ptrace(PTRACE_SYSCALL, child, nullptr, pass) != 0) return -1;
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return -1;
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      pass = WSTOPSIG(status);  // a signal of the child's own, handed on
+      continue;
+    }
+    __ptrace_syscall_info call{};
+    if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0) return -1;
+    if (call.op == PTRACE_SYSCALL_INFO_ENTRY && call.entry.nr == SYS_write &&
+        call.entry.args[2] == bytes) {
+      return static_cast<int>(call.entry.args[0]);
+    }
+  }
+}
+
+TEST(InterruptedSave, KillingTheProgramMidSaveLeavesOnlyTheOldFile) {
+  ScratchFolder scratch;
+  const std::string path = scratch.Write("old.txt", "old content");
+  const std::string text = CountingText((1 << 20) + 3);
+  Child child(StartTracedSave(text, path));
+  ASSERT_GT(child.pid(), 0);
+
+  const int fd = StopAtWriteOf(child.pid(), text.size());
+  ASSERT_GE(fd, 0) << "the save ended without writing the text at once";
+  struct stat written {};
+  const std::string writtenPath =
+      "/proc/" + std::to_string(child.pid()) + "/fd/" + std::to_string(fd);
+  ASSERT_EQ(::stat(writtenPath.c_str(), &written), 0);
+  EXPECT_EQ(written.st_nlink, 0u) << "the file being written has a name";
+  EXPECT_EQ(NamesIn(scratch.path()), Strings{"old.txt"});
+
+  EXPECT_EQ(child.Kill(), (ChildEnd{SIGKILL, -1}));
+  EXPECT_EQ(NamesIn(scratch.path()), Strings{"old.txt"});
+  EXPECT_EQ(ReadBytes(path), "old content");
+}
 
 // The system call child sleeps in, as /proc shows it: the number and the
 // third argument; {-1, 0} while it runs.
