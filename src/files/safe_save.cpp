@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "files/file_descriptor.h"
+#include "files/link_target.h"
 #include "files/path_folder.h"
 #include "files/temporary_file.h"
 #include "files/write_all.h"
@@ -52,22 +52,11 @@ int WriteInPlace(const std::string& text, const std::string& target) {
   return error != 0 ? error : closeError;
 }
 
-// A link is saved through: the file it names gets the new content and the
-// link stays a link.
-std::string ResolveLink(const std::string& path) {
-  struct stat info;
-  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-  char* resolved = ::realpath(path.c_str(), nullptr);
-  if (resolved == nullptr) return path;
-  std::string target(resolved);
-  std::free(resolved);
-  return target;
-}
-
 }  // namespace
 
 int SaveText(const std::string& text, const std::string& path) {
-  const std::string target = ResolveLink(path);
+  std::string target;
+  if (const int error = FollowLinks(path, target); error != 0) return error;
   struct stat info;
   if (::stat(target.c_str(), &info) != 0) {
     return errno == ENOENT ? ReplaceAtomically(text, target, -1) : errno;
