@@ -21,9 +21,10 @@ struct TextRead {
 // The whole text of a file: its bytes up to the first zero byte, unconverted.
 TextRead ReadTextFile(const std::string& path);
 
-// Writes text's bytes to path as SaveText (files/safe_save.h) does, replacing
-// the file only once the new content is safely on the device. On failure (a
-// Write error) the old content stays.
+// Writes text's bytes to path as SaveText does (files/safe_save.h): the new
+// content replaces the file only once it is safely on the device, with the
+// file's mode, owner and group. On failure (a Write error) the old content
+// stays, except where the file is written in place and the device fails half way.
 [[nodiscard]] FileResult WriteTextFile(const std::string& text, const std::string& path);
 
 // The cause numbers shown in the failure messages.
