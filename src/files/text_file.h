@@ -22,8 +22,10 @@ struct TextRead {
 // or, for a file saved as UTF-16, its text in UTF-8 (see Utf16FileText).
 TextRead ReadTextFile(const std::string& path);
 
-// Writes text's bytes to path, replacing the file only once the new content is
-// safely on the device. On failure (a Write error) the old content stays.
+// Writes text's bytes to path as SaveText does (files/safe_save.h): the new
+// content replaces the file only once it is safely on the device, with the
+// file's mode, owner and group. On failure (a Write error) the old content
+// stays, except where the file is written in place and the device fails half way.
 [[nodiscard]] FileResult WriteTextFile(const std::string& text, const std::string& path);
 
 // The cause numbers shown in the failure messages.

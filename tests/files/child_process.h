@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,34 @@ inline int RunInChild(RunAs who, const std::function<int()>& body) {
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// How a child ended: the signal that ended it, or else its exit code.
+struct ChildEnd {
+  int signal = 0;
+  int exitCode = -1;
+  bool operator==(const ChildEnd&) const = default;
+};
+
+inline void PrintTo(const ChildEnd& end, std::ostream* out) {
+  *out << "{signal " << end.signal << ", exit code " << end.exitCode << "}";
+}
+
+// Waits for child and tells how it ended.
+inline ChildEnd WaitForEnd(pid_t child) {
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) return {};
+  if (WIFSIGNALED(status)) return {WTERMSIG(status), -1};
+  return {0, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// Runs body in a forked child, as RunInChild does, and tells how the child
+// ended, for cases where a signal ends it.
+inline ChildEnd RunInChildToItsEnd(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(body());
+  if (child < 0) return {};
+  return WaitForEnd(child);
 }
 
 // The names in folder, sorted: shows that nothing was left behind.

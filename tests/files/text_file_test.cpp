@@ -123,6 +123,7 @@ TEST(ReadTextFile, ReportsWhatCannotBeReadAndGivesTheEmptyText) {
 }
 
 TEST(ReadTextFile, ReportsAFileWithoutReadPermissionAsMissing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as the user nobody";
   ScratchFolder scratch;
   ::chmod(scratch.path().c_str(), 0755);
   const std::string path = scratch.Write("secret.txt", "1234");
@@ -209,42 +210,40 @@ TEST(WriteTextFile, ReportsTheRealCauseAndCreatesNothing) {
   EXPECT_EQ(ReadBytes(file), "keep");
 }
 
-// A save that fails in a child leaves the old file as it was and no temporary
-// file beside it.
+// A save onto a full device fails in a child and leaves the old file as it
+// was and no temporary file beside it, whether it replaces the file or, for a
+// file with a second name, writes it in place.
 struct FailedSave {
   const char* what;
-  RunAs who;
-  mode_t folderMode;
-  std::function<void()> limit;  // run in the child before the save
-  const char* message;
+  bool secondName;
 };
 
-TEST(WriteTextFile, KeepsTheOldContentWhenTheSaveFails) {
+TEST(WriteTextFile, KeepsTheOldContentWhenTheDeviceIsFull) {
   const FailedSave cases[] = {
-      {"read-only folder", RunAs::Nobody, 0555, [] {}, "写入失败的原因是:5"},
-      {"device full (file-size limit)", RunAs::Self, 0755,
-       [] {
-         const rlimit small{100, 100};
-         ::setrlimit(RLIMIT_FSIZE, &small);
-         std::signal(SIGXFSZ, SIG_IGN);
-       },
-       "写入失败的原因是:13"},
+      {"replacing the file", false},
+      {"writing in place", true},
   };
   for (const FailedSave& c : cases) {
     ScratchFolder scratch;
-    ::chmod(scratch.path().c_str(), 0755);
     const std::string path = scratch.Write("old.txt", "old content");
-    ::chmod(path.c_str(), 0666);  // writable in place: only the folder may refuse
-    ::chmod(scratch.path().c_str(), c.folderMode);
-    const int result = RunInChild(c.who, [&] {
-      c.limit();
+    const std::string other = scratch / "other.txt";
+    const Strings names = c.secondName ? Strings{"old.txt", "other.txt"} : Strings{"old.txt"};
+    if (c.secondName) {
+      ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
+    }
+    const int result = RunInChild(RunAs::Self, [&] {
+      // A file-size limit fails writes as a full device does, with EFBIG.
+      const rlimit small{100, 100};
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      std::signal(SIGXFSZ, SIG_IGN);
       const FileResult error = WriteTextFile(std::string(1000, '7'), path);
       if (!error) return 1;
-      return FailureMessage(*error) == c.message ? 0 : 2;
+      if (error->error != EFBIG) return 2;
+      return FailureMessage(*error) == "写入失败的原因是:13" ? 0 : 3;
     });
-    EXPECT_EQ(result, 0) << c.what << " (1: reported success, 2: wrong message)";
+    EXPECT_EQ(result, 0) << c.what << " (1: reported success, 2: not EFBIG, 3: wrong message)";
     EXPECT_EQ(ReadBytes(path), "old content") << c.what;
-    EXPECT_EQ(NamesIn(scratch.path()), Strings{"old.txt"}) << c.what;
+    EXPECT_EQ(NamesIn(scratch.path()), names) << c.what;
   }
 }
 

@@ -1,0 +1,183 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ptrace.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "child_process.h"
+#include "files/file_descriptor.h"
+#include "files/safe_save.h"
+#include "support/scratch_folder.h"
+
+namespace vextora {
+namespace {
+
+using testing::ChildEnd;
+using testing::NamesIn;
+using testing::ReadBytes;
+using testing::ScratchFolder;
+using testing::WaitForEnd;
+using Strings = std::vector<std::string>;
+
+// Text of the given size in which every position differs from its
+// neighbours', so a lost, repeated or reordered piece shows.
+std::string CountingText(std::size_t bytes) {
+  std::string text;
+  while (text.size() < bytes) text += std::to_string(text.size()) + ' ';
+  text.resize(bytes);
+  return text;
+}
+
+// A child of the test, killed if the test stops before it ends.
+class Child {
+ public:
+  explicit Child(pid_t pid) : pid_(pid) {}
+  ~Child() {
+    if (pid_ > 0) Kill();
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  pid_t pid() const { return pid_; }
+  ChildEnd Kill() {
+    ::kill(pid_, SIGKILL);
+    return Wait();
+  }
+  ChildEnd Wait() {
+    const ChildEnd end = WaitForEnd(pid_);
+    pid_ = 0;
+    return end;
+  }
+
+ private:
+  pid_t pid_;
+};
+
+// Runs a child that stops until traced, then saves text at path.
+pid_t StartTracedSave(const std::string& text, const std::string& path) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::raise(SIGSTOP);
+    ::_exit(SaveText(text, path));
+  }
+  return child;
+}
+
+// Lets a traced child run until it is about to write bytes bytes at once and
+// returns the descriptor it writes to, or -1 when it ends first.
+int StopAtWriteOf(pid_t child, std::size_t bytes) {
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return -1;
+  ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  for (long pass = 0;; pass = 0) {
+    if (::ptrace(PTRACE_SYSCALL, child, nullptr, pass) != 0) return -1;
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return -1;
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      pass = WSTOPSIG(status);  // a signal of the child's own, handed on
+      continue;
+    }
+    __ptrace_syscall_info call{};
+    if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0) return -1;
+    if (call.op == PTRACE_SYSCALL_INFO_ENTRY && call.entry.nr == SYS_write &&
+        call.entry.args[2] == bytes) {
+      return static_cast<int>(call.entry.args[0]);
+    }
+  }
+}
+
+TEST(InterruptedSave, KillingTheProgramMidSaveLeavesOnlyTheOldFile) {
+  ScratchFolder scratch;
+  const std::string path = scratch.Write("old.txt", "old content");
+  const std::string text = CountingText((1 << 20) + 3);
+  Child child(StartTracedSave(text, path));
+  ASSERT_GT(child.pid(), 0);
+
+  const int fd = StopAtWriteOf(child.pid(), text.size());
+  ASSERT_GE(fd, 0) << "the save ended without writing the text at once";
+  struct stat written {};
+  const std::string writtenPath =
+      "/proc/" + std::to_string(child.pid()) + "/fd/" + std::to_string(fd);
+  ASSERT_EQ(::stat(writtenPath.c_str(), &written), 0);
+  EXPECT_EQ(written.st_nlink, 0u) << "the file being written has a name";
+  EXPECT_EQ(NamesIn(scratch.path()), Strings{"old.txt"});
+
+  EXPECT_EQ(child.Kill(), (ChildEnd{SIGKILL, -1}));
+  EXPECT_EQ(NamesIn(scratch.path()), Strings{"old.txt"});
+  EXPECT_EQ(ReadBytes(path), "old content");
+}
+
+// The system call child sleeps in, as /proc shows it: the number and the
+// third argument; {-1, 0} while it runs.
+std::pair<long, unsigned long> SleepingCall(pid_t child) {
+  std::ifstream in("/proc/" + std::to_string(child) + "/syscall");
+  long number = -1;
+  unsigned long first = 0, second = 0, third = 0;
+  if (!(in >> number >> std::hex >> first >> second >> third)) return {-1, 0};
+  return {number, third};
+}
+
+// Waits until child sleeps in a write of fewer than below bytes, and tells
+// whether it does (it may end instead).
+bool WaitForWriteBelow(pid_t child, std::size_t below) {
+  for (;;) {
+    const auto [number, bytes] = SleepingCall(child);
+    if (number == SYS_write && bytes < below) return true;
+    siginfo_t ended{};
+    if (::waitid(P_PID, child, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == child) {
+      return false;
+    }
+    ::usleep(1000);
+  }
+}
+
+std::string ReadToEnd(int fd) {
+  std::string bytes;
+  char buffer[65536];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+  return bytes;
+}
+
+// A writer to a full pipe sleeps; a signal then cuts its write short, or,
+// with nothing written yet, fails it with EINTR. Both must go on.
+TEST(InterruptedSave, WritingGoesOnAfterAShortWriteAndAnInterruption) {
+  ScratchFolder scratch;
+  const std::string fifo = scratch / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+  FileDescriptor reader(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  ASSERT_TRUE(reader.valid());
+  const int capacity = ::fcntl(reader.get(), F_GETPIPE_SZ);
+  ASSERT_GT(capacity, 0);
+  const std::string text = CountingText(4 * static_cast<std::size_t>(capacity));
+
+  Child child(::fork());
+  if (child.pid() == 0) {
+    struct sigaction interrupt {};
+    interrupt.sa_handler = [](int) {};  // without SA_RESTART: the write returns
+    ::sigaction(SIGUSR1, &interrupt, nullptr);
+    ::_exit(SaveText(text, fifo));
+  }
+  ASSERT_GT(child.pid(), 0);
+
+  ASSERT_TRUE(WaitForWriteBelow(child.pid(), text.size() + 1)) << "the first write never waited";
+  ::kill(child.pid(), SIGUSR1);
+  ASSERT_TRUE(WaitForWriteBelow(child.pid(), text.size())) << "gave up after a short write";
+  ::kill(child.pid(), SIGUSR1);
+  ::fcntl(reader.get(), F_SETFL, 0);
+
+  const std::string received = ReadToEnd(reader.get());
+  EXPECT_EQ(received.size(), text.size());
+  EXPECT_TRUE(received == text) << "the reader got other bytes than were saved";
+  EXPECT_EQ(child.Wait(), (ChildEnd{0, 0}));
+}
+
+}  // namespace
+}  // namespace vextora
