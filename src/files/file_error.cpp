@@ -3,9 +3,32 @@
 #include <cerrno>
 #include <cstring>
 
-#include "files/text_file.h"
-
 namespace vextora {
+
+int FileCauseFromErrno(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return kCauseBadPath;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return kCauseAccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return kCauseDiskFull;
+    case EMFILE:
+    case ENFILE:
+      return kCauseTooManyOpenFiles;
+    case EIO:
+      return kCauseHardIO;
+    default:
+      return kCauseGeneric;
+  }
+}
 
 std::string FailureMessage(const FileError& error) {
   const std::string cause = std::to_string(FileCauseFromErrno(error.error));

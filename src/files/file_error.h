@@ -27,6 +27,28 @@ struct FileError {
 // The outcome of an operation that gives nothing else back: empty on success.
 using FileResult = std::optional<FileError>;
 
+// The cause numbers shown in the failure messages.
+enum FileCause : int {
+  kCauseNone = 0,
+  kCauseGeneric = 1,
+  kCauseFileNotFound = 2,
+  kCauseBadPath = 3,
+  kCauseTooManyOpenFiles = 4,
+  kCauseAccessDenied = 5,
+  kCauseInvalidFile = 6,
+  kCauseRemoveCurrentDir = 7,
+  kCauseDirectoryFull = 8,
+  kCauseBadSeek = 9,
+  kCauseHardIO = 10,
+  kCauseSharingViolation = 11,
+  kCauseLockViolation = 12,
+  kCauseDiskFull = 13,
+  kCauseEndOfFile = 14,
+};
+
+// The cause number for an errno value.
+int FileCauseFromErrno(int error);
+
 // The window's text for the failure: the message each failure has always had
 // ("<path>不存在！", "读取数据失败的原因是:<cause>", "写入失败的原因是:<cause>",
 // ...), UTF-8 with the path's own bytes inside.

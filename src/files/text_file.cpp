@@ -73,29 +73,4 @@ FileResult WriteTextFile(const std::string& text, const std::string& path) {
   return std::nullopt;
 }
 
-int FileCauseFromErrno(int error) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-      return kCauseBadPath;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case EISDIR:
-      return kCauseAccessDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return kCauseDiskFull;
-    case EMFILE:
-    case ENFILE:
-      return kCauseTooManyOpenFiles;
-    case EIO:
-      return kCauseHardIO;
-    default:
-      return kCauseGeneric;
-  }
-}
-
 }  // namespace vextora

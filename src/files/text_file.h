@@ -28,26 +28,4 @@ TextRead ReadTextFile(const std::string& path);
 // stays, except where the file is written in place and the device fails half way.
 [[nodiscard]] FileResult WriteTextFile(const std::string& text, const std::string& path);
 
-// The cause numbers shown in the failure messages.
-enum FileCause : int {
-  kCauseNone = 0,
-  kCauseGeneric = 1,
-  kCauseFileNotFound = 2,
-  kCauseBadPath = 3,
-  kCauseTooManyOpenFiles = 4,
-  kCauseAccessDenied = 5,
-  kCauseInvalidFile = 6,
-  kCauseRemoveCurrentDir = 7,
-  kCauseDirectoryFull = 8,
-  kCauseBadSeek = 9,
-  kCauseHardIO = 10,
-  kCauseSharingViolation = 11,
-  kCauseLockViolation = 12,
-  kCauseDiskFull = 13,
-  kCauseEndOfFile = 14,
-};
-
-// The cause number for an errno value.
-int FileCauseFromErrno(int error);
-
 }  // namespace vextora

@@ -87,8 +87,7 @@ TEST(CliFullDevice, TallyOutputFailsWithOneAndKeepsTheOldFile) {
     // From 0 every one of the 10000 candidates is listed: far past the limit.
     const CliRun run = Invoke({"tally", "--from", "0", "--output", output, scratch / "numbers"});
     if (run.status != kExitFileFailure) return 1;
-    const std::string told = "写入失败的原因是:13 (" + output + ": ";
-    return run.err.starts_with(told) && run.err.ends_with(")\n码数: 10000\n") ? 0 : 2;
+    return run.err == "写入失败的原因是:13 (" + output + ": File too large)\n码数: 10000\n" ? 0 : 2;
   });
 
   EXPECT_EQ(result, 0) << "1: exit status, 2: messages";

@@ -90,6 +90,7 @@ struct RefusingFolder {
   const char* what;
   RunAs who;
   mode_t folderMode;
+  mode_t earlierFileMode;       // of the results an earlier batch left
   std::function<void()> limit;  // run in the child before the batch
   Strings messages;
   Strings namesAfter;
@@ -110,13 +111,16 @@ TEST(FolderPairsFaults, AFullOrReadOnlyResultFolderLosesNoEarlierResult) {
       {"full device (file-size limit)",
        RunAs::Self,
        0755,
+       0666,
        [] { LimitFileSize(100); },
        {full, full, full},
        {"A", "A_B.txt", "A_C.txt", "B", "C", "all_code.txt"},
        "1234"},
-      {"read-only folder",
+      // Files the user may write would be written in place; these may not be.
+      {"read-only folder and files",
        RunAs::Nobody,
        0555,
+       0444,
        [] {},
        {denied, denied, denied, denied},
        {"A", "A_C.txt", "B", "C", "all_code.txt"},
@@ -136,9 +140,8 @@ TEST(FolderPairsFaults, AFullOrReadOnlyResultFolderLosesNoEarlierResult) {
     folder.Write("A/a.txt", "1234");
     folder.Write("B/b.txt", "1234");
     folder.Write("C/c.txt", manyCodes);
-    // Writable in place, so only the way the batch replaces files keeps them.
     for (const char* name : {"A_C.txt", "all_code.txt"}) {
-      ::chmod(folder.Write(name, std::string("old ") + name).c_str(), 0666);
+      ::chmod(folder.Write(name, std::string("old ") + name).c_str(), c.earlierFileMode);
     }
     ::chmod(folder.path().c_str(), c.folderMode);
 
@@ -158,7 +161,7 @@ TEST(FolderPairsFaults, AFullOrReadOnlyResultFolderLosesNoEarlierResult) {
       EXPECT_EQ(ReadBytes(folder / "A_B.txt"), c.pairAB) << c.what;
     }
   }
-  if (skipped) GTEST_SKIP() << "the read-only folder " << testing::kNeedsRoot;
+  if (skipped) GTEST_SKIP() << "the read-only case " << testing::kNeedsRoot;
 }
 
 }  // namespace
