@@ -133,10 +133,9 @@ void BM_BatchWithoutWriting(benchmark::State& state) {
 void BM_WholeBatchWritingItsFiles(benchmark::State& state) {
   const Corpus& corpus = TheCorpus();
   FolderPairsHooks hooks;
-  hooks.readRange = [] { return kRange; };
   hooks.onFailure = StopOnFailure;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RunFolderPairs(corpus.folder(), kTypeDirect, hooks));
+    benchmark::DoNotOptimize(RunFolderPairs(corpus.folder(), kTypeDirect, kRange, hooks));
     state.PauseTiming();
     corpus.RemoveResults();
     state.ResumeTiming();

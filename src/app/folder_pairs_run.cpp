@@ -4,11 +4,11 @@
 
 namespace vextora {
 
-FolderPairsRun::FolderPairsRun(std::string folder, int typeIndex, CountRange startRange,
+FolderPairsRun::FolderPairsRun(std::string folder, int typeIndex, CountRange range,
                                FolderPairsWindowHooks hooks)
-    : hooks_(std::move(hooks)),
-      lastRange_(startRange),
-      thread_([this, folder = std::move(folder), typeIndex] { Work(folder, typeIndex); }) {}
+    : hooks_(std::move(hooks)), thread_([this, folder = std::move(folder), typeIndex, range] {
+        Work(folder, typeIndex, range);
+      }) {}
 
 FolderPairsRun::~FolderPairsRun() {
   RequestStop();
@@ -20,13 +20,9 @@ FolderPairsRun::~FolderPairsRun() {
 
 void FolderPairsRun::RequestStop() { stop_.store(true, std::memory_order_relaxed); }
 
-void FolderPairsRun::Work(const std::string& folder, int typeIndex) {
+void FolderPairsRun::Work(const std::string& folder, int typeIndex, CountRange range) {
   // Queued calls take copies of the hooks: the last one may destroy this run.
   FolderPairsHooks hooks;
-  hooks.readRange = [this] {
-    if (auto range = calls_.Get<CountRange>(hooks_.readRange)) lastRange_ = *range;
-    return lastRange_;
-  };
   hooks.onProgress = [this](std::int64_t done, std::int64_t total) {
     calls_.Post([onProgress = hooks_.onProgress, done, total] { onProgress(done, total); });
   };
@@ -38,7 +34,7 @@ void FolderPairsRun::Work(const std::string& folder, int typeIndex) {
     calls_.Run([onFailure = hooks_.onFailure, error] { onFailure(error); });
   };
   hooks.stop = &stop_;
-  const FolderPairsOutcome outcome = RunFolderPairs(folder, typeIndex, hooks);
+  const FolderPairsOutcome outcome = RunFolderPairs(folder, typeIndex, range, hooks);
   calls_.Post([onFinished = hooks_.onFinished, outcome] { onFinished(outcome); });
 }
 

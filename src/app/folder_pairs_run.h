@@ -13,7 +13,6 @@ namespace vextora {
 
 // What a window does with a running batch; each is called on the GUI thread.
 struct FolderPairsWindowHooks {
-  std::function<CountRange()> readRange;
   std::function<void(std::int64_t done, std::int64_t total)> onProgress;
   std::function<void(const std::string& path, const FileResult& error)> onPairWritten;
   // Waited for: a message box holds the batch until it is answered.
@@ -23,15 +22,12 @@ struct FolderPairsWindowHooks {
 };
 
 // One folder-pair batch on a thread of its own, so the window stays responsive.
-// The hooks are only ever called on the GUI thread. Destroying
-// the run stops the batch after the current pair and joins its thread without
-// waiting on the GUI thread, so it is safe there at any moment.
+// The hooks are only ever called on the GUI thread. Destroying the run stops
+// the batch after the current pair and joins its thread without waiting on the
+// GUI thread, so it is safe there at any moment.
 class FolderPairsRun {
  public:
-  // startRange stands in for the window's range should the window go away
-  // before the batch has read it.
-  FolderPairsRun(std::string folder, int typeIndex, CountRange startRange,
-                 FolderPairsWindowHooks hooks);
+  FolderPairsRun(std::string folder, int typeIndex, CountRange range, FolderPairsWindowHooks hooks);
   ~FolderPairsRun();
   FolderPairsRun(const FolderPairsRun&) = delete;
   FolderPairsRun& operator=(const FolderPairsRun&) = delete;
@@ -40,10 +36,9 @@ class FolderPairsRun {
   void RequestStop();
 
  private:
-  void Work(const std::string& folder, int typeIndex);
+  void Work(const std::string& folder, int typeIndex, CountRange range);
 
   FolderPairsWindowHooks hooks_;
-  CountRange lastRange_;  // the worker's only
   std::atomic<bool> stop_{false};
   GuiThreadCalls calls_;
   std::thread thread_;  // last: it starts once everything it uses exists

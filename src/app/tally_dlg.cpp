@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 #include <cstdint>
@@ -35,6 +36,7 @@ namespace vextora {
 
 namespace {
 
+const QString kCaption = QStringLiteral("号码Vextora统计");
 constexpr int kSpinMinimum = 0;
 constexpr int kSpinMaximum = 400;
 
@@ -77,13 +79,20 @@ QPlainTextEdit* TextBox(int id, const QRect& rect, QWidget* parent) {
   return Place(edit, Id(id), rect);
 }
 
+// Told once a batch was stopped: how many pair files it wrote, and that
+// all_code.txt, which would be incomplete, was not written.
+std::string StoppedPairsMessage(const FolderPairsOutcome& outcome) {
+  return "目录统计已停止：写出了 " + std::to_string(outcome.filesWritten) +
+         " 个目录对的结果文件，all_code.txt 未写出。";
+}
+
 }  // namespace
 
 CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
     : QDialog(parent), m_prompter(prompter), m_hIcon(AppIcon()) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral("号码Vextora统计"));
+  setWindowTitle(kCaption);
   setWindowIcon(m_hIcon);
   setFont(DialogFont());
   CreateControls();
@@ -255,13 +264,8 @@ void CTallyDlg::OnFolderPairs() {
   SetPairsCommandsEnabled(false);
 
   FolderPairsWindowHooks hooks;
-  hooks.readRange = [this] { return ReadCountRange(); };
   hooks.onProgress = [this](std::int64_t done, std::int64_t total) {
-    // No pairs still ends with a full bar, not a busy one. The bar counts in
-    // int, so a batch of more pairs than that moves in steps.
-    const std::int64_t step = total / std::numeric_limits<int>::max() + 1;
-    m_progress->setRange(0, static_cast<int>(std::max<std::int64_t>(total / step, 1)));
-    m_progress->setValue(static_cast<int>(done / step));
+    ShowPairsProgress(done, total);
   };
   hooks.onPairWritten = [this](const std::string& path, const FileResult&) {
     AppendResultLine(path);
@@ -270,29 +274,51 @@ void CTallyDlg::OnFolderPairs() {
     m_prompter.Show(FolderPairsFailureMessage(folder, error));
   };
   hooks.onFinished = [this](const FolderPairsOutcome& outcome) { OnFolderPairsFinished(outcome); };
+  // The type and the range are taken once, so every pair file of the batch
+  // lists the same; their controls stay disabled until it ends.
   m_pairsRun = std::make_unique<FolderPairsRun>(*folder, type, ReadCountRange(), std::move(hooks));
 }
 
+void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
+  // No pairs still ends with a full bar, not a busy one. The bar counts in
+  // int, so a batch of more pairs than that moves in steps.
+  const std::int64_t step = total / std::numeric_limits<int>::max() + 1;
+  m_progress->setRange(0, static_cast<int>(std::max<std::int64_t>(total / step, 1)));
+  m_progress->setValue(static_cast<int>(done / step));
+  // The pair being written, counted from 1, where a glance finds it: the bar
+  // is too thin for text.
+  const std::int64_t current = std::min(done + 1, total);
+  setWindowTitle(
+      total == 0
+          ? kCaption
+          : QStringLiteral("%1 - 目录统计 第 %2/%3 对").arg(kCaption).arg(current).arg(total));
+}
+
 // Commands that would read or change the loaded set, the candidate list or
-// the buckets while the batch runs.
+// the buckets while the batch runs, and the controls the batch took its type
+// and range from, which would no longer say what it lists.
 void CTallyDlg::SetPairsCommandsEnabled(bool enabled) {
-  const QList<QWidget*> commands = {m_btnBrowse, m_btnTally, m_btnClear, m_lbFiles,
-                                    m_btnFolderPairs};
+  const QList<QWidget*> commands = {m_btnBrowse,      m_btnTally,   m_btnClear,     m_lbFiles,
+                                    m_btnFolderPairs, m_cbStatType, m_edCountFrom,  m_spinFrom,
+                                    m_edCountTo,      m_spinTo,     m_chkShowCounts};
   for (QWidget* command : commands) command->setEnabled(enabled);
 }
 
-// The edit's shown text grows by the path and a line end; m_strResult keeps
-// the last tally's result, which "保存" writes.
+// The edit's shown text grows by the path and a line end, the first path on a
+// line of its own; m_strResult keeps the last tally's result, which "保存" writes.
 void CTallyDlg::AppendResultLine(const std::string& path) {
   QTextCursor end(m_edResult->document());
   end.movePosition(QTextCursor::End);
+  if (!end.atStart() && !end.block().text().isEmpty()) end.insertText(QStringLiteral("\n"));
   end.insertText(PathForDisplay(path) + QLatin1Char('\n'));
 }
 
 void CTallyDlg::OnFolderPairsFinished(const FolderPairsOutcome& outcome) {
   m_pairsRun.reset();
   SetPairsCommandsEnabled(true);
+  setWindowTitle(kCaption);
   if (const std::optional<int> closeResult = std::exchange(m_closeResult, std::nullopt)) {
+    if (outcome.stopped) m_prompter.Show(StoppedPairsMessage(outcome));
     QDialog::done(*closeResult);
   } else if (!outcome.stopped) {
     m_progress->setValue(m_progress->maximum());
@@ -303,6 +329,8 @@ void CTallyDlg::OnFolderPairsFinished(const FolderPairsOutcome& outcome) {
 
 void CTallyDlg::done(int result) {
   if (IsFolderPairsRunning()) {
+    // Stopping leaves the folder without all_code.txt: only when the user says so.
+    if (m_closeResult || !m_prompter.AskYesNo(kStopPairsQuestion)) return;
     m_pairsRun->RequestStop();
     m_closeResult = result;
     return;

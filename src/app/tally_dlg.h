@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QMenu>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ class QProgressBar;
 class QPushButton;
 
 namespace vextora {
+
+// Asked before closing the window stops a running folder-pair batch.
+inline constexpr const char* kStopPairsQuestion = "目录统计尚未完成，是否在当前目录对写完后停止？";
 
 class CountSpin;
 class FolderPairsRun;
@@ -91,6 +95,7 @@ class CTallyDlg : public QDialog {
   CountRange ReadCountRange() const;
   void SetPairsCommandsEnabled(bool enabled);
   void AppendResultLine(const std::string& path);
+  void ShowPairsProgress(std::int64_t done, std::int64_t total);
   void OnFolderPairsFinished(const FolderPairsOutcome& outcome);
 
   Prompter& m_prompter;

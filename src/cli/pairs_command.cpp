@@ -9,7 +9,6 @@ namespace vextora {
 int RunPairs(const PairsCommand& command, std::ostream& out, CliPrompter& prompter) {
   FileResult outputError;
   FolderPairsHooks hooks;
-  hooks.readRange = [&] { return command.range; };
   hooks.onProgress = [&](std::int64_t done, std::int64_t total) {
     prompter.ShowProgress("pairs: " + std::to_string(done) + " of " + std::to_string(total));
   };
@@ -25,7 +24,8 @@ int RunPairs(const PairsCommand& command, std::ostream& out, CliPrompter& prompt
     outputError = WriteStandardOutput(out, path + '\n');
     if (outputError) prompter.Report(*outputError);
   };
-  const FolderPairsOutcome outcome = RunFolderPairs(command.folder, command.typeIndex, hooks);
+  const FolderPairsOutcome outcome =
+      RunFolderPairs(command.folder, command.typeIndex, command.range, hooks);
   prompter.Tell(kFolderPairsDoneMessage);
   return outcome.failures.empty() && !outputError ? kExitSuccess : kExitFileFailure;
 }

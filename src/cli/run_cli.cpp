@@ -63,23 +63,22 @@ struct ParsedArgs {
   std::string folder;
 };
 
-void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& fromHelp) {
+void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& fromHelp,
+                     const std::string& toHelp) {
   command
       .add_option("--type", parsed.type,
                   "Statistic type: direct (直码, default), three (三定), two (二定)")
       ->check(kTypeName)
       ->type_name("direct|three|two");
   command.add_option("--from", parsed.from, fromHelp)->check(kWholeNumber)->type_name("N");
-  command.add_option("--to", parsed.to, "Highest occurrence count listed (default: 100)")
-      ->check(kWholeNumber)
-      ->type_name("N");
+  command.add_option("--to", parsed.to, toHelp)->check(kWholeNumber)->type_name("N");
 }
 
 TallyCommand MakeTally(const CLI::App& command, const ParsedArgs& parsed) {
   TallyCommand tally;
   tally.typeIndex = kTypeNames.at(parsed.type);
   if (command.count("--from") > 0) tally.lower = ParseWholeNumber(parsed.from);
-  if (command.count("--to") > 0) tally.upper = *ParseWholeNumber(parsed.to);
+  if (command.count("--to") > 0) tally.upper = ParseWholeNumber(parsed.to);
   tally.showHeaders = parsed.headers;
   if (command.count("--output") > 0) tally.outputPath = parsed.output;
   std::transform(parsed.folders.begin(), parsed.folders.end(), std::back_inserter(tally.folders),
@@ -132,7 +131,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   CLI::App* tally = app.add_subcommand("tally",
                                        "Tally the \"*.txt\" files of the folders; the result goes "
                                        "to standard output, the code count to standard error");
-  AddTypeAndRange(*tally, parsed, "Lowest occurrence count listed (default: the number of files)");
+  AddTypeAndRange(*tally, parsed, "Lowest occurrence count listed (default: the number of files)",
+                  "Highest occurrence count listed (default: 100, or the number of files when "
+                  "more)");
   tally->add_flag("--headers", parsed.headers, "Put a header line over each count's group");
   tally->add_option("--output", parsed.output, "Write the result to FILE instead of stdout")
       ->type_name("FILE");
@@ -141,7 +142,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   CLI::App* pairs = app.add_subcommand("pairs",
                                        "For every pair of sub-folders of FOLDER, write the pair's "
                                        "result file into it and print its path");
-  AddTypeAndRange(*pairs, parsed, "Lowest occurrence count listed (default: 0)");
+  AddTypeAndRange(*pairs, parsed, "Lowest occurrence count listed (default: 0)",
+                  "Highest occurrence count listed (default: 100)");
   pairs->add_option("FOLDER", parsed.folder, "Folder whose sub-folders are paired")->required();
 
   for (CLI::App* command : {&app, tally, pairs}) {

@@ -1,6 +1,8 @@
 #include "cli/tally_command.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <iterator>
 
 #include "cli/run_cli.h"
@@ -39,10 +41,13 @@ int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompt
   // Only the counts are needed here, so no text is kept once it is counted.
   FileSetCounts counted = CountFileCodes(paths);
   failures.insert(failures.end(), counted.errors.begin(), counted.errors.end());
-  const int lower = command.lower.value_or(static_cast<int>(counted.fileCount));
-  const TallyReport report =
-      BuildReport(candidates, CountCandidates(counted.counts, candidates), counted.fileCount, lower,
-                  command.upper, command.showHeaders);
+  // As the window does after a load: from the number of files up, and never
+  // a range that ends below where it starts.
+  const int fileCount = static_cast<int>(std::min<std::size_t>(counted.fileCount, INT_MAX));
+  const int lower = command.lower.value_or(fileCount);
+  const int upper = command.upper.value_or(std::max(kDefaultUpperBound, fileCount));
+  const TallyReport report = BuildReport(candidates, CountCandidates(counted.counts, candidates),
+                                         counted.fileCount, lower, upper, command.showHeaders);
   prompter.EndProgress();
   for (const FileError& failure : failures) prompter.Report(failure);
 

@@ -10,12 +10,15 @@
 
 namespace vextora {
 
+// The window's 至 before anything is loaded.
+inline constexpr int kDefaultUpperBound = 100;
+
 // `vextora-cli tally`: what the window does after loading folders with "..."
 // and pressing "统计" (and "保存" when outputPath is given).
 struct TallyCommand {
   int typeIndex = kTypeDirect;
   std::optional<int> lower;  // the number of loaded files when not given
-  int upper = 100;
+  std::optional<int> upper;  // 100, or the number of loaded files when more
   bool showHeaders = false;
   std::optional<std::string> outputPath;  // standard output when not given
   std::vector<std::string> folders;       // each without a final "/" (except the root)

@@ -119,8 +119,9 @@ namespace {
 // One batch: its hooks, what it has met, and the steps in their order.
 class FolderPairsBatch {
  public:
-  FolderPairsBatch(const std::string& folder, int typeIndex, const FolderPairsHooks& hooks)
-      : folder_(folder), candidates_(BuildPatterns(typeIndex)), hooks_(hooks) {}
+  FolderPairsBatch(const std::string& folder, int typeIndex, CountRange range,
+                   const FolderPairsHooks& hooks)
+      : folder_(folder), candidates_(BuildPatterns(typeIndex)), range_(range), hooks_(hooks) {}
 
   FolderPairsOutcome Run() {
     PairFolderList list = ListPairFolders(folder_);
@@ -176,13 +177,12 @@ class FolderPairsBatch {
   }
 
   void WritePair(const PairFolder& a, const PairFolder& b) {
-    const CountRange range = hooks_.readRange();
     const std::vector<std::uint32_t> counts = PairCounts(a, b);
     const std::string path = JoinPath(folder_, UnusedPairFileName(a.name, b.name, usedNames_));
     const FileResult error =
-        Write(PairText(candidates_, counts, a.fileCount + b.fileCount, range), path);
+        Write(PairText(candidates_, counts, a.fileCount + b.fileCount, range_), path);
     // all_code.txt speaks for the pair files that exist.
-    if (!error) MarkListed(counts, range, listed_);
+    if (!error) MarkListed(counts, range_, listed_);
     if (hooks_.onPairWritten) hooks_.onPairWritten(path, error);
   }
 
@@ -198,6 +198,8 @@ class FolderPairsBatch {
 
   const std::string& folder_;
   const std::vector<std::string> candidates_;
+  // Taken once: every pair file of a batch lists the same range.
+  const CountRange range_;
   const FolderPairsHooks& hooks_;
   std::vector<PairFolder> folders_;
   // Whether some pair listed each candidate: all_code.txt holds the others.
@@ -208,9 +210,9 @@ class FolderPairsBatch {
 
 }  // namespace
 
-FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex,
+FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex, CountRange range,
                                   const FolderPairsHooks& hooks) {
-  return FolderPairsBatch(folder, typeIndex, hooks).Run();
+  return FolderPairsBatch(folder, typeIndex, range, hooks).Run();
 }
 
 }  // namespace vextora

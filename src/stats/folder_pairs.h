@@ -64,8 +64,6 @@ std::string PairResult(const std::vector<std::string>& candidates, const PairFol
 // thread that runs RunFolderPairs, so a window running the batch on a worker
 // thread must hand them over to its own thread.
 struct FolderPairsHooks {
-  // Read afresh before each pair, so a window can take its edits' current values.
-  std::function<CountRange()> readRange = [] { return CountRange{}; };
   // (pairs done, total pairs): first (0, total) once the sub-folders are known,
   // before any file is read, then after every pair, written or left out.
   std::function<void(std::int64_t done, std::int64_t total)> onProgress;
@@ -92,7 +90,8 @@ struct FolderPairsOutcome {
 
 // Runs the tally for every pair of sub-folders of folder (i before j in the
 // order of ListPairFolders), treating both folders' files as one set, and writes
-// folder/first_second.txt for each pair, even when empty, then all_code.txt with
+// folder/first_second.txt for each pair, listing the candidates whose count lies
+// in range, even when empty, then all_code.txt with
 // every candidate of typeIndex's list that no pair file written lists, each
 // followed by a space. Each sub-folder is read and counted once; the pairs of a
 // sub-folder that cannot be listed are left out, since a pair file missing a
@@ -100,7 +99,7 @@ struct FolderPairsOutcome {
 // this batch (a_b with c after a with b_c, or all with code) writes
 // "name(2).txt", "name(3).txt"... instead. The batch keeps its data to itself;
 // nothing the caller has loaded is touched.
-FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex,
+FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex, CountRange range,
                                   const FolderPairsHooks& hooks);
 
 // The message for a failure of the batch on folder: "文件没有找到！" when folder

@@ -306,7 +306,9 @@ class FolderPairsDlgTest : public QObject {
     QCOMPARE(f.ResultText(), ResultLines(folder, {"X_Y.txt", "X_Z.txt", "Y_Z.txt"}));
   }
 
-  void theRangeIsReadFromTheEditsForEveryPair() {
+  // Every pair file of a batch lists the same range: a change of the edits
+  // mid-batch (they are disabled, but a program may still set them) is not read.
+  void theRangeIsTakenOnceAtTheStart() {
     Fixture f;
     ScratchFolder folder;
     WriteThreeFoldersFirstPairBlocked(folder);
@@ -316,11 +318,9 @@ class FolderPairsDlgTest : public QObject {
     };
     QVERIFY(f.RunPairs(folder.path()));
 
-    // Only X_Y, before the change, listed 1234, and its file could not be
-    // written: all_code.txt speaks for the files that exist.
-    QCOMPARE(ReadBytes(folder / "X_Z.txt"), std::string());
-    QCOMPARE(ReadBytes(folder / "Y_Z.txt"), std::string());
-    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {}));
+    QCOMPARE(ReadBytes(folder / "X_Z.txt"), std::string("1234"));
+    QCOMPARE(ReadBytes(folder / "Y_Z.txt"), std::string("1234"));
+    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {"1234"}));
   }
 
   void theLoadedSetAndTheLastResultSurviveTheBatch() {
@@ -347,8 +347,8 @@ class FolderPairsDlgTest : public QObject {
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
     QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
     QCOMPARE(f.Control<QLineEdit>("1014")->text(), QStringLiteral("2"));
-    // The line follows the tally's text right where it ended.
-    QCOMPARE(f.ResultText(), "0415 1234 " + ResultLines(folder, {"A_B.txt"}));
+    // The first path starts a line of its own after the tally's text.
+    QCOMPARE(f.ResultText(), "0415 1234 \n" + ResultLines(folder, {"A_B.txt"}));
 
     f.prompter.saveAnswers.push_back(folder / "saved.txt");
     f.dlg.OnSave();
@@ -363,14 +363,17 @@ class FolderPairsDlgTest : public QObject {
     bool sawRunning = false;
     bool sawDisabled = false;
     bool secondStartIgnored = false;
+    QString title;
     f.prompter.onShow = [&](const std::string& text) {
       if (text != WriteFailedOverFolder()) return;
       sawRunning = f.dlg.IsFolderPairsRunning();
       sawDisabled = f.PairsCommandsDisabled();
-      // Save, the range and the type stay usable: the batch does not touch them.
-      sawDisabled = sawDisabled && f.Control<QWidget>("1006")->isEnabled() &&
-                    f.Control<QWidget>("1007")->isEnabled() &&
-                    f.Control<QWidget>("1016")->isEnabled();
+      // The type, the range and the header box fed the batch; save did not.
+      for (const char* name : {"1007", "1008", "1009", "1010", "1013", "1016"}) {
+        sawDisabled = sawDisabled && !f.Control<QWidget>(name)->isEnabled();
+      }
+      sawDisabled = sawDisabled && f.Control<QWidget>("1006")->isEnabled();
+      title = f.dlg.windowTitle();
       f.prompter.folderAnswers.push_back(folder.path());
       f.dlg.OnFolderPairs();
       secondStartIgnored = f.prompter.folderAnswers.size() == 1;
@@ -381,6 +384,12 @@ class FolderPairsDlgTest : public QObject {
     QVERIFY(sawRunning);
     QVERIFY(sawDisabled);
     QVERIFY(secondStartIgnored);
+    // The pair being written, X_Y, is the first of three.
+    QCOMPARE(title, QStringLiteral("号码Vextora统计 - 目录统计 第 1/3 对"));
+    QCOMPARE(f.dlg.windowTitle(), QStringLiteral("号码Vextora统计"));
+    for (const char* name : {"1007", "1009", "1013", "1016"}) {
+      QVERIFY(f.Control<QWidget>(name)->isEnabled());
+    }
     QVERIFY(!f.dlg.IsFolderPairsRunning());
     QVERIFY(f.PairsCommandsEnabled());
     QCOMPARE(f.finished.count(), 1);
@@ -427,8 +436,10 @@ class FolderPairsDlgTest : public QObject {
     Fixture f;
     ScratchFolder folder;
     WriteThreeFoldersFirstPairBlocked(folder);
+    f.prompter.yesNoAnswers.push_back(true);
     bool openWhileStopping = false;
-    f.prompter.onShow = [&](const std::string&) {
+    f.prompter.onShow = [&](const std::string& text) {
+      if (text != WriteFailedOverFolder()) return;
       if (how == "close") f.dlg.close();
       if (how == "escape") QTest::keyClick(&f.dlg, Qt::Key_Escape);
       if (how == "quit") f.Control<QPushButton>("2")->click();
@@ -436,13 +447,35 @@ class FolderPairsDlgTest : public QObject {
     };
     QVERIFY(f.RunPairs(folder.path()));
 
+    QCOMPARE(f.prompter.questions, std::vector<std::string>{vextora::kStopPairsQuestion});
     QVERIFY(openWhileStopping);
     QVERIFY(!f.dlg.isVisible());
     QCOMPARE(f.dlg.result(), int(QDialog::Rejected));
     QVERIFY(!f.dlg.IsFolderPairsRunning());
-    // Stopped after the pair that was running: no later pair, no all_code.txt.
+    // Stopped after the pair that was running: no later pair, no all_code.txt,
+    // and the user is told so.
     QCOMPARE(NamesIn(folder.path()), (std::set<std::string>{"X", "X_Y.txt", "Y", "Z"}));
-    QCOMPARE(f.prompter.messages, std::vector<std::string>{WriteFailedOverFolder()});
+    QCOMPARE(f.prompter.messages,
+             (std::vector<std::string>{
+                 WriteFailedOverFolder(),
+                 "目录统计已停止：写出了 0 个目录对的结果文件，all_code.txt 未写出。"}));
+  }
+
+  void closingDeclinedLetsTheBatchRunToItsEnd() {
+    Fixture f;
+    ScratchFolder folder;
+    WriteThreeFoldersFirstPairBlocked(folder);
+    f.prompter.yesNoAnswers.push_back(false);
+    f.prompter.onShow = [&](const std::string& text) {
+      if (text == WriteFailedOverFolder()) f.dlg.close();
+    };
+    QVERIFY(f.RunPairs(folder.path()));
+
+    QCOMPARE(f.prompter.questions, std::vector<std::string>{vextora::kStopPairsQuestion});
+    QVERIFY(f.dlg.isVisible());
+    QVERIFY(std::filesystem::exists(folder / "all_code.txt"));
+    QCOMPARE(f.prompter.messages,
+             (std::vector<std::string>{WriteFailedOverFolder(), kFolderPairsDoneMessage}));
   }
 
   void destroyingTheWindowDuringTheBatchEndsIt() {

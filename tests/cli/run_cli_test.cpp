@@ -106,12 +106,14 @@ TEST_F(TallyExample, TheRangeStartsAtTheNumberOfLoadedFiles) {
   EXPECT_EQ(Invoke({"tally", "--from", "3", Numbers(), Numbers()}).out, "1234 ");
 }
 
-TEST(Tally, TheRangeEndsAtOneHundredUnlessGiven) {
+// Past 100 files the default range would end below where it starts and list
+// nothing: it ends at the number of files instead.
+TEST(Tally, TheRangeEndsAtOneHundredOrTheNumberOfFilesUnlessGiven) {
   ScratchFolder folder;
   for (int i = 0; i < 101; ++i) folder.Write("many/" + std::to_string(i) + ".txt", "1111");
 
-  EXPECT_EQ(Invoke({"tally", folder / "many"}).out, "");
-  EXPECT_EQ(Invoke({"tally", "--to", "101", folder / "many"}).out, "1111 ");
+  EXPECT_EQ(Invoke({"tally", folder / "many"}).out, "1111 ");
+  EXPECT_EQ(Invoke({"tally", "--to", "100", folder / "many"}).out, "");
 }
 
 TEST_F(TallyExample, OutputWritesTheBytesStandardOutputShows) {

@@ -40,14 +40,13 @@ struct Batch {
 Batch RunBatch(const std::string& folder, CountRange range) {
   Batch batch;
   FolderPairsHooks hooks;
-  hooks.readRange = [range] { return range; };
   hooks.onPairWritten = [&](const std::string& path, const FileResult& error) {
     if (!error) batch.written.push_back(path);
   };
   hooks.onFailure = [&](const FileError& error) {
     batch.messages.push_back(FolderPairsFailureMessage(folder, error));
   };
-  batch.outcome = RunFolderPairs(folder, kTypeDirect, hooks);
+  batch.outcome = RunFolderPairs(folder, kTypeDirect, range, hooks);
   return batch;
 }
 

@@ -44,7 +44,6 @@ BatchRun RunBatch(const std::string& folder, CountRange range, int typeIndex = k
                   const std::atomic<bool>* stop = nullptr) {
   BatchRun run;
   FolderPairsHooks hooks;
-  hooks.readRange = [range] { return range; };
   hooks.onProgress = [&](std::int64_t done, std::int64_t total) {
     run.progress.emplace_back(done, total);
   };
@@ -55,7 +54,7 @@ BatchRun RunBatch(const std::string& folder, CountRange range, int typeIndex = k
     run.messages.push_back(FolderPairsFailureMessage(folder, error));
   };
   hooks.stop = stop;
-  run.outcome = RunFolderPairs(folder, typeIndex, hooks);
+  run.outcome = RunFolderPairs(folder, typeIndex, range, hooks);
   EXPECT_EQ(run.outcome.failures.size(), run.messages.size()) << "every failure is told";
   return run;
 }
@@ -167,26 +166,6 @@ TEST(FolderPairs, APairCountsTheFilesOfBothFolders) {
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "12*4");
 }
 
-TEST(FolderPairs, TheRangeIsReadAfreshForEveryPair) {
-  ScratchFolder folder;
-  folder.Write("X/a.txt", "1111 2222");
-  folder.Write("Y/a.txt", "1111");
-  folder.Write("Z/a.txt", "3333");
-  const std::vector<CountRange> ranges = {{2, 2}, {1, 1}, {5, 4}};
-  std::size_t calls = 0;
-  FolderPairsHooks hooks;
-  hooks.readRange = [&] { return ranges.at(calls++); };
-
-  RunFolderPairs(folder.path(), kTypeDirect, hooks);
-
-  EXPECT_EQ(calls, 3u);
-  EXPECT_EQ(ReadBytes(folder / "X_Y.txt"), "1111");
-  EXPECT_EQ(ReadBytes(folder / "X_Z.txt"), "1111 2222 3333");
-  EXPECT_EQ(ReadBytes(folder / "Y_Z.txt"), "");
-  EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
-            EveryCandidateBut(kTypeDirect, {"1111", "2222", "3333"}));
-}
-
 TEST(FolderPairs, ARangeExcludingEverythingWritesEmptyPairFiles) {
   ScratchFolder folder;
   folder.Write("A/a.txt", "1234");
@@ -249,7 +228,7 @@ TEST(FolderPairs, StopEndsTheBatchBetweenPairsWithoutTheNeverListedFile) {
   hooks.onPairWritten = [&](const std::string&, const FileResult&) { stop = true; };
   hooks.stop = &stop;
 
-  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), kTypeDirect, hooks);
+  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), kTypeDirect, {}, hooks);
 
   EXPECT_TRUE(outcome.stopped);
   EXPECT_EQ(outcome.pairsDone, 1);
@@ -290,7 +269,7 @@ TEST(FolderPairs, CountsPairsOfManySubFoldersWithoutOverflow) {
   };
   hooks.stop = &stop;
 
-  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), kTypeDirect, hooks);
+  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), kTypeDirect, {}, hooks);
 
   EXPECT_EQ(announced, kSubFolders * (kSubFolders - 1) / 2);
   EXPECT_EQ(outcome.pairsTotal, announced);
