@@ -26,7 +26,9 @@ FolderOps& SystemFolderOps();
 int IsValidFolderName(const char* name);
 
 // Walks path name by name: 0 valid (and, in create mode, existing), 1 invalid,
-// 2 a level cannot be created or the root does not exist.
+// 2 a level cannot be created or the root does not exist. Levels that exist
+// are taken whatever their names (both modes ask ops whether they exist);
+// IsValidFolderName judges the levels from the first missing one on.
 int CheckAndCreateFolder(const char* path, int bCheckOnly, FolderOps& ops = SystemFolderOps(),
                          PathForm form = PathForm::Posix);
 
