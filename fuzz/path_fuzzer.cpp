@@ -1,4 +1,5 @@
-// The path checks, the path parts split and the GBK order, on random bytes.
+// The path checks, the path parts split, the GBK order and the typed-path
+// normalisation, on random bytes.
 // Input: a selector byte, then the bytes the selected check takes.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -102,6 +103,15 @@ void CheckFolderPath(const std::string& path, PathForm form) {
   Check(folders.Exists(path) || path.size() == root.size(), "the last level missing", path);
 }
 
+// A normalised path ends in "/" only as the root, normalising it again changes
+// nothing, and a path not starting with "~" is only cut short.
+void CheckNormalizedPath(const std::string& typed, const std::string& home) {
+  const std::string path = NormalizedFolderPath(typed, home);
+  Check(path == "/" || !path.ends_with('/'), "a final / kept", typed);
+  Check(NormalizedFolderPath(path, "") == path, "normalising twice changed the path", typed);
+  Check(typed.starts_with('~') || typed.starts_with(path), "a path without ~ changed", typed);
+}
+
 // The four parts put together give the path back whenever no part was cut.
 void CheckPathParts(const std::string& path) {
   CFileEntry entry;
@@ -134,7 +144,7 @@ void CheckOrder(const std::string& a, const std::string& b, const std::string& c
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
-  switch (data.ConsumeIntegralInRange(0, 4)) {
+  switch (data.ConsumeIntegralInRange(0, 5)) {
     case 0:
       CheckFolderName(data.ConsumeRemainingBytesAsString().c_str());
       break;
@@ -147,10 +157,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     case 3:
       CheckPathParts(data.ConsumeRemainingBytesAsString());
       break;
-    default: {
+    case 4: {
       const std::string a = data.ConsumeRandomLengthString(64);
       const std::string b = data.ConsumeRandomLengthString(64);
       CheckOrder(a, b, data.ConsumeRemainingBytesAsString());
+      break;
+    }
+    default: {
+      const std::string home = data.ConsumeRandomLengthString(64);
+      CheckNormalizedPath(data.ConsumeRemainingBytesAsString(), home);
     }
   }
   return 0;

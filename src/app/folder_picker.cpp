@@ -77,7 +77,8 @@ int CFolderPicker::Browse() {
 }
 
 void CFolderPicker::OnOKButton() {
-  const std::string path = PathBytes(m_edPath->text());
+  const std::string path =
+      NormalizedFolderPath(PathBytes(m_edPath->text()), qgetenv("HOME").toStdString());
   if (ConfirmAndCreateFolder(path.c_str(), m_prompter) != 0) {
     m_edPath->setFocus();
     return;

@@ -31,7 +31,8 @@ class CFolderPicker : public QDialog {
   // Runs the chooser modally: 1 once a path was accepted, -1 otherwise.
   int Browse();
 
-  // The accepted path as typed, as the file system's bytes.
+  // The accepted path as the file system's bytes: as typed, but with "~"
+  // expanded and without a final "/".
   std::string GetFolderPath() const { return m_strPath; }
 
   // The OK button's command: validates the box's path and ends the chooser

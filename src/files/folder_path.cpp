@@ -55,6 +55,13 @@ int Warn(int code, const char* path, Prompter& prompter) {
   return code;
 }
 
+std::string_view WithoutTrailingSlashes(std::string_view path) {
+  while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  return path;
+}
+
+bool NamesHome(std::string_view typed) { return typed == "~" || typed.starts_with("~/"); }
+
 }  // namespace
 
 FolderOps& SystemFolderOps() {
@@ -100,6 +107,17 @@ int CheckAndCreateFolder(const char* path, int bCheckOnly, FolderOps& ops, PathF
     if (end + 1 == text.size()) return kInvalid;
     start = end + 1;
   }
+}
+
+std::string NormalizedFolderPath(std::string_view typed, std::string_view home) {
+  std::string path(typed);
+  if (!home.empty() && NamesHome(typed)) {
+    // The "/" after "~" joins home and the rest; home's own final "/" would double it.
+    path = std::string(WithoutTrailingSlashes(home)) + std::string(typed.substr(1));
+    if (path.empty()) return "/";  // "~" where home is "/"
+  }
+  const std::string_view trimmed = WithoutTrailingSlashes(path);
+  return trimmed.empty() && !path.empty() ? "/" : std::string(trimmed);
 }
 
 int ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderOps& ops, PathForm form) {

@@ -89,15 +89,17 @@ class FolderPickerTest : public QObject {
     QVERIFY(f.prompter.messages.empty() && f.prompter.questions.empty());
   }
 
+  // "@" stands for the scratch folder.
   void invalidPathWarnsAndStaysOpen_data() {
     QTest::addColumn<QString>("path");
     QTest::newRow("relative") << QStringLiteral("data/new");
-    QTest::newRow("trailing slash") << QStringLiteral("/tmp/new/");
-    QTest::newRow("question mark") << QStringLiteral("/tmp/what?");
+    QTest::newRow("question mark") << QStringLiteral("@/what?");
+    QTest::newRow("final dot") << QStringLiteral("@/v1.0.");
   }
   void invalidPathWarnsAndStaysOpen() {
     QFETCH(QString, path);
     Fixture f;
+    path.replace(QStringLiteral("@"), QString::fromStdString(f.scratch.path()));
     f.Box()->setText(path);
     f.picker.OnOKButton();
     QVERIFY(f.picker.isVisible());
@@ -105,6 +107,29 @@ class FolderPickerTest : public QObject {
     QVERIFY(QString::fromStdString(f.prompter.messages[0]).contains(QStringLiteral("invalid")));
     QCOMPARE(f.picker.focusWidget(), f.Box());
     QCOMPARE(f.Box()->text(), path);
+  }
+
+  void homeAndFinalSlashesAreTakenAsTheShellTakesThem_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    const QString home = QDir::cleanPath(qEnvironmentVariable("HOME"));
+    QTest::newRow("home") << QStringLiteral("~") << home;
+    QTest::newRow("home with slash") << QStringLiteral("~/") << home;
+    QTest::newRow("slash") << QStringLiteral("@/") << QStringLiteral("@");
+    QTest::newRow("slashes") << QStringLiteral("@//") << QStringLiteral("@");
+  }
+  void homeAndFinalSlashesAreTakenAsTheShellTakesThem() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    if (!QFileInfo(qEnvironmentVariable("HOME")).isDir()) QSKIP("HOME is no folder here");
+    Fixture f;
+    const QString scratch = QString::fromStdString(f.scratch.path());
+    f.Box()->setText(typed.replace(QStringLiteral("@"), scratch));
+    f.picker.OnOKButton();
+    QCOMPARE(f.picker.result(), int(QDialog::Accepted));
+    QCOMPARE(QString::fromStdString(f.picker.GetFolderPath()),
+             chosen.replace(QStringLiteral("@"), scratch));
+    QVERIFY(f.prompter.messages.empty() && f.prompter.questions.empty());
   }
 
   void missingFolderIsCreatedOnlyAfterYes() {
