@@ -7,13 +7,14 @@
 #include "files/prompter.h"
 
 class QDialogButtonBox;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QTreeView;
 
 namespace vextora {
+
+class FolderTreeModel;
 
 // The folder chooser: a prompt, a path box (id 14148) kept in step with a
 // folder tree rooted at "/", OK and Cancel. The user picks a folder or types
@@ -42,14 +43,19 @@ class CFolderPicker : public QDialog {
  private:
   void OnSelectionChanged(const QModelIndex& current);
   void OnChangePathEdit(const QString& text);
+  void SelectStartFolder(const std::string& startFolder);
+  std::string BoxPathBytes() const;
 
   Prompter& m_prompter;
   std::string m_strPath;
   bool m_bAccepted = false;
+  // The folder picked in the tree: its bytes and the text the box got for it.
+  std::string m_pickedBytes;
+  QString m_pickedText;
   QLabel* m_prompt;
   QLineEdit* m_edPath;
   QTreeView* m_tree;
-  QFileSystemModel* m_model;
+  FolderTreeModel* m_model;
   QDialogButtonBox* m_buttons;
 };
 

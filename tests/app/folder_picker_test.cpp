@@ -1,6 +1,5 @@
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -9,14 +8,19 @@
 #include <filesystem>
 
 #include "app/folder_picker.h"
+#include "app/folder_tree_model.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 
 using vextora::CFolderPicker;
+using vextora::FolderTreeModel;
 using vextora::testing::RecordingPrompter;
 using vextora::testing::ScratchFolder;
 
 namespace {
+
+// 测试 in GBK: no UTF-8, so Qt's own file classes cannot name it.
+const std::string kGbkName = "\xB2\xE2\xCA\xD4";
 
 // A chooser over a scratch folder, shown on the offscreen screen.
 struct Fixture {
@@ -29,8 +33,20 @@ struct Fixture {
 
   QLineEdit* Box() { return picker.findChild<QLineEdit*>(QStringLiteral("14148")); }
   QTreeView* Tree() { return picker.findChild<QTreeView*>(QStringLiteral("tree")); }
+  FolderTreeModel* Model() { return qobject_cast<FolderTreeModel*>(Tree()->model()); }
   QPushButton* Ok() { return picker.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok); }
   void Type(const std::string& path) { Box()->setText(QString::fromStdString(path)); }
+
+  // The names the tree shows under the scratch folder, once the user opened it.
+  QStringList ShownInScratch() {
+    const QModelIndex folder = Tree()->currentIndex();
+    Tree()->expand(folder);
+    QStringList names;
+    for (int row = 0; row < Model()->rowCount(folder); ++row) {
+      names << Model()->index(row, 0, folder).data().toString();
+    }
+    return names;
+  }
 };
 
 bool IsFolder(const std::string& path) { return std::filesystem::is_directory(path); }
@@ -72,12 +88,49 @@ class FolderPickerTest : public QObject {
     Fixture f;
     const std::string sub = f.scratch / "数据";
     std::filesystem::create_directory(sub);
-    auto* model = qobject_cast<QFileSystemModel*>(f.Tree()->model());
-    QVERIFY(model);
-    f.Tree()->setCurrentIndex(model->index(QString::fromStdString(sub)));
+    f.Tree()->setCurrentIndex(f.Model()->IndexOf(sub));
     QCOMPARE(f.Box()->text().toStdString(), sub);
-    f.Tree()->setCurrentIndex(model->index(QStringLiteral("/")));
+    f.Tree()->setCurrentIndex(f.Model()->IndexOf("/"));
     QCOMPARE(f.Box()->text(), QStringLiteral("/"));
+  }
+
+  void treeShowsVisibleFoldersAndLinksToThemInNameOrder() {
+    Fixture f;
+    for (const char* name : {"c", "B", "a", ".hidden"})
+      std::filesystem::create_directory(f.scratch / name);
+    f.scratch.Write("f.txt", "1");
+    std::filesystem::create_directory_symlink("B", f.scratch / "toB");
+    std::filesystem::create_symlink("f.txt", f.scratch / "toFile");
+    QCOMPARE(f.ShownInScratch(), (QStringList{"a", "B", "c", "toB"}));
+  }
+
+  void gbkNamedFolderShowsDecodedAndIsChosenByItsBytes() {
+    Fixture f;
+    const std::string gbk = f.scratch / kGbkName;
+    std::filesystem::create_directory(gbk);
+    QCOMPARE(f.ShownInScratch(), QStringList{QStringLiteral("测试")});
+    const QModelIndex folder = f.Tree()->currentIndex();
+    f.Tree()->setCurrentIndex(f.Model()->index(0, 0, folder));
+    QCOMPARE(f.Box()->text(), QString::fromStdString(f.scratch / "测试"));
+    f.picker.OnOKButton();
+    QCOMPARE(f.picker.result(), int(QDialog::Accepted));
+    QCOMPARE(f.picker.GetFolderPath(), gbk);
+  }
+
+  // The folder loaded last may carry a GBK name; what is typed after it is new.
+  void levelsTypedBelowAGbkNamedStartFolderGoBelowItsBytes() {
+    ScratchFolder scratch;
+    const std::string gbk = scratch / kGbkName;
+    std::filesystem::create_directory(gbk);
+    RecordingPrompter prompter;
+    prompter.yesNoAnswers.push_back(true);
+    CFolderPicker picker(QString(), QString(), gbk, nullptr, prompter);
+    auto* box = picker.findChild<QLineEdit*>(QStringLiteral("14148"));
+    QCOMPARE(box->text(), QString::fromStdString(scratch / "测试"));
+    box->setText(box->text() + QStringLiteral("/新/"));
+    picker.OnOKButton();
+    QCOMPARE(picker.GetFolderPath(), gbk + "/新");
+    QVERIFY(IsFolder(gbk + "/新"));
   }
 
   void existingFolderIsAcceptedAsTyped() {
