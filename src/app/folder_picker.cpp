@@ -73,8 +73,19 @@ CFolderPicker::CFolderPicker(const QString& caption, const QString& prompt,
 void CFolderPicker::SelectStartFolder(const std::string& startFolder) {
   const QModelIndex start = m_model->IndexOf(startFolder);
   if (!start.isValid()) return;
+  for (QModelIndex level = start.parent(); level.isValid(); level = level.parent()) {
+    m_tree->expand(level);
+  }
   m_tree->setCurrentIndex(start);
-  m_tree->scrollTo(start);
+}
+
+// Before the dialog is shown the tree has no height to centre in; centring
+// keeps the start folder's neighbours in view on both sides.
+void CFolderPicker::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (m_tree->currentIndex().isValid()) {
+    m_tree->scrollTo(m_tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+  }
 }
 
 int CFolderPicker::Browse() {

@@ -40,6 +40,9 @@ class CFolderPicker : public QDialog {
   // when it is accepted; otherwise the chooser stays, focus in the box.
   void OnOKButton();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void OnSelectionChanged(const QModelIndex& current);
   void OnChangePathEdit(const QString& text);

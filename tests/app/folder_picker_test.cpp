@@ -64,6 +64,27 @@ class FolderPickerTest : public QObject {
     QVERIFY(f.Ok()->isEnabled());
   }
 
+  // Twenty folders before the start's branch push it well below the first
+  // rows, and twenty after leave room to centre it.
+  void deepStartFolderIsSelectedAndCentredOnceShown() {
+    ScratchFolder scratch;
+    for (int i = 0; i < 40; ++i) {
+      std::filesystem::create_directory(scratch / QString::asprintf("d%02d", i).toStdString());
+    }
+    const std::string start = scratch / "d20/sub/deeper";
+    std::filesystem::create_directories(start);
+    RecordingPrompter prompter;
+    CFolderPicker picker(QString(), QString(), start, nullptr, prompter);
+    picker.show();
+    auto* tree = picker.findChild<QTreeView*>(QStringLiteral("tree"));
+    const QModelIndex current = tree->currentIndex();
+    QCOMPARE(qobject_cast<FolderTreeModel*>(tree->model())->FolderBytes(current), start);
+    QVERIFY(tree->selectionModel()->isSelected(current));
+    const QRect item = tree->visualRect(current);
+    QVERIFY(item.intersects(tree->viewport()->rect()));
+    QVERIFY(qAbs(item.center().y() - tree->viewport()->rect().center().y()) <= item.height());
+  }
+
   void pathBoxSitsDirectlyAboveTheTreeAndAsWide() {
     Fixture f;
     const QRect box = f.Box()->geometry();
