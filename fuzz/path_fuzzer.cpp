@@ -1,4 +1,5 @@
-// The path checks, the path parts split and the GBK order, on random bytes.
+// The path checks, the path parts split, the GBK order and the typed-path
+// normalisation, on random bytes.
 // Input: a selector byte, then the bytes the selected check takes.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -25,52 +26,90 @@ void Check(bool holds, const char* what, std::string_view subject) {
   std::abort();
 }
 
-// A file system in memory that holds the root and what was created in it.
+// A file system in memory holding the folders it was given and what was
+// created in it. Check mode may ask it what exists but must never create.
 class MemoryFolders : public FolderOps {
  public:
-  explicit MemoryFolders(std::string root) { folders_.insert(std::move(root)); }
+  MemoryFolders(std::set<std::string> folders, bool mayCreate)
+      : folders_(std::move(folders)), mayCreate_(mayCreate) {}
   bool Exists(const std::string& path) override { return folders_.count(path) > 0; }
-  void CreateFolder(const std::string& path) override { folders_.insert(path); }
-  std::size_t size() const { return folders_.size(); }
+  void CreateFolder(const std::string& path) override {
+    Check(mayCreate_, "check mode created a folder", path);
+    folders_.insert(path);
+  }
 
  private:
   std::set<std::string> folders_;
+  bool mayCreate_;
 };
 
-// Check mode must decide from the text alone.
-class UntouchableFolders : public FolderOps {
- public:
-  bool Exists(const std::string& path) override {
-    Check(false, "check mode looked at the file system", path);
-    return false;
+std::size_t RootBytes(PathForm form) { return form == PathForm::Drive ? 3 : 1; }
+char Separator(PathForm form) { return form == PathForm::Drive ? '\\' : '/'; }
+
+// The path's root (or what stands where a root would) and every level below it.
+std::set<std::string> LevelsOf(const std::string& path, PathForm form) {
+  std::set<std::string> levels{path.substr(0, RootBytes(form)), path};
+  for (std::size_t at = path.find(Separator(form), RootBytes(form)); at != std::string::npos;
+       at = path.find(Separator(form), at + 1)) {
+    levels.insert(path.substr(0, at));
   }
-  void CreateFolder(const std::string& path) override {
-    Check(false, "check mode created a folder", path);
+  return levels;
+}
+
+// The path with every name below the root replaced by a plain one.
+std::string WithPlainNames(const std::string& path, PathForm form) {
+  std::string plain = path.substr(0, RootBytes(form));
+  bool inName = false;
+  for (std::size_t at = plain.size(); at < path.size(); ++at) {
+    const bool separator = path[at] == Separator(form);
+    if (separator) plain += path[at];
+    if (!separator && !inName) plain += 'n';
+    inName = !separator;
   }
-};
+  return plain;
+}
 
 void CheckFolderName(const std::string& name) {
   const int valid = IsValidFolderName(name.c_str());
   Check(valid == 0 || valid == 1, "IsValidFolderName gave neither 0 nor 1", name);
   // An accepted name is also an accepted path right below the root.
   if (valid == 1 && name.size() < 4000) {
-    UntouchableFolders ops;
-    Check(CheckAndCreateFolder(("/" + name).c_str(), 1, ops) == 0, "a valid name as a path", name);
+    MemoryFolders rootOnly({"/"}, false);
+    Check(CheckAndCreateFolder(("/" + name).c_str(), 1, rootOnly) == 0, "a valid name as a path",
+          name);
   }
 }
 
 // Check mode answers 0 or 1; where it says 0 on a file system holding only the
-// root, create mode makes every level and answers 0 too.
+// root, create mode makes every level and answers 0 too. Where every level
+// exists, names are not judged: plain names in their place change nothing.
 void CheckFolderPath(const std::string& path, PathForm form) {
-  UntouchableFolders untouchable;
-  const int checked = CheckAndCreateFolder(path.c_str(), 1, untouchable, form);
+  const std::string root = path.substr(0, RootBytes(form));
+  MemoryFolders rootOnly({root}, false);
+  const int checked = CheckAndCreateFolder(path.c_str(), 1, rootOnly, form);
   Check(checked == 0 || checked == 1, "check mode gave neither 0 nor 1", path);
+  if (path.size() < 259) {  // within the limits of both forms, plain names or not
+    const std::string plain = WithPlainNames(path, form);
+    MemoryFolders everyLevel(LevelsOf(path, form), false);
+    MemoryFolders everyPlainLevel(LevelsOf(plain, form), false);
+    Check(CheckAndCreateFolder(path.c_str(), 1, everyLevel, form) ==
+              CheckAndCreateFolder(plain.c_str(), 1, everyPlainLevel, form),
+          "an existing level's name was judged", path);
+  }
   if (checked != 0) return;
-  const std::string root = form == PathForm::Drive ? path.substr(0, 3) : "/";
-  MemoryFolders folders(root);
+  MemoryFolders folders({root}, true);
   Check(CheckAndCreateFolder(path.c_str(), 0, folders, form) == 0, "a checked path not created",
         path);
   Check(folders.Exists(path) || path.size() == root.size(), "the last level missing", path);
+}
+
+// A normalised path ends in "/" only as the root, normalising it again changes
+// nothing, and a path not starting with "~" is only cut short.
+void CheckNormalizedPath(const std::string& typed, const std::string& home) {
+  const std::string path = NormalizedFolderPath(typed, home);
+  Check(path == "/" || !path.ends_with('/'), "a final / kept", typed);
+  Check(NormalizedFolderPath(path, "") == path, "normalising twice changed the path", typed);
+  Check(typed.starts_with('~') || typed.starts_with(path), "a path without ~ changed", typed);
 }
 
 // The four parts put together give the path back whenever no part was cut.
@@ -105,7 +144,7 @@ void CheckOrder(const std::string& a, const std::string& b, const std::string& c
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
-  switch (data.ConsumeIntegralInRange(0, 4)) {
+  switch (data.ConsumeIntegralInRange(0, 5)) {
     case 0:
       CheckFolderName(data.ConsumeRemainingBytesAsString().c_str());
       break;
@@ -118,10 +157,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     case 3:
       CheckPathParts(data.ConsumeRemainingBytesAsString());
       break;
-    default: {
+    case 4: {
       const std::string a = data.ConsumeRandomLengthString(64);
       const std::string b = data.ConsumeRandomLengthString(64);
       CheckOrder(a, b, data.ConsumeRemainingBytesAsString());
+      break;
+    }
+    default: {
+      const std::string home = data.ConsumeRandomLengthString(64);
+      CheckNormalizedPath(data.ConsumeRemainingBytesAsString(), home);
     }
   }
   return 0;

@@ -1,16 +1,16 @@
 #include "app/folder_picker.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
-#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "app/display_text.h"
+#include "app/folder_tree_model.h"
 #include "app/qt_prompter.h"
 #include "files/folder_path.h"
 
@@ -19,6 +19,12 @@ namespace vextora {
 namespace {
 
 constexpr int kPathEditId = 14148;
+
+// The process's current folder as bytes; empty when it cannot be told.
+std::string CurrentFolder() {
+  std::error_code error;
+  return std::filesystem::current_path(error).native();
+}
 
 }  // namespace
 
@@ -34,14 +40,12 @@ CFolderPicker::CFolderPicker(const QString& caption, const QString& prompt,
   m_edPath = new QLineEdit(this);
   m_edPath->setObjectName(QString::number(kPathEditId));
 
-  m_model = new QFileSystemModel(this);
-  m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-  m_model->setRootPath(QStringLiteral("/"));
+  m_model = new FolderTreeModel(this);
 
   m_tree = new QTreeView(this);
   m_tree->setObjectName(QStringLiteral("tree"));
   m_tree->setModel(m_model);
-  for (int column = 1; column < m_model->columnCount(); ++column) m_tree->hideColumn(column);
+  m_tree->setUniformRowHeights(true);  // folders of thousands stay quick to lay out
   m_tree->header()->hide();
 
   m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -62,11 +66,25 @@ CFolderPicker::CFolderPicker(const QString& caption, const QString& prompt,
   connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   m_buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
-  const QString start = startFolder.empty() ? QDir::currentPath() : PathForDisplay(startFolder);
-  const QModelIndex startIndex = m_model->index(start);
-  if (startIndex.isValid()) {
-    m_tree->setCurrentIndex(startIndex);
-    m_tree->scrollTo(startIndex);
+  SelectStartFolder(startFolder.empty() ? CurrentFolder() : startFolder);
+}
+
+// A start folder that is not in the tree (gone, hidden) selects nothing.
+void CFolderPicker::SelectStartFolder(const std::string& startFolder) {
+  const QModelIndex start = m_model->IndexOf(startFolder);
+  if (!start.isValid()) return;
+  for (QModelIndex level = start.parent(); level.isValid(); level = level.parent()) {
+    m_tree->expand(level);
+  }
+  m_tree->setCurrentIndex(start);
+}
+
+// Before the dialog is shown the tree has no height to centre in; centring
+// keeps the start folder's neighbours in view on both sides.
+void CFolderPicker::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (m_tree->currentIndex().isValid()) {
+    m_tree->scrollTo(m_tree->currentIndex(), QAbstractItemView::PositionAtCenter);
   }
 }
 
@@ -77,7 +95,7 @@ int CFolderPicker::Browse() {
 }
 
 void CFolderPicker::OnOKButton() {
-  const std::string path = PathBytes(m_edPath->text());
+  const std::string path = NormalizedFolderPath(BoxPathBytes(), qgetenv("HOME").toStdString());
   if (ConfirmAndCreateFolder(path.c_str(), m_prompter) != 0) {
     m_edPath->setFocus();
     return;
@@ -87,8 +105,22 @@ void CFolderPicker::OnOKButton() {
   accept();
 }
 
+// The box's path as bytes. The text the box got for a picked folder stands
+// for that folder's bytes, also where the user typed more after it, so that a
+// name that is not UTF-8 is not lost to its decoded text.
+std::string CFolderPicker::BoxPathBytes() const {
+  const QString text = m_edPath->text();
+  if (!m_pickedText.isEmpty() && text == m_pickedText) return m_pickedBytes;
+  if (!m_pickedText.isEmpty() && text.startsWith(m_pickedText + QLatin1Char('/'))) {
+    return m_pickedBytes + PathBytes(text.mid(m_pickedText.size()));
+  }
+  return PathBytes(text);
+}
+
 void CFolderPicker::OnSelectionChanged(const QModelIndex& current) {
-  m_edPath->setText(current.isValid() ? m_model->filePath(current) : QString());
+  m_pickedBytes = m_model->FolderBytes(current);
+  m_pickedText = m_model->FolderText(current);
+  m_edPath->setText(m_pickedText);
 }
 
 void CFolderPicker::OnChangePathEdit(const QString& text) {

@@ -7,13 +7,14 @@
 #include "files/prompter.h"
 
 class QDialogButtonBox;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QTreeView;
 
 namespace vextora {
+
+class FolderTreeModel;
 
 // The folder chooser: a prompt, a path box (id 14148) kept in step with a
 // folder tree rooted at "/", OK and Cancel. The user picks a folder or types
@@ -31,24 +32,33 @@ class CFolderPicker : public QDialog {
   // Runs the chooser modally: 1 once a path was accepted, -1 otherwise.
   int Browse();
 
-  // The accepted path as typed, as the file system's bytes.
+  // The accepted path as the file system's bytes: as typed, but with "~"
+  // expanded and without a final "/".
   std::string GetFolderPath() const { return m_strPath; }
 
   // The OK button's command: validates the box's path and ends the chooser
   // when it is accepted; otherwise the chooser stays, focus in the box.
   void OnOKButton();
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void OnSelectionChanged(const QModelIndex& current);
   void OnChangePathEdit(const QString& text);
+  void SelectStartFolder(const std::string& startFolder);
+  std::string BoxPathBytes() const;
 
   Prompter& m_prompter;
   std::string m_strPath;
   bool m_bAccepted = false;
+  // The folder picked in the tree: its bytes and the text the box got for it.
+  std::string m_pickedBytes;
+  QString m_pickedText;
   QLabel* m_prompt;
   QLineEdit* m_edPath;
   QTreeView* m_tree;
-  QFileSystemModel* m_model;
+  FolderTreeModel* m_model;
   QDialogButtonBox* m_buttons;
 };
 

@@ -55,6 +55,13 @@ int Warn(int code, const char* path, Prompter& prompter) {
   return code;
 }
 
+std::string_view WithoutTrailingSlashes(std::string_view path) {
+  while (!path.empty() && path.back() == '/') path.remove_suffix(1);
+  return path;
+}
+
+bool NamesHome(std::string_view typed) { return typed == "~" || typed.starts_with("~/"); }
+
 }  // namespace
 
 FolderOps& SystemFolderOps() {
@@ -78,21 +85,39 @@ int CheckAndCreateFolder(const char* path, int bCheckOnly, FolderOps& ops, PathF
     // A root is never created: it exists or the path cannot be made.
     return bCheckOnly != 0 || ops.Exists(text) ? kValid : kNotCreated;
   }
-  // In create mode each level is made before the next name is looked at, so a
-  // later failure leaves the earlier levels in place.
+  // A level that exists is the user's folder whatever its name: the name
+  // rules guard only the levels about to be made, from the first missing one
+  // on. An empty name (a doubled separator) names no level and is always
+  // checked. In create mode each level is made before the next name is looked
+  // at, so a later failure leaves the earlier levels in place.
+  bool missing = false;
   for (std::size_t start = rules.rootBytes;;) {
     const std::size_t end = text.find(rules.separator, start);
     const std::string name = text.substr(start, end - start);
-    if (!IsValidFolderName(name.c_str())) return kInvalid;
-    if (bCheckOnly == 0) {
-      const std::string level = text.substr(0, end);
-      ops.CreateFolder(level);
-      if (!ops.Exists(level)) return kNotCreated;
+    const std::string level = text.substr(0, end);
+    missing = missing || name.empty() || !ops.Exists(level);
+    if (missing) {
+      if (!IsValidFolderName(name.c_str())) return kInvalid;
+      if (bCheckOnly == 0) {
+        ops.CreateFolder(level);
+        if (!ops.Exists(level)) return kNotCreated;
+      }
     }
     if (end == std::string::npos) return kValid;
     if (end + 1 == text.size()) return kInvalid;
     start = end + 1;
   }
+}
+
+std::string NormalizedFolderPath(std::string_view typed, std::string_view home) {
+  std::string path(typed);
+  if (!home.empty() && NamesHome(typed)) {
+    // The "/" after "~" joins home and the rest; home's own final "/" would double it.
+    path = std::string(WithoutTrailingSlashes(home)) + std::string(typed.substr(1));
+    if (path.empty()) return "/";  // "~" where home is "/"
+  }
+  const std::string_view trimmed = WithoutTrailingSlashes(path);
+  return trimmed.empty() && !path.empty() ? "/" : std::string(trimmed);
 }
 
 int ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderOps& ops, PathForm form) {

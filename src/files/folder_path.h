@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "files/prompter.h"
 
@@ -26,9 +27,16 @@ FolderOps& SystemFolderOps();
 int IsValidFolderName(const char* name);
 
 // Walks path name by name: 0 valid (and, in create mode, existing), 1 invalid,
-// 2 a level cannot be created or the root does not exist.
+// 2 a level cannot be created or the root does not exist. Levels that exist
+// are taken whatever their names (both modes ask ops whether they exist);
+// IsValidFolderName judges the levels from the first missing one on.
 int CheckAndCreateFolder(const char* path, int bCheckOnly, FolderOps& ops = SystemFolderOps(),
                          PathForm form = PathForm::Posix);
+
+// A typed folder path as the chooser takes it: "~" and "~/..." stand for home
+// (nothing changes while home is empty), and the "/" that end a path are
+// dropped, "/" itself kept.
+std::string NormalizedFolderPath(std::string_view typed, std::string_view home);
 
 // What the folder chooser's OK runs: checks, asks before creating a missing
 // folder, creates it, and warns. 0 accepted, -1 declined, 1 invalid, 2 not created.

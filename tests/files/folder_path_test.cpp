@@ -167,6 +167,9 @@ TEST(ConfirmAndCreateFolder, FollowsTheDriveFormRules) {
       {"\\\\server\\share", {}, 1, Warning::Invalid, {}},
       {"Data\\Sub", {}, 1, Warning::Invalid, {}},
       {"D:\\New\\a?b", {}, 1, Warning::Invalid, {}},
+      {"D:\\V1.0.", {}, 0, Warning::None, {}},
+      {"D:\\v1.0.\\New", true, 0, Warning::None, {"D:\\v1.0.\\New"}},
+      {"D:\\v1.0.\\New.", {}, 1, Warning::Invalid, {}},
       {"D:\\New\\..", {}, 1, Warning::Invalid, {}},
       {"D:\\ New", {}, 1, Warning::Invalid, {}},
       {"D:\\a b.c\\x.y", true, 0, Warning::None, {"D:\\a b.c", "D:\\a b.c\\x.y"}},
@@ -177,7 +180,7 @@ TEST(ConfirmAndCreateFolder, FollowsTheDriveFormRules) {
       {drive259 + "n", {}, 1, Warning::Invalid, {}},
   };
   for (const Case& c : cases) {
-    FakeDrive drive({"D:\\", "D:\\Data", "D:\\Data\\list.txt"}, c.refused);
+    FakeDrive drive({"D:\\", "D:\\Data", "D:\\Data\\list.txt", "D:\\v1.0."}, c.refused);
     RecordingPrompter prompter;
     if (c.answer) prompter.yesNoAnswers.push_back(*c.answer);
     EXPECT_EQ(ConfirmAndCreateFolder(c.path.c_str(), prompter, drive, PathForm::Drive), c.result)
@@ -207,28 +210,48 @@ TEST(ConfirmAndCreateFolder, RejectsTheNineBytesInsideANameInBothForms) {
   }
 }
 
-// Paths on the real file system; "@" stands for the scratch folder.
-TEST(ConfirmAndCreateFolder, FollowsThePosixFormRulesOnTheFileSystem) {
+// Existing folders below one another whose names each break a rule.
+const std::string kOddChain = "run 12:00/v1.0./a?b*c|d/q\"<>\\/ edge ";
+
+// Typed paths as the chooser takes them, normalised with the scratch folder as
+// home and checked on the real file system; "@" stands for the scratch folder.
+TEST(ConfirmAndCreateFolder, TakesTypedPathsOnTheFileSystem) {
   struct Case {
-    std::string path;
+    std::string typed;
     std::optional<bool> answer;
     int result;
     Warning warning;
-    Strings existAfter;    // below the scratch folder
-    Strings missingAfter;  // below the scratch folder
+    Strings existAfter;     // below the scratch folder
+    Strings missingAfter;   // below the scratch folder
+    std::string path = "";  // what is checked, quoted and chosen; empty: as typed
   };
   const Case cases[] = {
       {"", {}, 1, Warning::Invalid, {}, {}},
       {"/", {}, 0, Warning::None, {}, {}},
+      {"///", {}, 0, Warning::None, {}, {}, "/"},
       {"@/data", {}, 0, Warning::None, {}, {}},
       {"@/data/new", true, 0, Warning::None, {"data/new"}, {}},
       {"@/data/new", false, -1, Warning::None, {}, {"data/new"}},
       {"@/a/b/e", true, 0, Warning::None, {"a", "a/b", "a/b/e"}, {}},
-      {"@/data/", {}, 1, Warning::Invalid, {}, {}},
-      {"@/n/", {}, 1, Warning::Invalid, {}, {"n"}},
+      {"@/data/", {}, 0, Warning::None, {}, {}, "@/data"},
+      {"@/data//", {}, 0, Warning::None, {}, {}, "@/data"},
+      {"@/n//", true, 0, Warning::None, {"n"}, {}, "@/n"},
+      {"~", {}, 0, Warning::None, {}, {}, "@"},
+      {"~/", {}, 0, Warning::None, {}, {}, "@"},
+      {"~/data/", {}, 0, Warning::None, {}, {}, "@/data"},
+      {"~/n/e", true, 0, Warning::None, {"n/e"}, {}, "@/n/e"},
+      {"~/n/x?", {}, 1, Warning::Invalid, {}, {"n"}, "@/n/x?"},
+      {"~user", {}, 1, Warning::Invalid, {}, {}},
       {"//x", {}, 1, Warning::Invalid, {}, {}},
-      {"/./x", {}, 1, Warning::Invalid, {}, {}},
-      {"/../x", {}, 1, Warning::Invalid, {}, {}},
+      {"@/n//x", {}, 1, Warning::Invalid, {}, {"n"}},
+      {"@/data/./new", true, 0, Warning::None, {"data/new"}, {}},
+      {"@/n/../x", {}, 1, Warning::Invalid, {}, {"n", "x"}},
+      // Names Linux allows but the rules refuse: they stand when they exist.
+      {"@/" + kOddChain, {}, 0, Warning::None, {}, {}},
+      {"@/" + kOddChain + "/", {}, 0, Warning::None, {}, {}, "@/" + kOddChain},
+      {"@/run 12:00/v1.0./new", true, 0, Warning::None, {"run 12:00/v1.0./new"}, {}},
+      {"@/run 12:00/v1.0./new/x?", {}, 1, Warning::Invalid, {}, {"run 12:00/v1.0./new"}},
+      {"@/run 12:00/v1.0./new.", {}, 1, Warning::Invalid, {}, {"run 12:00/v1.0./new."}},
       {"@/n/x\\y", {}, 1, Warning::Invalid, {}, {"n"}},
       {"@/n/x ", {}, 1, Warning::Invalid, {}, {"n"}},
       {"@/n/\tx", {}, 1, Warning::Invalid, {}, {"n"}},
@@ -241,22 +264,52 @@ TEST(ConfirmAndCreateFolder, FollowsThePosixFormRulesOnTheFileSystem) {
   for (const Case& c : cases) {
     ScratchFolder scratch;
     scratch.Write("data/list.txt", "1");
+    std::filesystem::create_directories(scratch / kOddChain);
     const auto below = [&](std::string path) {
       if (!path.empty() && path[0] == '@') path.replace(0, 1, scratch.path());
       return path;
     };
-    const std::string path = below(c.path);
+    const std::string expected = below(c.path.empty() ? c.typed : c.path);
+    const std::string path = NormalizedFolderPath(below(c.typed), scratch.path());
+    EXPECT_EQ(path, expected) << c.typed;
     RecordingPrompter prompter;
     if (c.answer) prompter.yesNoAnswers.push_back(*c.answer);
-    EXPECT_EQ(ConfirmAndCreateFolder(path.c_str(), prompter), c.result) << c.path;
-    EXPECT_EQ(prompter.questions, c.answer ? Strings{Question(path)} : Strings{}) << c.path;
-    EXPECT_EQ(prompter.messages, WarningsFor(c.warning, path)) << c.path;
+    EXPECT_EQ(ConfirmAndCreateFolder(path.c_str(), prompter), c.result) << c.typed;
+    EXPECT_EQ(prompter.questions, c.answer ? Strings{Question(path)} : Strings{}) << c.typed;
+    EXPECT_EQ(prompter.messages, WarningsFor(c.warning, path)) << c.typed;
     for (const std::string& level : c.existAfter) {
-      EXPECT_TRUE(std::filesystem::is_directory(scratch / level)) << c.path << ": " << level;
+      EXPECT_TRUE(std::filesystem::is_directory(scratch / level)) << c.typed << ": " << level;
     }
     for (const std::string& level : c.missingAfter) {
-      EXPECT_FALSE(std::filesystem::exists(scratch / level)) << c.path << ": " << level;
+      EXPECT_FALSE(std::filesystem::exists(scratch / level)) << c.typed << ": " << level;
     }
+  }
+}
+
+// Home as the environment may give it: with a final "/", as the root, unset.
+TEST(NormalizedFolderPath, ExpandsHomeAndDropsFinalSlashes) {
+  struct Case {
+    const char* typed;
+    const char* home;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"~", "/home/u", "/home/u"},
+      {"~/", "/home/u/", "/home/u"},
+      {"~/sub//", "/home/u/", "/home/u/sub"},
+      {"~", "/", "/"},
+      {"~/sub", "/", "/sub"},
+      {"~", "", "~"},
+      {"~/sub", "", "~/sub"},
+      {"~user/sub", "/home/u", "~user/sub"},
+      {"/data/~", "/home/u", "/data/~"},
+      {"/data/~/", "/home/u", "/data/~"},
+      {"//", "/home/u", "/"},
+      {"relative//", "/home/u", "relative"},
+      {"", "/home/u", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NormalizedFolderPath(c.typed, c.home), c.path) << c.typed << " home " << c.home;
   }
 }
 
