@@ -25,7 +25,9 @@ QString TextForDisplay(std::string_view bytes) {
   return text;
 }
 
-QString PathForDisplay(const std::string& path) {
+QString PathForDisplay(const std::string& path) { return Decode(path); }
+
+QString PathForQt(const std::string& path) {
   return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
 }
 

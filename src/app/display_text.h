@@ -11,8 +11,13 @@ namespace vextora {
 // superset of the GBK that the files usually carry. "\r\n" shows as one break.
 QString TextForDisplay(std::string_view bytes);
 
-// A path's bytes as the file system names them, and back.
+// A path as the user reads it: decoded as TextForDisplay decodes a text, so a
+// GBK name from a Windows archive shows its Chinese rather than boxes. For
+// showing only: the bytes do not come back from it.
 QString PathForDisplay(const std::string& path);
+
+// A path's bytes as Qt's file classes and dialogs name them, and back.
+QString PathForQt(const std::string& path);
 std::string PathBytes(const QString& path);
 
 }  // namespace vextora

@@ -61,7 +61,7 @@ std::optional<std::string> QtPrompter::ChooseSaveFile(const std::string& propose
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(nameFilter);
   dialog.setDefaultSuffix(SuffixOfFilter(nameFilter));
-  dialog.selectFile(PathForDisplay(proposedName));
+  dialog.selectFile(PathForQt(proposedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return PathBytes(dialog.selectedFiles().first());
 }

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   dialog.findChild<QCheckBox*>(QStringLiteral("1013"))->setChecked(true);
   dialog.OnTally();
   QApplication::processEvents();
-  if (!dialog.grab().save(vextora::PathForDisplay(argv[2]), "PNG")) {
+  if (!dialog.grab().save(vextora::PathForQt(argv[2]), "PNG")) {
     std::fprintf(stderr, "cannot write %s\n", argv[2]);
     return 1;
   }

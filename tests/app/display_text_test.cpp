@@ -4,6 +4,7 @@
 
 using vextora::PathBytes;
 using vextora::PathForDisplay;
+using vextora::PathForQt;
 using vextora::TextForDisplay;
 
 class DisplayTextTest : public QObject {
@@ -30,8 +31,14 @@ class DisplayTextTest : public QObject {
 
   void pathsRoundTrip() {
     const std::string path = "/tmp/号码/a b.txt";
-    QCOMPARE(PathForDisplay(path), QStringLiteral("/tmp/号码/a b.txt"));
-    QCOMPARE(PathBytes(PathForDisplay(path)), path);
+    QCOMPARE(PathForQt(path), QStringLiteral("/tmp/号码/a b.txt"));
+    QCOMPARE(PathBytes(PathForQt(path)), path);
+  }
+
+  // Names unzipped from Windows archives are often GBK: they show decoded.
+  void pathsShowLikeTexts() {
+    QCOMPARE(PathForDisplay("/tmp/号码/a.txt"), QStringLiteral("/tmp/号码/a.txt"));
+    QCOMPARE(PathForDisplay("/tmp/\xB2\xE2\xCA\xD4/a.txt"), QStringLiteral("/tmp/测试/a.txt"));
   }
 };
 
