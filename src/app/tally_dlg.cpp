@@ -188,8 +188,17 @@ void CTallyDlg::OnBrowse() {
     m_arrFileTexts.push_back(std::move(file.text));
   }
   for (const FileError& error : loaded.errors) m_prompter.Show(FailureMessage(error));
-  m_edCountFrom->setText(
-      QString::fromStdString(IntToText(static_cast<int>(m_arrFileTexts.size()))));
+  SetRangeToLoadedCount();
+}
+
+// 次数 becomes the number of loaded files, so the first tally lists what
+// every file holds; 至 is raised to it where it was lower, so that the range
+// is never reversed and the tally never empty for that reason alone.
+void CTallyDlg::SetRangeToLoadedCount() {
+  const int loadedCount = static_cast<int>(m_arrFileTexts.size());
+  const QString count = QString::fromStdString(IntToText(loadedCount));
+  m_edCountFrom->setText(count);
+  if (ParseCountBound(m_edCountTo->text().toStdString()) < loadedCount) m_edCountTo->setText(count);
 }
 
 void CTallyDlg::OnSelchangeFiles() {

@@ -87,6 +87,7 @@ class CTallyDlg : public QDialog {
  private:
   void CreateControls();
   void LoadControls();
+  void SetRangeToLoadedCount();
   void OnAbout();
   CountRange ReadCountRange() const;
   void SetPairsCommandsEnabled(bool enabled);

@@ -22,6 +22,7 @@
 #include "stats/occurrence_counter.h"
 #include "stats/patterns.h"
 #include "stats/report.h"
+#include "support/number_files.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 
@@ -29,6 +30,7 @@ using vextora::CTallyDlg;
 using vextora::testing::ReadBytes;
 using vextora::testing::RecordingPrompter;
 using vextora::testing::ScratchFolder;
+using vextora::testing::WriteNumberFiles;
 
 namespace {
 
@@ -59,8 +61,10 @@ struct Fixture {
     return widget;
   }
 
-  void LoadExamples() {
-    prompter.folderAnswers.push_back(kExamples);
+  void LoadExamples() { Load(kExamples); }
+
+  void Load(const std::string& folder) {
+    prompter.folderAnswers.push_back(folder);
     dlg.OnBrowse();
   }
 
@@ -236,6 +240,47 @@ class TallyDlgTest : public QObject {
     f.prompter.saveAnswers.push_back(scratch / "missing/A.txt");
     f.dlg.OnSave();
     QCOMPARE(f.prompter.messages, std::vector<std::string>{"写入失败的原因是:3"});
+  }
+
+  // A load sets 次数 to the number of loaded files; 至 is raised to it where it
+  // was lower, so the first tally after a big load is not empty.
+  void loadSetsTheRangeToTheLoadedFiles_data() {
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("upperBefore");
+    QTest::addColumn<QString>("upperAfter");
+    QTest::newRow("fewer files than 至") << 4 << QStringLiteral("100") << QStringLiteral("100");
+    QTest::newRow("as many as 至") << 100 << QStringLiteral("100") << QStringLiteral("100");
+    QTest::newRow("more files than 至") << 101 << QStringLiteral("100") << QStringLiteral("101");
+    QTest::newRow("至 above them") << 101 << QStringLiteral("400") << QStringLiteral("400");
+    QTest::newRow("typed 至 above them") << 101 << QStringLiteral("150x") << QStringLiteral("150x");
+    QTest::newRow("non-numeric 至") << 4 << QStringLiteral("many") << QStringLiteral("4");
+  }
+  void loadSetsTheRangeToTheLoadedFiles() {
+    QFETCH(int, files);
+    QFETCH(QString, upperBefore);
+    QFETCH(QString, upperAfter);
+    Fixture f;
+    ScratchFolder scratch;
+    WriteNumberFiles(scratch, files);
+    f.Control<QLineEdit>("1009")->setText(upperBefore);
+    f.Load(scratch.path());
+    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QString::number(files));
+    QCOMPARE(f.Control<QLineEdit>("1009")->text(), upperAfter);
+
+    f.dlg.OnTally();
+    QCOMPARE(f.dlg.m_strResult, std::string("1234 "));
+  }
+
+  void secondLoadRaisesTheRangeToAllLoadedFiles() {
+    Fixture f;
+    ScratchFolder first, second;
+    WriteNumberFiles(first, 60);
+    WriteNumberFiles(second, 60);
+    f.Load(first.path());
+    QCOMPARE(f.Control<QLineEdit>("1009")->text(), QStringLiteral("100"));
+    f.Load(second.path());
+    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("120"));
+    QCOMPARE(f.Control<QLineEdit>("1009")->text(), QStringLiteral("120"));
   }
 
   void tallyMatchesTheEngine_data() {
