@@ -22,6 +22,7 @@
 #include "app/count_spin.h"
 #include "app/dialog_units.h"
 #include "app/display_text.h"
+#include "app/failure_text.h"
 #include "app/folder_pairs_run.h"
 #include "files/int_to_text.h"
 #include "files/number_files.h"
@@ -187,7 +188,7 @@ void CTallyDlg::OnBrowse() {
     m_arrFilePaths.push_back(std::move(file.path));
     m_arrFileTexts.push_back(std::move(file.text));
   }
-  for (const FileError& error : loaded.errors) m_prompter.Show(FailureMessage(error));
+  for (const FileError& error : loaded.errors) m_prompter.Show(FailureText(error));
   SetRangeToLoadedCount();
 }
 
@@ -234,14 +235,12 @@ void CTallyDlg::OnTally() {
 }
 
 void CTallyDlg::OnSave() {
+  // A cancelled dialog is the user's choice, not a failure: nothing to tell.
   const std::optional<std::string> path = m_prompter.ChooseSaveFile("A.txt", "*.txt");
-  if (!path) {
-    m_prompter.Show("保存失败！");
-    return;
-  }
+  if (!path) return;
   // The tally's own bytes, not the edit's text, which may have been changed.
   if (const FileResult error = WriteTextFile(m_strResult, *path)) {
-    m_prompter.Show(FailureMessage(*error));
+    m_prompter.Show(FailureText(*error));
   }
 }
 

@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -12,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "app/about_box.h"
@@ -83,6 +86,9 @@ vextora::TallyReport Expected(const CTallyDlg& dlg, int type, int lower, int upp
   const auto counts = vextora::CountOccurrences(dlg.m_arrFileTexts, patterns);
   return vextora::BuildReport(patterns, counts, dlg.m_arrFileTexts.size(), lower, upper, headers);
 }
+
+// The system's reason for errno value error, as the messages quote it.
+std::string Reason(int error) { return std::strerror(error); }
 
 const std::string kHeader4 = "\xB3\xF6\xCF\xD6 4 \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
 
@@ -229,17 +235,33 @@ class TallyDlgTest : public QObject {
     f.LoadExamples();
     f.prompter.folderAnswers.push_back(scratch / "vanished");
     f.dlg.OnBrowse();
-    QCOMPARE(f.prompter.messages, std::vector<std::string>{scratch / "vanished" + "不存在！"});
+    QCOMPARE(f.prompter.messages,
+             std::vector<std::string>{scratch / "vanished" + "不存在！\n" + Reason(ENOENT)});
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
   }
 
-  void aSaveThatFailsIsTold() {
+  // A file that lists but cannot be read keeps its place, and the message
+  // says which file and why.
+  void anUnreadableFileIsToldWithItsReason() {
+    Fixture f;
+    ScratchFolder scratch;
+    scratch.Write("a.txt", "1234");
+    QCOMPARE(::symlink("removed.txt", (scratch / "b.txt").c_str()), 0);
+    f.Load(scratch.path());
+    QCOMPARE(f.Control<QListWidget>("1003")->count(), 2);
+    QCOMPARE(f.prompter.messages,
+             std::vector<std::string>{scratch / "b.txt" + "不存在！\n" + Reason(ENOENT)});
+  }
+
+  void aSaveThatFailsNamesTheFileAndTheReason() {
     Fixture f;
     ScratchFolder scratch;
     f.Tally(0, "0", "0", false);
     f.prompter.saveAnswers.push_back(scratch / "missing/A.txt");
     f.dlg.OnSave();
-    QCOMPARE(f.prompter.messages, std::vector<std::string>{"写入失败的原因是:3"});
+    QCOMPARE(f.prompter.messages,
+             std::vector<std::string>{"写入失败的原因是:3\n" +
+                                      scratch / "missing/A.txt: " + Reason(ENOENT)});
   }
 
   // A load sets 次数 to the number of loaded files; 至 is raised to it where it
@@ -390,11 +412,11 @@ class TallyDlgTest : public QObject {
     QCOMPARE(std::filesystem::file_size(path), std::uintmax_t{0});
   }
 
-  void cancelledSaveSaysSoAndWritesNothing() {
+  void cancelledSaveSaysNothing() {
     Fixture f;
     f.Tally(0, "0", "0", false);
     f.dlg.OnSave();  // no answer queued: the save dialog is cancelled
-    QCOMPARE(f.prompter.messages, std::vector<std::string>{"保存失败！"});
+    QVERIFY(f.prompter.messages.empty());
   }
 
   void spinStepsWithinItsRange_data() {
