@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <algorithm>
 #include <cstdint>
@@ -78,6 +79,17 @@ QPlainTextEdit* TextBox(int id, const QRect& rect, QWidget* parent) {
   return Place(edit, Id(id), rect);
 }
 
+// Lets the file list elide its paths: an item is as wide as the list, never
+// wider, so the list does not scroll sideways and cut the file names off.
+class FitWidthDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+  }
+};
+
 }  // namespace
 
 CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
@@ -115,6 +127,8 @@ void CTallyDlg::CreateControls() {
   m_btnTally = Button(QStringLiteral("统计"), 1002, du.Rect(313, 14, 38, 14), this);
   Static(QStringLiteral("文件名"), 7, du.Rect(22, 36, 25, 8), this);
   m_lbFiles = Place(new QListWidget(this), Id(1003), du.Rect(20, 49, 185, 50));
+  m_lbFiles->setTextElideMode(Qt::ElideMiddle);
+  m_lbFiles->setItemDelegate(new FitWidthDelegate(m_lbFiles));
   m_edNumbers = TextBox(1004, du.Rect(208, 49, 216, 50), this);
   Static(QStringLiteral("号码"), 10, du.Rect(208, 38, 17, 8), this);
   m_edResult = TextBox(1005, du.Rect(19, 126, 405, 113), this);
@@ -123,12 +137,14 @@ void CTallyDlg::CreateControls() {
   auto* frame = Place(new QGroupBox(this), StaticName(14), du.Rect(13, 29, 417, 214));
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
   frame->lower();  // a frame only: it must not cover the controls inside it
-  Static(QStringLiteral("次数"), 15, du.Rect(313, 114, 17, 8), this);
-  m_edCountFrom = LineEdit(1007, du.Rect(331, 111, 20, 13), this);
+  // The bounds are wide enough for six digits: a load sets them to the
+  // number of files, which may run into the tens of thousands.
+  Static(QStringLiteral("次数"), 15, du.Rect(290, 113, 17, 8), this);
+  m_edCountFrom = LineEdit(1007, du.Rect(309, 110, 36, 13), this);
   m_spinFrom = Place(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, this), Id(1008),
-                     du.Rect(354, 111, 14, 13));
-  Static(QStringLiteral("至"), 18, du.Rect(371, 114, 9, 8), this);
-  m_edCountTo = LineEdit(1009, du.Rect(389, 110, 20, 13), this);
+                     du.Rect(346, 110, 14, 13));
+  Static(QStringLiteral("至"), 18, du.Rect(363, 113, 9, 8), this);
+  m_edCountTo = LineEdit(1009, du.Rect(373, 110, 36, 13), this);
   m_spinTo = Place(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, this), Id(1010),
                    du.Rect(410, 110, 14, 13));
   m_btnClear = Button(QStringLiteral("清空"), 1011, du.Rect(55, 36, 38, 12), this);
@@ -136,7 +152,7 @@ void CTallyDlg::CreateControls() {
   m_btnFolderPairs = Button(QStringLiteral("目录统计"), 1012, du.Rect(355, 13, 54, 14), this);
   m_btnFolderPairs->hide();
   m_chkShowCounts = Place(new QCheckBox(QStringLiteral("显示次数信息"), this), Id(1013),
-                          du.Rect(239, 111, 64, 10));
+                          du.Rect(218, 111, 64, 10));
   m_edCodeCount = LineEdit(1014, du.Rect(42, 245, 40, 14), this);
   Static(QStringLiteral("码数"), 25, du.Rect(16, 247, 25, 8), this);
   m_progress = Place(new QProgressBar(this), Id(1015), du.Rect(19, 101, 405, 6));
@@ -184,7 +200,9 @@ void CTallyDlg::OnBrowse() {
   m_edFolder->setText(PathForDisplay(m_strFolder));
   LoadedFolder loaded = LoadNumberFiles(m_strFolder);
   for (LoadedFile& file : loaded.files) {
-    m_lbFiles->addItem(PathForDisplay(file.path));
+    // The list elides long paths; the tooltip shows the whole one.
+    auto* item = new QListWidgetItem(PathForDisplay(file.path), m_lbFiles);
+    item->setToolTip(item->text());
     m_arrFilePaths.push_back(std::move(file.path));
     m_arrFileTexts.push_back(std::move(file.text));
   }
@@ -208,10 +226,13 @@ void CTallyDlg::OnSelchangeFiles() {
   m_edNumbers->setPlainText(TextForDisplay(m_arrFileTexts[row]));
 }
 
+// Empties the loaded set, and 号码 with it: it showed one of those files.
 void CTallyDlg::OnClear() {
   m_lbFiles->clear();
   m_arrFileTexts.clear();
   m_arrFilePaths.clear();
+  m_strNumbers.clear();
+  m_edNumbers->clear();
 }
 
 void CTallyDlg::OnTally() {

@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -143,6 +145,18 @@ class TallyDlgTest : public QObject {
       QVERIFY2(f.dlg.rect().contains(control->geometry()), qPrintable(name));
       const bool hidden = name == "1" || name == "1012";
       QCOMPARE(control->isVisible(), !hidden);
+    }
+    // No control covers another; the frame only surrounds them.
+    for (qsizetype i = 0; i < names.size(); ++i) {
+      for (qsizetype j = i + 1; j < names.size(); ++j) {
+        auto* a = f.dlg.findChild<QWidget*>(names[i]);
+        auto* b = f.dlg.findChild<QWidget*>(names[j]);
+        if (!a->isVisible() || !b->isVisible() || a->objectName() == "static_14" ||
+            b->objectName() == "static_14")
+          continue;
+        QVERIFY2(!a->geometry().intersects(b->geometry()),
+                 qPrintable(names[i] + " and " + names[j]));
+      }
     }
     // Every static text fits its box, so none is clipped.
     for (QLabel* label : f.dlg.findChildren<QLabel*>()) {
@@ -305,6 +319,45 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.Control<QLineEdit>("1009")->text(), QStringLiteral("120"));
   }
 
+  // A count as high as 100000 shows whole in 次数 and 至, not cut to its last digits.
+  void boundEditsShowSixDigits() {
+    Fixture f;
+    for (const char* name : {"1007", "1009"}) {
+      auto* edit = f.Control<QLineEdit>(name);
+      QStyleOptionFrame option;
+      option.initFrom(edit);
+      option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+      const QRect contents =
+          edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+      const int kTextMargin = 2;  // QLineEdit's own, on either side of the text
+      const int room = contents.width() - edit->textMargins().left() - edit->textMargins().right() -
+                       2 * kTextMargin;
+      QVERIFY2(edit->fontMetrics().horizontalAdvance(QStringLiteral("100000")) <= room, name);
+    }
+  }
+
+  // The list neither scrolls sideways nor cuts a deep path at its end: it
+  // elides the middle, and the tooltip holds the whole path.
+  void fileListElidesDeepPathsAndShowsThemWhole() {
+    Fixture f;
+    ScratchFolder scratch;
+    const std::string folder = "a-rather-long-folder-name/with/more/levels/below/it/than/fit";
+    scratch.Write(folder + "/1.txt", "1234");
+    scratch.Write(folder + "/2.txt", "5678");
+    f.Load(scratch / folder);
+    auto* list = f.Control<QListWidget>("1003");
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    for (int row = 0; row < list->count(); ++row) {
+      const QListWidgetItem* item = list->item(row);
+      QCOMPARE(item->text().toStdString(), f.dlg.m_arrFilePaths[row]);
+      QCOMPARE(item->toolTip(), item->text());
+      QVERIFY(list->fontMetrics().horizontalAdvance(item->text()) > list->viewport()->width());
+      QVERIFY(list->visualItemRect(item).width() <= list->viewport()->width());
+    }
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+  }
+
   void tallyMatchesTheEngine_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("lower");
@@ -375,16 +428,17 @@ class TallyDlgTest : public QObject {
     QVERIFY(f.Control<QPlainTextEdit>("1005")->toPlainText().isEmpty());
   }
 
-  void clearEmptiesOnlyTheLoadedSet() {
+  // 号码 showed a file of the set, so it goes with it; the result stays.
+  void clearEmptiesTheLoadedSetAndItsShownText() {
     Fixture f;
     f.LoadExamples();
     f.Control<QListWidget>("1003")->setCurrentRow(0);
-    const QString shown = f.Control<QPlainTextEdit>("1004")->toPlainText();
+    QVERIFY(!f.Control<QPlainTextEdit>("1004")->toPlainText().isEmpty());
     f.Tally(0, "4", "4", false);
     f.Control<QPushButton>("1011")->click();
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 0);
     QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.m_arrFileTexts.empty());
-    QCOMPARE(f.Control<QPlainTextEdit>("1004")->toPlainText(), shown);
+    QVERIFY(f.Control<QPlainTextEdit>("1004")->toPlainText().isEmpty());
     QCOMPARE(f.Control<QLineEdit>("1000")->text().toStdString(), kExamples);
     QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
   }
