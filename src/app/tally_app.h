@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace vextora {
 
@@ -14,6 +15,9 @@ class CTallyApp : public QApplication {
 
   // Runs the main window; the exit code of the process.
   int InitInstance();
+
+ private:
+  QTranslator m_qtTranslator;
 };
 
 }  // namespace vextora
