@@ -194,7 +194,7 @@ void CTallyDlg::LoadControls() {
 
 void CTallyDlg::OnBrowse() {
   const std::optional<std::string> folder =
-      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStartFolder());
+      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStart());
   if (!folder) return;
   m_strFolder = *folder;
   m_edFolder->setText(PathForDisplay(m_strFolder));
@@ -206,6 +206,10 @@ void CTallyDlg::OnBrowse() {
     m_arrFilePaths.push_back(std::move(file.path));
     m_arrFileTexts.push_back(std::move(file.text));
   }
+  const bool listed =
+      std::none_of(loaded.errors.begin(), loaded.errors.end(),
+                   [](const FileError& e) { return e.failure == FileFailure::List; });
+  if (listed) m_strLastLoadedFolder = m_strFolder;
   for (const FileError& error : loaded.errors) m_prompter.Show(FailureText(error));
   SetRangeToLoadedCount();
 }
@@ -218,6 +222,12 @@ void CTallyDlg::SetRangeToLoadedCount() {
   const QString count = QString::fromStdString(IntToText(loadedCount));
   m_edCountFrom->setText(count);
   if (ParseCountBound(m_edCountTo->text().toStdString()) < loadedCount) m_edCountTo->setText(count);
+}
+
+// The chooser opens where the user last loaded from in this run; before the
+// first load, at the program's usual start folder.
+std::string CTallyDlg::ChooserStart() const {
+  return m_strLastLoadedFolder.empty() ? ChooserStartFolder() : m_strLastLoadedFolder;
 }
 
 void CTallyDlg::OnSelchangeFiles() {
@@ -274,7 +284,7 @@ CountRange CTallyDlg::ReadCountRange() const {
 void CTallyDlg::OnFolderPairs() {
   if (IsFolderPairsRunning()) return;  // one batch at a time
   const std::optional<std::string> folder =
-      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStartFolder());
+      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStart());
   if (!folder) return;
 
   m_strAllResults.clear();

@@ -88,6 +88,7 @@ class CTallyDlg : public QDialog {
   void CreateControls();
   void LoadControls();
   void SetRangeToLoadedCount();
+  std::string ChooserStart() const;
   void OnAbout();
   CountRange ReadCountRange() const;
   void SetPairsCommandsEnabled(bool enabled);
@@ -96,6 +97,7 @@ class CTallyDlg : public QDialog {
 
   Prompter& m_prompter;
   QIcon m_hIcon;
+  std::string m_strLastLoadedFolder;  // where the folder choosers start
 
   QComboBox* m_cbStatType = nullptr;
   QProgressBar* m_progress = nullptr;

@@ -24,6 +24,7 @@
 #include "app/display_text.h"
 #include "app/tally_dlg.h"
 #include "files/int_to_text.h"
+#include "files/program_folder.h"
 #include "stats/occurrence_counter.h"
 #include "stats/patterns.h"
 #include "stats/report.h"
@@ -356,6 +357,28 @@ class TallyDlgTest : public QObject {
       QVERIFY(list->visualItemRect(item).width() <= list->viewport()->width());
     }
     QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+  }
+
+  // Each chooser starts at the folder loaded last in this run, one that could
+  // not be listed not counting; before the first load, where it always did.
+  void choosersStartAtTheFolderLoadedLast() {
+    Fixture f;
+    ScratchFolder scratch;
+    f.LoadExamples();
+    f.dlg.OnBrowse();       // cancelled
+    f.dlg.OnFolderPairs();  // cancelled
+    f.Load(scratch / "vanished");
+    f.dlg.OnBrowse();
+    f.Load(scratch.path());
+    f.dlg.OnFolderPairs();
+    const std::vector<std::string> expected = {vextora::ChooserStartFolder(),
+                                               kExamples,
+                                               kExamples,
+                                               kExamples,
+                                               kExamples,
+                                               kExamples,
+                                               scratch.path()};
+    QCOMPARE(f.prompter.folderStarts, expected);
   }
 
   void tallyMatchesTheEngine_data() {
