@@ -1,5 +1,6 @@
 #include "app/tally_dlg.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -39,6 +40,8 @@ namespace {
 
 constexpr int kSpinMinimum = 0;
 constexpr int kSpinMaximum = 400;
+
+const QKeySequence kFolderPairsKeys(Qt::CTRL | Qt::Key_B);
 
 template <typename Widget>
 Widget* Place(Widget* widget, const QString& name, const QRect& rect) {
@@ -90,6 +93,12 @@ class FitWidthDelegate : public QStyledItemDelegate {
   }
 };
 
+// "/data/" names the folder "/data"; the root stays "/".
+std::string WithoutFinalSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
 }  // namespace
 
 CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
@@ -101,6 +110,7 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
   setFont(DialogFont());
   CreateControls();
   LoadControls();
+  CreateShortcuts();
 
   m_arrPatterns = BuildPatterns(kTypeDirect);
   m_cbStatType->addItems({QStringLiteral("直码"), QStringLiteral("三定"), QStringLiteral("二定")});
@@ -177,6 +187,40 @@ void CTallyDlg::CreateControls() {
   connect(m_btnSave, &QPushButton::clicked, this, &CTallyDlg::OnSave);
   connect(m_btnClear, &QPushButton::clicked, this, &CTallyDlg::OnClear);
   connect(m_btnFolderPairs, &QPushButton::clicked, this, &CTallyDlg::OnFolderPairs);
+  connect(m_edFolder, &QLineEdit::returnPressed, this, &CTallyDlg::OnFolderEntered);
+
+  // A menu key pressed in a control that has a menu of its own opens the
+  // window's menu all the same (see eventFilter).
+  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+void CTallyDlg::CreateShortcuts() {
+  BindKeys(m_btnBrowse, QStringLiteral("载入文件夹"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  BindKeys(m_btnTally, QStringLiteral("统计"),
+           {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  BindKeys(m_btnSave, QStringLiteral("保存统计结果"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  // Like the menu entry; OnFolderPairs itself refuses a second batch.
+  connect(AddWindowAction({kFolderPairsKeys}), &QAction::triggered, this,
+          &CTallyDlg::OnFolderPairs);
+  connect(AddWindowAction({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}),
+          &QAction::triggered, this, [this] { ShowContextMenu(KeyboardMenuPosition()); });
+}
+
+// The keys press the button from anywhere in the window, and only while it is
+// enabled; its tooltip names the first of them.
+void CTallyDlg::BindKeys(QPushButton* button, const QString& description,
+                         const QList<QKeySequence>& keys) {
+  connect(AddWindowAction(keys), &QAction::triggered, button, &QPushButton::click);
+  button->setToolTip(
+      QStringLiteral("%1 (%2)").arg(description, keys.first().toString(QKeySequence::NativeText)));
+}
+
+QAction* CTallyDlg::AddWindowAction(const QList<QKeySequence>& keys) {
+  auto* action = new QAction(this);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  addAction(action);
+  return action;
 }
 
 // The members' starting values onto the controls; the list is empty, so no
@@ -195,8 +239,18 @@ void CTallyDlg::LoadControls() {
 void CTallyDlg::OnBrowse() {
   const std::optional<std::string> folder =
       m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStart());
-  if (!folder) return;
-  m_strFolder = *folder;
+  if (folder) LoadFolder(*folder);
+}
+
+// Enter in 文件夹 loads a path typed there; the path a load put there is not
+// loaded again by a stray Enter.
+void CTallyDlg::OnFolderEntered() {
+  if (!m_edFolder->isModified() || m_edFolder->text().isEmpty()) return;
+  LoadFolder(PathBytes(m_edFolder->text()));
+}
+
+void CTallyDlg::LoadFolder(const std::string& folder) {
+  m_strFolder = WithoutFinalSlashes(folder);
   m_edFolder->setText(PathForDisplay(m_strFolder));
   LoadedFolder loaded = LoadNumberFiles(m_strFolder);
   for (LoadedFile& file : loaded.files) {
@@ -351,8 +405,11 @@ void CTallyDlg::done(int result) {
 
 std::unique_ptr<QMenu> CTallyDlg::CreateContextMenu() {
   auto menu = std::make_unique<QMenu>(this);
-  menu->addAction(QStringLiteral("目录统计"), this, &CTallyDlg::OnFolderPairs)
-      ->setEnabled(!IsFolderPairsRunning());
+  QAction* pairs = menu->addAction(QStringLiteral("目录统计"), this, &CTallyDlg::OnFolderPairs);
+  pairs->setEnabled(!IsFolderPairsRunning());
+  // Shown beside the entry; the window's own action answers the key.
+  pairs->setShortcut(kFolderPairsKeys);
+  pairs->setShortcutContext(Qt::WidgetShortcut);
   menu->addSeparator();
   menu->addAction(QStringLiteral("关于 Vextora(&A)..."), this, &CTallyDlg::OnAbout);
   return menu;
@@ -374,8 +431,26 @@ void CTallyDlg::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void CTallyDlg::contextMenuEvent(QContextMenuEvent* event) {
-  CreateContextMenu()->exec(event->globalPos());
+void CTallyDlg::contextMenuEvent(QContextMenuEvent* event) { ShowContextMenu(event->globalPos()); }
+
+// The menu key gives the focused control a context menu event of its own on
+// some platforms (X11); the window's menu opens instead of the control's. A
+// right click still opens the control's menu.
+bool CTallyDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    ShowContextMenu(KeyboardMenuPosition());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CTallyDlg::ShowContextMenu(const QPoint& globalPos) { CreateContextMenu()->exec(globalPos); }
+
+// A menu opened from the keyboard appears over the focused control.
+QPoint CTallyDlg::KeyboardMenuPosition() const {
+  const QWidget* anchor = focusWidget() ? focusWidget() : this;
+  return anchor->mapToGlobal(anchor->rect().center());
 }
 
 }  // namespace vextora

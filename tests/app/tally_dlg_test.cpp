@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "app/about_box.h"
 #include "app/count_spin.h"
@@ -74,6 +76,12 @@ struct Fixture {
     dlg.OnBrowse();
   }
 
+  // Keys reach the window's shortcuts only while it is the active window.
+  bool Activate() {
+    dlg.activateWindow();
+    return QTest::qWaitForWindowActive(&dlg);
+  }
+
   void Tally(int type, const QString& lower, const QString& upper, bool headers) {
     Control<QComboBox>("1016")->setCurrentIndex(type);
     Control<QLineEdit>("1007")->setText(lower);
@@ -92,6 +100,28 @@ vextora::TallyReport Expected(const CTallyDlg& dlg, int type, int lower, int upp
 
 // The system's reason for errno value error, as the messages quote it.
 std::string Reason(int error) { return std::strerror(error); }
+
+// The first entry of the popup menu that action opens; the menu is closed again.
+QString FirstEntryOfMenuOpenedBy(const std::function<void()>& action) {
+  QString entry;
+  bool looked = false;
+  auto look = [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      entry = menu->actions().value(0)->text();
+      menu->close();
+    }
+    looked = true;
+  };
+  // A menu that runs its own loop is seen from inside it; one that pops up and
+  // returns, right after. The timer goes with this function's locals.
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, look);
+  timer.start(0);
+  action();
+  if (!looked && QApplication::activePopupWidget()) look();
+  return QTest::qWaitFor([&] { return looked; }) ? entry : QString();
+}
 
 const std::string kHeader4 = "\xB3\xF6\xCF\xD6 4 \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
 
@@ -381,6 +411,101 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.prompter.folderStarts, expected);
   }
 
+  // A path typed into 文件夹 loads on Enter as if it had been chosen; one that
+  // is no folder is told. Enter on the path a load put there loads nothing again.
+  void typedFolderLoadsOnEnter() {
+    Fixture f;
+    ScratchFolder scratch;
+    const std::string file = scratch.Write("plain.txt", "1234");
+    auto* edit = f.Control<QLineEdit>("1000");
+    auto typeAndEnter = [edit](const std::string& path) {
+      edit->selectAll();
+      QTest::keyClicks(edit, vextora::PathForDisplay(path));
+      QTest::keyClick(edit, Qt::Key_Return);
+    };
+    typeAndEnter(kExamples + "/");
+    QCOMPARE(f.dlg.m_arrFilePaths, ExampleFiles());
+    QCOMPARE(edit->text().toStdString(), kExamples);
+    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("4"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(f.dlg.m_arrFilePaths.size(), std::size_t{4});
+    QVERIFY(f.prompter.messages.empty());
+
+    typeAndEnter(file);
+    QCOMPARE(f.prompter.messages, std::vector<std::string>{file + "不存在！\n" + Reason(ENOTDIR)});
+    QCOMPARE(f.dlg.m_arrFilePaths.size(), std::size_t{4});
+    QVERIFY(f.dlg.isVisible());
+  }
+
+  // Each command's keys work wherever the focus is, and its button's tooltip names them.
+  void shortcutsRunTheirCommands_data() {
+    QTest::addColumn<QString>("focus");
+    for (const char* focus : {"2", "1000", "1003", "1005", "1009", "1016"})
+      QTest::newRow(focus) << QString::fromLatin1(focus);
+  }
+  void shortcutsRunTheirCommands() {
+    QFETCH(QString, focus);
+    Fixture f;
+    ScratchFolder scratch;
+    QVERIFY(f.Activate());
+    f.Control<QWidget>(focus.toLatin1().constData())->setFocus();
+    auto press = [](int key) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    };
+    f.prompter.folderAnswers.push_back(kExamples);
+    press(Qt::Key_O);
+    QCOMPARE(f.dlg.m_arrFilePaths, ExampleFiles());
+    f.Control<QLineEdit>("1007")->setText(QStringLiteral("4"));
+    press(Qt::Key_Return);
+    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+    f.prompter.saveAnswers.push_back(scratch / "A.txt");
+    press(Qt::Key_S);
+    QCOMPARE(ReadBytes(scratch / "A.txt"), f.dlg.m_strResult);
+    press(Qt::Key_B);  // the batch's chooser, cancelled
+    QCOMPARE(f.prompter.folderStarts.size(), std::size_t{2});
+    QVERIFY(f.prompter.messages.empty());
+
+    QCOMPARE(f.Control<QPushButton>("1001")->toolTip(), QStringLiteral("载入文件夹 (Ctrl+O)"));
+    QCOMPARE(f.Control<QPushButton>("1002")->toolTip(), QStringLiteral("统计 (Ctrl+Return)"));
+    QCOMPARE(f.Control<QPushButton>("1006")->toolTip(), QStringLiteral("保存统计结果 (Ctrl+S)"));
+  }
+
+  // The Menu key and Shift+F10 open the window's menu from any control, also
+  // where the platform turns the Menu key into the control's own context
+  // menu event; a right click on an edit keeps the edit's menu.
+  void menuKeysOpenTheWindowsMenuAnywhere_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("how");
+    enum { kMenuKey, kShiftF10, kKeyboardEvent, kRightClick };
+    for (const char* focus : {"2", "1000", "1003", "1005", "1007", "1016"}) {
+      const QString name = QString::fromLatin1(focus);
+      QTest::addRow("Menu key in %s", focus) << name << int(kMenuKey);
+      QTest::addRow("Shift+F10 in %s", focus) << name << int(kShiftF10);
+      QTest::addRow("keyboard menu event in %s", focus) << name << int(kKeyboardEvent);
+    }
+    QTest::newRow("right click in 1000") << QStringLiteral("1000") << int(kRightClick);
+  }
+  void menuKeysOpenTheWindowsMenuAnywhere() {
+    QFETCH(QString, focus);
+    QFETCH(int, how);
+    Fixture f;
+    QVERIFY(f.Activate());
+    f.Control<QWidget>(focus.toLatin1().constData())->setFocus();
+    QWidget* target = QApplication::focusWidget();
+    const QString entry = FirstEntryOfMenuOpenedBy([how, target] {
+      const QPoint center = target->rect().center();
+      if (how == 0) QTest::keyClick(target, Qt::Key_Menu);
+      if (how == 1) QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+      if (how >= 2) {
+        QContextMenuEvent event(how == 2 ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                                center, target->mapToGlobal(center));
+        QApplication::sendEvent(target, &event);
+      }
+    });
+    QCOMPARE(entry == QStringLiteral("目录统计"), how != 3);
+    QVERIFY(!entry.isEmpty());
+  }
+
   void tallyMatchesTheEngine_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("lower");
@@ -598,6 +723,7 @@ class TallyDlgTest : public QObject {
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.size(), 3);
     QCOMPARE(actions[0]->text(), QStringLiteral("目录统计"));
+    QCOMPARE(actions[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
     QVERIFY(actions[1]->isSeparator());
     QCOMPARE(actions[2]->text(), QStringLiteral("关于 Vextora(&A)..."));
 
