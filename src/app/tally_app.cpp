@@ -1,6 +1,7 @@
 #include "app/tally_app.h"
 
 #include <QLibraryInfo>
+#include <QTimer>
 
 #include "app/app_icon.h"
 #include "app/dialog_units.h"
@@ -9,7 +10,20 @@
 
 namespace vextora {
 
-CTallyApp::CTallyApp(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+std::vector<std::string> ArgumentsAfterProgram(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return arguments;
+}
+
+}  // namespace
+
+// QApplication is built first and has taken its options out of argc and argv
+// by the time the folders are read.
+CTallyApp::CTallyApp(int& argc, char** argv)
+    : QApplication(argc, argv), m_startFolders(ArgumentsAfterProgram(argc, argv)) {
   // The message boxes and choosers share the window's font, so their
   // Chinese texts render too.
   setFont(DialogFont());
@@ -26,6 +40,10 @@ CTallyApp::CTallyApp(int& argc, char** argv) : QApplication(argc, argv) {
 int CTallyApp::InitInstance() {
   QtPrompter prompter;
   CTallyDlg dialog(prompter);
+  // Once the window is up and modal, so that what a load tells is shown over it.
+  QTimer::singleShot(0, &dialog, [this, &dialog] {
+    for (const std::string& folder : m_startFolders) dialog.LoadFolder(folder);
+  });
   dialog.exec();
   return 0;
 }
