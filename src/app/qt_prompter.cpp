@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 #include "app/display_text.h"
 #include "app/folder_picker.h"
@@ -17,10 +21,26 @@ QWidget* ActiveParent() {
   return QApplication::activeWindow();
 }
 
+// A short message makes a narrow box, whose title bar then cuts the caption
+// ("v…a"): the box is made as wide as the caption in a title bar's bold font
+// beside the bar's icon and three buttons. QMessageBox sizes itself from its
+// layout when shown, so the room is a spacer in that layout.
+void MakeRoomForCaption(QMessageBox& box) {
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int barItems = 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+  const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + barItems;
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 int RunMessageBox(QMessageBox::Icon icon, const std::string& text,
                   QMessageBox::StandardButtons buttons) {
   QMessageBox box(icon, ApplicationCaption(), QString::fromStdString(text), buttons,
                   ActiveParent());
+  MakeRoomForCaption(box);
   return box.exec();
 }
 

@@ -1,5 +1,8 @@
 #include "app/tally_app.h"
 
+#include <QLibraryInfo>
+#include <QTimer>
+
 #include "app/app_icon.h"
 #include "app/dialog_units.h"
 #include "app/qt_prompter.h"
@@ -7,17 +10,40 @@
 
 namespace vextora {
 
-CTallyApp::CTallyApp(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+std::vector<std::string> ArgumentsAfterProgram(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  return arguments;
+}
+
+}  // namespace
+
+// QApplication is built first and has taken its options out of argc and argv
+// by the time the folders are read.
+CTallyApp::CTallyApp(int& argc, char** argv)
+    : QApplication(argc, argv), m_startFolders(ArgumentsAfterProgram(argc, argv)) {
   // The message boxes and choosers share the window's font, so their
   // Chinese texts render too.
   setFont(DialogFont());
   setWindowIcon(AppIcon());
   setDesktopFileName(QStringLiteral("io.github.vextora.Vextora"));
+  // Qt's own texts (the dialogs' buttons, the file dialog) in the window's
+  // language; without the translations installed they stay English.
+  if (m_qtTranslator.load(QStringLiteral("qtbase_zh_CN"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    installTranslator(&m_qtTranslator);
+  }
 }
 
 int CTallyApp::InitInstance() {
   QtPrompter prompter;
   CTallyDlg dialog(prompter);
+  // Once the window is up and modal, so that what a load tells is shown over it.
+  QTimer::singleShot(0, &dialog, [this, &dialog] {
+    for (const std::string& folder : m_startFolders) dialog.LoadFolder(folder);
+  });
   dialog.exec();
   return 0;
 }

@@ -1,19 +1,28 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
+#include <string>
+#include <vector>
 
 namespace vextora {
 
 // The program: it shows the main window modally and ends when that closes.
-// Nothing is read at start and nothing is kept at the end.
+// Nothing is kept at the end.
 class CTallyApp : public QApplication {
   Q_OBJECT
 
  public:
+  // Qt takes its own options out of argv first; every argument left is a
+  // folder to load at start, in order: "vextora FOLDER...".
   CTallyApp(int& argc, char** argv);
 
   // Runs the main window; the exit code of the process.
   int InitInstance();
+
+ private:
+  QTranslator m_qtTranslator;
+  std::vector<std::string> m_startFolders;  // bytes as the command line gave them
 };
 
 }  // namespace vextora

@@ -1,5 +1,6 @@
 #include "app/tally_dlg.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
@@ -23,6 +25,7 @@
 #include "app/count_spin.h"
 #include "app/dialog_units.h"
 #include "app/display_text.h"
+#include "app/failure_text.h"
 #include "app/folder_pairs_run.h"
 #include "files/int_to_text.h"
 #include "files/number_files.h"
@@ -39,6 +42,8 @@ namespace {
 const QString kCaption = QStringLiteral("号码Vextora统计");
 constexpr int kSpinMinimum = 0;
 constexpr int kSpinMaximum = 400;
+
+const QKeySequence kFolderPairsKeys(Qt::CTRL | Qt::Key_B);
 
 template <typename Widget>
 Widget* Place(Widget* widget, const QString& name, const QRect& rect) {
@@ -86,6 +91,23 @@ std::string StoppedPairsMessage(const FolderPairsOutcome& outcome) {
          " 个目录对的结果文件，all_code.txt 未写出。";
 }
 
+// Lets the file list elide its paths: an item is as wide as the list, never
+// wider, so the list does not scroll sideways and cut the file names off.
+class FitWidthDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+  }
+};
+
+// "/data/" names the folder "/data"; the root stays "/".
+std::string WithoutFinalSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
 }  // namespace
 
 CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
@@ -97,6 +119,7 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
   setFont(DialogFont());
   CreateControls();
   LoadControls();
+  CreateShortcuts();
 
   m_arrPatterns = BuildPatterns(kTypeDirect);
   m_cbStatType->addItems({QStringLiteral("直码"), QStringLiteral("三定"), QStringLiteral("二定")});
@@ -123,6 +146,8 @@ void CTallyDlg::CreateControls() {
   m_btnTally = Button(QStringLiteral("统计"), 1002, du.Rect(313, 14, 38, 14), this);
   Static(QStringLiteral("文件名"), 7, du.Rect(22, 36, 25, 8), this);
   m_lbFiles = Place(new QListWidget(this), Id(1003), du.Rect(20, 49, 185, 50));
+  m_lbFiles->setTextElideMode(Qt::ElideMiddle);
+  m_lbFiles->setItemDelegate(new FitWidthDelegate(m_lbFiles));
   m_edNumbers = TextBox(1004, du.Rect(208, 49, 216, 50), this);
   Static(QStringLiteral("号码"), 10, du.Rect(208, 38, 17, 8), this);
   m_edResult = TextBox(1005, du.Rect(19, 126, 405, 113), this);
@@ -131,12 +156,14 @@ void CTallyDlg::CreateControls() {
   auto* frame = Place(new QGroupBox(this), StaticName(14), du.Rect(13, 29, 417, 214));
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
   frame->lower();  // a frame only: it must not cover the controls inside it
-  Static(QStringLiteral("次数"), 15, du.Rect(313, 114, 17, 8), this);
-  m_edCountFrom = LineEdit(1007, du.Rect(331, 111, 20, 13), this);
+  // The bounds are wide enough for six digits: a load sets them to the
+  // number of files, which may run into the tens of thousands.
+  Static(QStringLiteral("次数"), 15, du.Rect(290, 113, 17, 8), this);
+  m_edCountFrom = LineEdit(1007, du.Rect(309, 110, 36, 13), this);
   m_spinFrom = Place(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, this), Id(1008),
-                     du.Rect(354, 111, 14, 13));
-  Static(QStringLiteral("至"), 18, du.Rect(371, 114, 9, 8), this);
-  m_edCountTo = LineEdit(1009, du.Rect(389, 110, 20, 13), this);
+                     du.Rect(346, 110, 14, 13));
+  Static(QStringLiteral("至"), 18, du.Rect(363, 113, 9, 8), this);
+  m_edCountTo = LineEdit(1009, du.Rect(373, 110, 36, 13), this);
   m_spinTo = Place(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, this), Id(1010),
                    du.Rect(410, 110, 14, 13));
   m_btnClear = Button(QStringLiteral("清空"), 1011, du.Rect(55, 36, 38, 12), this);
@@ -144,7 +171,7 @@ void CTallyDlg::CreateControls() {
   m_btnFolderPairs = Button(QStringLiteral("目录统计"), 1012, du.Rect(355, 13, 54, 14), this);
   m_btnFolderPairs->hide();
   m_chkShowCounts = Place(new QCheckBox(QStringLiteral("显示次数信息"), this), Id(1013),
-                          du.Rect(239, 111, 64, 10));
+                          du.Rect(218, 111, 64, 10));
   m_edCodeCount = LineEdit(1014, du.Rect(42, 245, 40, 14), this);
   Static(QStringLiteral("码数"), 25, du.Rect(16, 247, 25, 8), this);
   m_progress = Place(new QProgressBar(this), Id(1015), du.Rect(19, 101, 405, 6));
@@ -169,6 +196,40 @@ void CTallyDlg::CreateControls() {
   connect(m_btnSave, &QPushButton::clicked, this, &CTallyDlg::OnSave);
   connect(m_btnClear, &QPushButton::clicked, this, &CTallyDlg::OnClear);
   connect(m_btnFolderPairs, &QPushButton::clicked, this, &CTallyDlg::OnFolderPairs);
+  connect(m_edFolder, &QLineEdit::returnPressed, this, &CTallyDlg::OnFolderEntered);
+
+  // A menu key pressed in a control that has a menu of its own opens the
+  // window's menu all the same (see eventFilter).
+  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+void CTallyDlg::CreateShortcuts() {
+  BindKeys(m_btnBrowse, QStringLiteral("载入文件夹"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  BindKeys(m_btnTally, QStringLiteral("统计"),
+           {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  BindKeys(m_btnSave, QStringLiteral("保存统计结果"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  // Like the menu entry; OnFolderPairs itself refuses a second batch.
+  connect(AddWindowAction({kFolderPairsKeys}), &QAction::triggered, this,
+          &CTallyDlg::OnFolderPairs);
+  connect(AddWindowAction({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}),
+          &QAction::triggered, this, [this] { ShowContextMenu(KeyboardMenuPosition()); });
+}
+
+// The keys press the button from anywhere in the window, and only while it is
+// enabled; its tooltip names the first of them.
+void CTallyDlg::BindKeys(QPushButton* button, const QString& description,
+                         const QList<QKeySequence>& keys) {
+  connect(AddWindowAction(keys), &QAction::triggered, button, &QPushButton::click);
+  button->setToolTip(
+      QStringLiteral("%1 (%2)").arg(description, keys.first().toString(QKeySequence::NativeText)));
+}
+
+QAction* CTallyDlg::AddWindowAction(const QList<QKeySequence>& keys) {
+  auto* action = new QAction(this);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  addAction(action);
+  return action;
 }
 
 // The members' starting values onto the controls; the list is empty, so no
@@ -186,19 +247,50 @@ void CTallyDlg::LoadControls() {
 
 void CTallyDlg::OnBrowse() {
   const std::optional<std::string> folder =
-      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStartFolder());
-  if (!folder) return;
-  m_strFolder = *folder;
+      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStart());
+  if (folder) LoadFolder(*folder);
+}
+
+// Enter in 文件夹 loads a path typed there; the path a load put there is not
+// loaded again by a stray Enter.
+void CTallyDlg::OnFolderEntered() {
+  if (!m_edFolder->isModified() || m_edFolder->text().isEmpty()) return;
+  LoadFolder(PathBytes(m_edFolder->text()));
+}
+
+void CTallyDlg::LoadFolder(const std::string& folder) {
+  m_strFolder = WithoutFinalSlashes(folder);
   m_edFolder->setText(PathForDisplay(m_strFolder));
   LoadedFolder loaded = LoadNumberFiles(m_strFolder);
   for (LoadedFile& file : loaded.files) {
-    m_lbFiles->addItem(PathForDisplay(file.path));
+    // The list elides long paths; the tooltip shows the whole one.
+    auto* item = new QListWidgetItem(PathForDisplay(file.path), m_lbFiles);
+    item->setToolTip(item->text());
     m_arrFilePaths.push_back(std::move(file.path));
     m_arrFileTexts.push_back(std::move(file.text));
   }
-  for (const FileError& error : loaded.errors) m_prompter.Show(FailureMessage(error));
-  m_edCountFrom->setText(
-      QString::fromStdString(IntToText(static_cast<int>(m_arrFileTexts.size()))));
+  const bool listed =
+      std::none_of(loaded.errors.begin(), loaded.errors.end(),
+                   [](const FileError& e) { return e.failure == FileFailure::List; });
+  if (listed) m_strLastLoadedFolder = m_strFolder;
+  for (const FileError& error : loaded.errors) m_prompter.Show(FailureText(error));
+  SetRangeToLoadedCount();
+}
+
+// 次数 becomes the number of loaded files, so the first tally lists what
+// every file holds; 至 is raised to it where it was lower, so that the range
+// is never reversed and the tally never empty for that reason alone.
+void CTallyDlg::SetRangeToLoadedCount() {
+  const int loadedCount = static_cast<int>(m_arrFileTexts.size());
+  const QString count = QString::fromStdString(IntToText(loadedCount));
+  m_edCountFrom->setText(count);
+  if (ParseCountBound(m_edCountTo->text().toStdString()) < loadedCount) m_edCountTo->setText(count);
+}
+
+// The chooser opens where the user last loaded from in this run; before the
+// first load, at the program's usual start folder.
+std::string CTallyDlg::ChooserStart() const {
+  return m_strLastLoadedFolder.empty() ? ChooserStartFolder() : m_strLastLoadedFolder;
 }
 
 void CTallyDlg::OnSelchangeFiles() {
@@ -207,10 +299,13 @@ void CTallyDlg::OnSelchangeFiles() {
   m_edNumbers->setPlainText(TextForDisplay(m_arrFileTexts[row]));
 }
 
+// Empties the loaded set, and 号码 with it: it showed one of those files.
 void CTallyDlg::OnClear() {
   m_lbFiles->clear();
   m_arrFileTexts.clear();
   m_arrFilePaths.clear();
+  m_strNumbers.clear();
+  m_edNumbers->clear();
 }
 
 void CTallyDlg::OnTally() {
@@ -234,14 +329,12 @@ void CTallyDlg::OnTally() {
 }
 
 void CTallyDlg::OnSave() {
+  // A cancelled dialog is the user's choice, not a failure: nothing to tell.
   const std::optional<std::string> path = m_prompter.ChooseSaveFile("A.txt", "*.txt");
-  if (!path) {
-    m_prompter.Show("保存失败！");
-    return;
-  }
+  if (!path) return;
   // The tally's own bytes, not the edit's text, which may have been changed.
   if (const FileResult error = WriteTextFile(m_strResult, *path)) {
-    m_prompter.Show(FailureMessage(*error));
+    m_prompter.Show(FailureText(*error));
   }
 }
 
@@ -254,7 +347,7 @@ CountRange CTallyDlg::ReadCountRange() const {
 void CTallyDlg::OnFolderPairs() {
   if (IsFolderPairsRunning()) return;  // one batch at a time
   const std::optional<std::string> folder =
-      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStartFolder());
+      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStart());
   if (!folder) return;
 
   m_strAllResults.clear();
@@ -271,7 +364,9 @@ void CTallyDlg::OnFolderPairs() {
     AppendResultLine(path);
   };
   hooks.onFailure = [this, folder = *folder](const FileError& error) {
-    m_prompter.Show(FolderPairsFailureMessage(folder, error));
+    const std::string shownFolder = DisplayedError({FileFailure::List, folder, 0}).path;
+    m_prompter.Show(
+        FailureText(error, FolderPairsFailureMessage(shownFolder, DisplayedError(error))));
   };
   hooks.onFinished = [this](const FolderPairsOutcome& outcome) { OnFolderPairsFinished(outcome); };
   // The type and the range are taken once, so every pair file of the batch
@@ -340,8 +435,11 @@ void CTallyDlg::done(int result) {
 
 std::unique_ptr<QMenu> CTallyDlg::CreateContextMenu() {
   auto menu = std::make_unique<QMenu>(this);
-  menu->addAction(QStringLiteral("目录统计"), this, &CTallyDlg::OnFolderPairs)
-      ->setEnabled(!IsFolderPairsRunning());
+  QAction* pairs = menu->addAction(QStringLiteral("目录统计"), this, &CTallyDlg::OnFolderPairs);
+  pairs->setEnabled(!IsFolderPairsRunning());
+  // Shown beside the entry; the window's own action answers the key.
+  pairs->setShortcut(kFolderPairsKeys);
+  pairs->setShortcutContext(Qt::WidgetShortcut);
   menu->addSeparator();
   menu->addAction(QStringLiteral("关于 Vextora(&A)..."), this, &CTallyDlg::OnAbout);
   return menu;
@@ -363,8 +461,26 @@ void CTallyDlg::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void CTallyDlg::contextMenuEvent(QContextMenuEvent* event) {
-  CreateContextMenu()->exec(event->globalPos());
+void CTallyDlg::contextMenuEvent(QContextMenuEvent* event) { ShowContextMenu(event->globalPos()); }
+
+// The menu key gives the focused control a context menu event of its own on
+// some platforms (X11); the window's menu opens instead of the control's. A
+// right click still opens the control's menu.
+bool CTallyDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu &&
+      static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+    ShowContextMenu(KeyboardMenuPosition());
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CTallyDlg::ShowContextMenu(const QPoint& globalPos) { CreateContextMenu()->exec(globalPos); }
+
+// A menu opened from the keyboard appears over the focused control.
+QPoint CTallyDlg::KeyboardMenuPosition() const {
+  const QWidget* anchor = focusWidget() ? focusWidget() : this;
+  return anchor->mapToGlobal(anchor->rect().center());
 }
 
 }  // namespace vextora

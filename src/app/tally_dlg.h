@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QIcon>
+#include <QKeySequence>
+#include <QList>
 #include <QMenu>
 #include <cstdint>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "files/prompter.h"
 #include "stats/folder_pairs.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -40,12 +43,17 @@ class CTallyDlg : public QDialog {
   // Stops a running folder-pair batch after its current pair and waits for it.
   ~CTallyDlg() override;
 
-  // Commands of the window's buttons and list.
+  // Commands of the window's buttons and list. OnBrowse ("...") loads the
+  // folder chosen in the folder chooser with LoadFolder.
   void OnBrowse();
   void OnTally();
   void OnSelchangeFiles();
   void OnSave();
   void OnClear();
+
+  // Adds the "*.txt" files of folder to the loaded set, telling each failure;
+  // 次数 becomes the number of loaded files, and 至 at least that.
+  void LoadFolder(const std::string& folder);
 
   // "目录统计": after the folder chooser, runs the folder-pair batch over the
   // chosen folder on a worker thread and returns at once. Until it ends, the
@@ -54,8 +62,9 @@ class CTallyDlg : public QDialog {
   void OnFolderPairs();
   bool IsFolderPairsRunning() const { return m_pairsRun != nullptr; }
 
-  // The background's context menu: the commands without a visible button,
-  // then the about entry after a separator.
+  // The window's own menu: the commands without a visible button, then the
+  // about entry after a separator. A right click on the background opens it,
+  // and so do the Menu key and Shift+F10 from anywhere in the window.
   std::unique_ptr<QMenu> CreateContextMenu();
 
  signals:
@@ -84,6 +93,7 @@ class CTallyDlg : public QDialog {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // While a batch runs, closing (close box, Esc, "退出") stops it and the
   // window closes once it has ended: nothing is left half-done.
   void done(int result) override;
@@ -91,6 +101,14 @@ class CTallyDlg : public QDialog {
  private:
   void CreateControls();
   void LoadControls();
+  void CreateShortcuts();
+  void BindKeys(QPushButton* button, const QString& description, const QList<QKeySequence>& keys);
+  QAction* AddWindowAction(const QList<QKeySequence>& keys);
+  void OnFolderEntered();
+  void SetRangeToLoadedCount();
+  std::string ChooserStart() const;
+  void ShowContextMenu(const QPoint& globalPos);
+  QPoint KeyboardMenuPosition() const;
   void OnAbout();
   CountRange ReadCountRange() const;
   void SetPairsCommandsEnabled(bool enabled);
@@ -100,6 +118,7 @@ class CTallyDlg : public QDialog {
 
   Prompter& m_prompter;
   QIcon m_hIcon;
+  std::string m_strLastLoadedFolder;  // where the folder choosers start
 
   QComboBox* m_cbStatType = nullptr;
   QProgressBar* m_progress = nullptr;

@@ -16,10 +16,7 @@ FileError CliPrompter::Displayable(FileError error) {
 }
 
 void CliPrompter::Report(const FileError& error, const std::string& message) {
-  const std::string path = DisplayUtf8(error.path);
-  std::string detail = message.find(path) == std::string::npos ? path : std::string();
-  const std::string reason = FailureReason(error);
-  if (!reason.empty()) detail += detail.empty() ? reason : ": " + reason;
+  const std::string detail = FailureDetail(Displayable(error), message);
   Tell(detail.empty() ? message : message + " (" + detail + ")");
 }
 

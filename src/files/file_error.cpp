@@ -49,6 +49,13 @@ std::string FailureMessage(const FileError& error) {
   return {};
 }
 
+std::string FailureDetail(const FileError& shown, const std::string& message) {
+  std::string detail = message.find(shown.path) == std::string::npos ? shown.path : std::string();
+  const std::string reason = FailureReason(shown);
+  if (!reason.empty()) detail += detail.empty() ? reason : ": " + reason;
+  return detail;
+}
+
 std::string FailureReason(const FileError& error) {
   if (error.error == 0) return {};
   char buffer[256];

@@ -57,4 +57,9 @@ std::string FailureMessage(const FileError& error);
 // The system's reason for error.error (strerror), or empty when it has none.
 std::string FailureReason(const FileError& error);
 
+// What message, said of error, leaves out: the path unless message names it,
+// and the system's reason, as "<path>: <reason>"; empty when nothing is left
+// out. shown is error with its path as the message quotes it.
+std::string FailureDetail(const FileError& shown, const std::string& message);
+
 }  // namespace vextora

@@ -44,9 +44,10 @@ class PausingPrompter : public RecordingPrompter {
   }
 };
 
-// The message of a pair file that cannot be written because a folder has its name.
-std::string WriteFailedOverFolder() {
-  return "写入失败的原因是:" + std::to_string(vextora::FileCauseFromErrno(EISDIR));
+// The message of X_Y.txt, which cannot be written because a folder has its name.
+std::string WriteFailedOverFolder(const ScratchFolder& folder) {
+  return "写入失败的原因是:" + std::to_string(vextora::FileCauseFromErrno(EISDIR)) + "\n" +
+         folder / "X_Y.txt" + ": Is a directory";
 }
 
 // Every candidate of a type except the given ones, each followed by a space.
@@ -298,7 +299,7 @@ class FolderPairsDlgTest : public QObject {
     QVERIFY(f.RunPairs(folder.path()));
 
     QCOMPARE(f.prompter.messages,
-             (std::vector<std::string>{WriteFailedOverFolder(), kFolderPairsDoneMessage}));
+             (std::vector<std::string>{WriteFailedOverFolder(folder), kFolderPairsDoneMessage}));
     QVERIFY(std::filesystem::is_directory(folder / "X_Y.txt"));
     QCOMPARE(ReadBytes(folder / "X_Z.txt"), std::string("1234"));
     QCOMPARE(ReadBytes(folder / "Y_Z.txt"), std::string("1234"));
@@ -313,8 +314,8 @@ class FolderPairsDlgTest : public QObject {
     ScratchFolder folder;
     WriteThreeFoldersFirstPairBlocked(folder);
     f.SetRange("2", "2");
-    f.prompter.onShow = [&f](const std::string& text) {
-      if (text == WriteFailedOverFolder()) f.SetRange("9", "9");
+    f.prompter.onShow = [&](const std::string& text) {
+      if (text == WriteFailedOverFolder(folder)) f.SetRange("9", "9");
     };
     QVERIFY(f.RunPairs(folder.path()));
 
@@ -365,7 +366,7 @@ class FolderPairsDlgTest : public QObject {
     bool secondStartIgnored = false;
     QString title;
     f.prompter.onShow = [&](const std::string& text) {
-      if (text != WriteFailedOverFolder()) return;
+      if (text != WriteFailedOverFolder(folder)) return;
       sawRunning = f.dlg.IsFolderPairsRunning();
       sawDisabled = f.PairsCommandsDisabled();
       // The type, the range and the header box fed the batch; save did not.
@@ -439,7 +440,7 @@ class FolderPairsDlgTest : public QObject {
     f.prompter.yesNoAnswers.push_back(true);
     bool openWhileStopping = false;
     f.prompter.onShow = [&](const std::string& text) {
-      if (text != WriteFailedOverFolder()) return;
+      if (text != WriteFailedOverFolder(folder)) return;
       if (how == "close") f.dlg.close();
       if (how == "escape") QTest::keyClick(&f.dlg, Qt::Key_Escape);
       if (how == "quit") f.Control<QPushButton>("2")->click();
@@ -457,7 +458,7 @@ class FolderPairsDlgTest : public QObject {
     QCOMPARE(NamesIn(folder.path()), (std::set<std::string>{"X", "X_Y.txt", "Y", "Z"}));
     QCOMPARE(f.prompter.messages,
              (std::vector<std::string>{
-                 WriteFailedOverFolder(),
+                 WriteFailedOverFolder(folder),
                  "目录统计已停止：写出了 0 个目录对的结果文件，all_code.txt 未写出。"}));
   }
 
@@ -467,7 +468,7 @@ class FolderPairsDlgTest : public QObject {
     WriteThreeFoldersFirstPairBlocked(folder);
     f.prompter.yesNoAnswers.push_back(false);
     f.prompter.onShow = [&](const std::string& text) {
-      if (text == WriteFailedOverFolder()) f.dlg.close();
+      if (text == WriteFailedOverFolder(folder)) f.dlg.close();
     };
     QVERIFY(f.RunPairs(folder.path()));
 
@@ -475,7 +476,7 @@ class FolderPairsDlgTest : public QObject {
     QVERIFY(f.dlg.isVisible());
     QVERIFY(std::filesystem::exists(folder / "all_code.txt"));
     QCOMPARE(f.prompter.messages,
-             (std::vector<std::string>{WriteFailedOverFolder(), kFolderPairsDoneMessage}));
+             (std::vector<std::string>{WriteFailedOverFolder(folder), kFolderPairsDoneMessage}));
   }
 
   void destroyingTheWindowDuringTheBatchEndsIt() {
@@ -497,7 +498,7 @@ class FolderPairsDlgTest : public QObject {
     // and nothing after the running pair was written.
     QCoreApplication::processEvents();
     QCOMPARE(NamesIn(folder.path()), (std::set<std::string>{"X", "X_Y.txt", "Y", "Z"}));
-    QCOMPARE(prompter.messages, std::vector<std::string>{WriteFailedOverFolder()});
+    QCOMPARE(prompter.messages, std::vector<std::string>{WriteFailedOverFolder(folder)});
   }
 };
 

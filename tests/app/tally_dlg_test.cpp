@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -6,22 +7,30 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "app/about_box.h"
 #include "app/count_spin.h"
 #include "app/display_text.h"
 #include "app/tally_dlg.h"
 #include "files/int_to_text.h"
+#include "files/program_folder.h"
 #include "stats/occurrence_counter.h"
 #include "stats/patterns.h"
 #include "stats/report.h"
+#include "support/number_files.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 
@@ -29,6 +38,7 @@ using vextora::CTallyDlg;
 using vextora::testing::ReadBytes;
 using vextora::testing::RecordingPrompter;
 using vextora::testing::ScratchFolder;
+using vextora::testing::WriteNumberFiles;
 
 namespace {
 
@@ -59,9 +69,17 @@ struct Fixture {
     return widget;
   }
 
-  void LoadExamples() {
-    prompter.folderAnswers.push_back(kExamples);
+  void LoadExamples() { Load(kExamples); }
+
+  void Load(const std::string& folder) {
+    prompter.folderAnswers.push_back(folder);
     dlg.OnBrowse();
+  }
+
+  // Keys reach the window's shortcuts only while it is the active window.
+  bool Activate() {
+    dlg.activateWindow();
+    return QTest::qWaitForWindowActive(&dlg);
   }
 
   void Tally(int type, const QString& lower, const QString& upper, bool headers) {
@@ -78,6 +96,31 @@ vextora::TallyReport Expected(const CTallyDlg& dlg, int type, int lower, int upp
   const auto patterns = vextora::BuildPatterns(type);
   const auto counts = vextora::CountOccurrences(dlg.m_arrFileTexts, patterns);
   return vextora::BuildReport(patterns, counts, dlg.m_arrFileTexts.size(), lower, upper, headers);
+}
+
+// The system's reason for errno value error, as the messages quote it.
+std::string Reason(int error) { return std::strerror(error); }
+
+// The first entry of the popup menu that action opens; the menu is closed again.
+QString FirstEntryOfMenuOpenedBy(const std::function<void()>& action) {
+  QString entry;
+  bool looked = false;
+  auto look = [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      entry = menu->actions().value(0)->text();
+      menu->close();
+    }
+    looked = true;
+  };
+  // A menu that runs its own loop is seen from inside it; one that pops up and
+  // returns, right after. The timer goes with this function's locals.
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, look);
+  timer.start(0);
+  action();
+  if (!looked && QApplication::activePopupWidget()) look();
+  return QTest::qWaitFor([&] { return looked; }) ? entry : QString();
 }
 
 const std::string kHeader4 = "\xB3\xF6\xCF\xD6 4 \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
@@ -133,6 +176,18 @@ class TallyDlgTest : public QObject {
       QVERIFY2(f.dlg.rect().contains(control->geometry()), qPrintable(name));
       const bool hidden = name == "1" || name == "1012";
       QCOMPARE(control->isVisible(), !hidden);
+    }
+    // No control covers another; the frame only surrounds them.
+    for (qsizetype i = 0; i < names.size(); ++i) {
+      for (qsizetype j = i + 1; j < names.size(); ++j) {
+        auto* a = f.dlg.findChild<QWidget*>(names[i]);
+        auto* b = f.dlg.findChild<QWidget*>(names[j]);
+        if (!a->isVisible() || !b->isVisible() || a->objectName() == "static_14" ||
+            b->objectName() == "static_14")
+          continue;
+        QVERIFY2(!a->geometry().intersects(b->geometry()),
+                 qPrintable(names[i] + " and " + names[j]));
+      }
     }
     // Every static text fits its box, so none is clipped.
     for (QLabel* label : f.dlg.findChildren<QLabel*>()) {
@@ -225,17 +280,230 @@ class TallyDlgTest : public QObject {
     f.LoadExamples();
     f.prompter.folderAnswers.push_back(scratch / "vanished");
     f.dlg.OnBrowse();
-    QCOMPARE(f.prompter.messages, std::vector<std::string>{scratch / "vanished" + "不存在！"});
+    QCOMPARE(f.prompter.messages,
+             std::vector<std::string>{scratch / "vanished" + "不存在！\n" + Reason(ENOENT)});
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
   }
 
-  void aSaveThatFailsIsTold() {
+  // A file that lists but cannot be read keeps its place, and the message
+  // says which file and why.
+  void anUnreadableFileIsToldWithItsReason() {
+    Fixture f;
+    ScratchFolder scratch;
+    scratch.Write("a.txt", "1234");
+    QCOMPARE(::symlink("removed.txt", (scratch / "b.txt").c_str()), 0);
+    f.Load(scratch.path());
+    QCOMPARE(f.Control<QListWidget>("1003")->count(), 2);
+    QCOMPARE(f.prompter.messages,
+             std::vector<std::string>{scratch / "b.txt" + "不存在！\n" + Reason(ENOENT)});
+  }
+
+  void aSaveThatFailsNamesTheFileAndTheReason() {
     Fixture f;
     ScratchFolder scratch;
     f.Tally(0, "0", "0", false);
     f.prompter.saveAnswers.push_back(scratch / "missing/A.txt");
     f.dlg.OnSave();
-    QCOMPARE(f.prompter.messages, std::vector<std::string>{"写入失败的原因是:3"});
+    QCOMPARE(f.prompter.messages,
+             std::vector<std::string>{"写入失败的原因是:3\n" +
+                                      scratch / "missing/A.txt: " + Reason(ENOENT)});
+  }
+
+  // A load sets 次数 to the number of loaded files; 至 is raised to it where it
+  // was lower, so the first tally after a big load is not empty.
+  void loadSetsTheRangeToTheLoadedFiles_data() {
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QString>("upperBefore");
+    QTest::addColumn<QString>("upperAfter");
+    QTest::newRow("fewer files than 至") << 4 << QStringLiteral("100") << QStringLiteral("100");
+    QTest::newRow("as many as 至") << 100 << QStringLiteral("100") << QStringLiteral("100");
+    QTest::newRow("more files than 至") << 101 << QStringLiteral("100") << QStringLiteral("101");
+    QTest::newRow("至 above them") << 101 << QStringLiteral("400") << QStringLiteral("400");
+    QTest::newRow("typed 至 above them") << 101 << QStringLiteral("150x") << QStringLiteral("150x");
+    QTest::newRow("non-numeric 至") << 4 << QStringLiteral("many") << QStringLiteral("4");
+  }
+  void loadSetsTheRangeToTheLoadedFiles() {
+    QFETCH(int, files);
+    QFETCH(QString, upperBefore);
+    QFETCH(QString, upperAfter);
+    Fixture f;
+    ScratchFolder scratch;
+    WriteNumberFiles(scratch, files);
+    f.Control<QLineEdit>("1009")->setText(upperBefore);
+    f.Load(scratch.path());
+    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QString::number(files));
+    QCOMPARE(f.Control<QLineEdit>("1009")->text(), upperAfter);
+
+    f.dlg.OnTally();
+    QCOMPARE(f.dlg.m_strResult, std::string("1234 "));
+  }
+
+  void secondLoadRaisesTheRangeToAllLoadedFiles() {
+    Fixture f;
+    ScratchFolder first, second;
+    WriteNumberFiles(first, 60);
+    WriteNumberFiles(second, 60);
+    f.Load(first.path());
+    QCOMPARE(f.Control<QLineEdit>("1009")->text(), QStringLiteral("100"));
+    f.Load(second.path());
+    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("120"));
+    QCOMPARE(f.Control<QLineEdit>("1009")->text(), QStringLiteral("120"));
+  }
+
+  // A count as high as 100000 shows whole in 次数 and 至, not cut to its last digits.
+  void boundEditsShowSixDigits() {
+    Fixture f;
+    for (const char* name : {"1007", "1009"}) {
+      auto* edit = f.Control<QLineEdit>(name);
+      QStyleOptionFrame option;
+      option.initFrom(edit);
+      option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+      const QRect contents =
+          edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+      const int kTextMargin = 2;  // QLineEdit's own, on either side of the text
+      const int room = contents.width() - edit->textMargins().left() - edit->textMargins().right() -
+                       2 * kTextMargin;
+      QVERIFY2(edit->fontMetrics().horizontalAdvance(QStringLiteral("100000")) <= room, name);
+    }
+  }
+
+  // The list neither scrolls sideways nor cuts a deep path at its end: it
+  // elides the middle, and the tooltip holds the whole path.
+  void fileListElidesDeepPathsAndShowsThemWhole() {
+    Fixture f;
+    ScratchFolder scratch;
+    const std::string folder = "a-rather-long-folder-name/with/more/levels/below/it/than/fit";
+    scratch.Write(folder + "/1.txt", "1234");
+    scratch.Write(folder + "/2.txt", "5678");
+    f.Load(scratch / folder);
+    auto* list = f.Control<QListWidget>("1003");
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    for (int row = 0; row < list->count(); ++row) {
+      const QListWidgetItem* item = list->item(row);
+      QCOMPARE(item->text().toStdString(), f.dlg.m_arrFilePaths[row]);
+      QCOMPARE(item->toolTip(), item->text());
+      QVERIFY(list->fontMetrics().horizontalAdvance(item->text()) > list->viewport()->width());
+      QVERIFY(list->visualItemRect(item).width() <= list->viewport()->width());
+    }
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+  }
+
+  // Each chooser starts at the folder loaded last in this run, one that could
+  // not be listed not counting; before the first load, where it always did.
+  void choosersStartAtTheFolderLoadedLast() {
+    Fixture f;
+    ScratchFolder scratch;
+    f.LoadExamples();
+    f.dlg.OnBrowse();       // cancelled
+    f.dlg.OnFolderPairs();  // cancelled
+    f.Load(scratch / "vanished");
+    f.dlg.OnBrowse();
+    f.Load(scratch.path());
+    f.dlg.OnFolderPairs();
+    const std::vector<std::string> expected = {vextora::ChooserStartFolder(),
+                                               kExamples,
+                                               kExamples,
+                                               kExamples,
+                                               kExamples,
+                                               kExamples,
+                                               scratch.path()};
+    QCOMPARE(f.prompter.folderStarts, expected);
+  }
+
+  // A path typed into 文件夹 loads on Enter as if it had been chosen; one that
+  // is no folder is told. Enter on the path a load put there loads nothing again.
+  void typedFolderLoadsOnEnter() {
+    Fixture f;
+    ScratchFolder scratch;
+    const std::string file = scratch.Write("plain.txt", "1234");
+    auto* edit = f.Control<QLineEdit>("1000");
+    auto typeAndEnter = [edit](const std::string& path) {
+      edit->selectAll();
+      QTest::keyClicks(edit, vextora::PathForDisplay(path));
+      QTest::keyClick(edit, Qt::Key_Return);
+    };
+    typeAndEnter(kExamples + "/");
+    QCOMPARE(f.dlg.m_arrFilePaths, ExampleFiles());
+    QCOMPARE(edit->text().toStdString(), kExamples);
+    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("4"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(f.dlg.m_arrFilePaths.size(), std::size_t{4});
+    QVERIFY(f.prompter.messages.empty());
+
+    typeAndEnter(file);
+    QCOMPARE(f.prompter.messages, std::vector<std::string>{file + "不存在！\n" + Reason(ENOTDIR)});
+    QCOMPARE(f.dlg.m_arrFilePaths.size(), std::size_t{4});
+    QVERIFY(f.dlg.isVisible());
+  }
+
+  // Each command's keys work wherever the focus is, and its button's tooltip names them.
+  void shortcutsRunTheirCommands_data() {
+    QTest::addColumn<QString>("focus");
+    for (const char* focus : {"2", "1000", "1003", "1005", "1009", "1016"})
+      QTest::newRow(focus) << QString::fromLatin1(focus);
+  }
+  void shortcutsRunTheirCommands() {
+    QFETCH(QString, focus);
+    Fixture f;
+    ScratchFolder scratch;
+    QVERIFY(f.Activate());
+    f.Control<QWidget>(focus.toLatin1().constData())->setFocus();
+    auto press = [](int key) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    };
+    f.prompter.folderAnswers.push_back(kExamples);
+    press(Qt::Key_O);
+    QCOMPARE(f.dlg.m_arrFilePaths, ExampleFiles());
+    f.Control<QLineEdit>("1007")->setText(QStringLiteral("4"));
+    press(Qt::Key_Return);
+    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+    f.prompter.saveAnswers.push_back(scratch / "A.txt");
+    press(Qt::Key_S);
+    QCOMPARE(ReadBytes(scratch / "A.txt"), f.dlg.m_strResult);
+    press(Qt::Key_B);  // the batch's chooser, cancelled
+    QCOMPARE(f.prompter.folderStarts.size(), std::size_t{2});
+    QVERIFY(f.prompter.messages.empty());
+
+    QCOMPARE(f.Control<QPushButton>("1001")->toolTip(), QStringLiteral("载入文件夹 (Ctrl+O)"));
+    QCOMPARE(f.Control<QPushButton>("1002")->toolTip(), QStringLiteral("统计 (Ctrl+Return)"));
+    QCOMPARE(f.Control<QPushButton>("1006")->toolTip(), QStringLiteral("保存统计结果 (Ctrl+S)"));
+  }
+
+  // The Menu key and Shift+F10 open the window's menu from any control, also
+  // where the platform turns the Menu key into the control's own context
+  // menu event; a right click on an edit keeps the edit's menu.
+  void menuKeysOpenTheWindowsMenuAnywhere_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("how");
+    enum { kMenuKey, kShiftF10, kKeyboardEvent, kRightClick };
+    for (const char* focus : {"2", "1000", "1003", "1005", "1007", "1016"}) {
+      const QString name = QString::fromLatin1(focus);
+      QTest::addRow("Menu key in %s", focus) << name << int(kMenuKey);
+      QTest::addRow("Shift+F10 in %s", focus) << name << int(kShiftF10);
+      QTest::addRow("keyboard menu event in %s", focus) << name << int(kKeyboardEvent);
+    }
+    QTest::newRow("right click in 1000") << QStringLiteral("1000") << int(kRightClick);
+  }
+  void menuKeysOpenTheWindowsMenuAnywhere() {
+    QFETCH(QString, focus);
+    QFETCH(int, how);
+    Fixture f;
+    QVERIFY(f.Activate());
+    f.Control<QWidget>(focus.toLatin1().constData())->setFocus();
+    QWidget* target = QApplication::focusWidget();
+    const QString entry = FirstEntryOfMenuOpenedBy([how, target] {
+      const QPoint center = target->rect().center();
+      if (how == 0) QTest::keyClick(target, Qt::Key_Menu);
+      if (how == 1) QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+      if (how >= 2) {
+        QContextMenuEvent event(how == 2 ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse,
+                                center, target->mapToGlobal(center));
+        QApplication::sendEvent(target, &event);
+      }
+    });
+    QCOMPARE(entry == QStringLiteral("目录统计"), how != 3);
+    QVERIFY(!entry.isEmpty());
   }
 
   void tallyMatchesTheEngine_data() {
@@ -308,16 +576,17 @@ class TallyDlgTest : public QObject {
     QVERIFY(f.Control<QPlainTextEdit>("1005")->toPlainText().isEmpty());
   }
 
-  void clearEmptiesOnlyTheLoadedSet() {
+  // 号码 showed a file of the set, so it goes with it; the result stays.
+  void clearEmptiesTheLoadedSetAndItsShownText() {
     Fixture f;
     f.LoadExamples();
     f.Control<QListWidget>("1003")->setCurrentRow(0);
-    const QString shown = f.Control<QPlainTextEdit>("1004")->toPlainText();
+    QVERIFY(!f.Control<QPlainTextEdit>("1004")->toPlainText().isEmpty());
     f.Tally(0, "4", "4", false);
     f.Control<QPushButton>("1011")->click();
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 0);
     QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.m_arrFileTexts.empty());
-    QCOMPARE(f.Control<QPlainTextEdit>("1004")->toPlainText(), shown);
+    QVERIFY(f.Control<QPlainTextEdit>("1004")->toPlainText().isEmpty());
     QCOMPARE(f.Control<QLineEdit>("1000")->text().toStdString(), kExamples);
     QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
   }
@@ -345,11 +614,11 @@ class TallyDlgTest : public QObject {
     QCOMPARE(std::filesystem::file_size(path), std::uintmax_t{0});
   }
 
-  void cancelledSaveSaysSoAndWritesNothing() {
+  void cancelledSaveSaysNothing() {
     Fixture f;
     f.Tally(0, "0", "0", false);
     f.dlg.OnSave();  // no answer queued: the save dialog is cancelled
-    QCOMPARE(f.prompter.messages, std::vector<std::string>{"保存失败！"});
+    QVERIFY(f.prompter.messages.empty());
   }
 
   void spinStepsWithinItsRange_data() {
@@ -454,6 +723,7 @@ class TallyDlgTest : public QObject {
     const QList<QAction*> actions = menu->actions();
     QCOMPARE(actions.size(), 3);
     QCOMPARE(actions[0]->text(), QStringLiteral("目录统计"));
+    QCOMPARE(actions[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
     QVERIFY(actions[1]->isSeparator());
     QCOMPARE(actions[2]->text(), QStringLiteral("关于 Vextora(&A)..."));
 

@@ -15,6 +15,7 @@ class RecordingPrompter : public Prompter {
  public:
   std::vector<std::string> messages;
   std::vector<std::string> questions;
+  std::vector<std::string> folderStarts;  // each folder chooser's start folder
   std::deque<bool> yesNoAnswers;
   std::deque<std::optional<std::string>> folderAnswers;
   std::deque<std::optional<std::string>> saveAnswers;
@@ -27,7 +28,8 @@ class RecordingPrompter : public Prompter {
   }
 
   std::optional<std::string> ChooseFolder(const std::string&, const std::string&,
-                                          const std::string&) override {
+                                          const std::string& startFolder) override {
+    folderStarts.push_back(startFolder);
     return Pop(folderAnswers, std::optional<std::string>{});
   }
 

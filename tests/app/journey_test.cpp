@@ -1,0 +1,171 @@
+// A first-time user's journey through the real program on a real X server
+// (Xvfb), by keyboard alone: "vextora FOLDER FOLDER" loads both folders,
+// Ctrl+Return tallies, Ctrl+S saves through Qt's own file dialog, typed
+// into, and Esc closes. The saved bytes must be what the command line makes
+// of the same folders.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "app/display_text.h"
+#include "app/tally_app.h"
+#include "app/tally_dlg.h"
+#include "support/number_files.h"
+#include "support/scratch_folder.h"
+
+using vextora::CTallyApp;
+using vextora::CTallyDlg;
+using vextora::testing::ReadBytes;
+using vextora::testing::ScratchFolder;
+
+namespace {
+
+// Generous: a loaded machine or a sanitizer build may be slow, and every wait
+// ends as soon as its condition holds.
+constexpr int kTimeoutMs = 30000;
+constexpr int kGeneratedFiles = 120;
+constexpr int kExampleFiles = 4;
+
+const std::string kExamples = VEXTORA_EXAMPLES_DIR;
+
+// Closes the modal window a step was driving when the step failed, so that
+// the test fails instead of leaving it waiting for a person.
+class CloseOnFailure {
+ public:
+  ~CloseOnFailure() {
+    if (!QTest::currentTestFailed()) return;
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  }
+};
+
+}  // namespace
+
+class JourneyTest : public QObject {
+  Q_OBJECT
+
+ public:
+  JourneyTest(CTallyApp& app, std::string numbers, std::string saves)
+      : m_app(app), m_numbers(std::move(numbers)), m_saves(std::move(saves)) {}
+
+ private slots:
+  void loadTallyAndSaveByKeyboard() {
+    // The save dialog opens in the working folder, an empty one.
+    QVERIFY(QDir::setCurrent(QString::fromStdString(m_saves)));
+    QTimer::singleShot(0, this, [this] {
+      CloseOnFailure closer;
+      DriveMainWindow();
+    });
+    QCOMPARE(m_app.InitInstance(), 0);
+
+    const std::string saved = ReadBytes(m_saves + "/journey.txt");
+    QVERIFY(!saved.empty());
+    QCOMPARE(saved, CommandLineTally());
+  }
+
+ private:
+  // Runs inside the window's own loop, as the user would act on it.
+  void DriveMainWindow() {
+    CTallyDlg* dlg = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (dlg = qobject_cast<CTallyDlg*>(QApplication::activeModalWidget())) != nullptr, kTimeoutMs);
+    // No window manager runs on Xvfb: the test gives the window the focus one would.
+    dlg->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == dlg, kTimeoutMs);
+
+    // Both folders of the command line, in order, and a range that lists
+    // what all of them hold.
+    auto* list = dlg->findChild<QListWidget*>(QStringLiteral("1003"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), kGeneratedFiles + kExampleFiles, kTimeoutMs);
+    QCOMPARE(list->item(0)->text(), vextora::PathForDisplay(m_numbers + "/0000.txt"));
+    QVERIFY(list->item(kGeneratedFiles)->text().startsWith(vextora::PathForDisplay(kExamples)));
+    m_lower = Edit(*dlg, "1007")->text();
+    m_upper = Edit(*dlg, "1009")->text();
+    QCOMPARE(m_lower, QString::number(kGeneratedFiles + kExampleFiles));
+    QCOMPARE(m_upper, m_lower);
+
+    Press(Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(Edit(*dlg, "1014")->text(), QStringLiteral("1"));  // 1234, in every file
+
+    // The file dialog runs its own loop: it is driven from inside it.
+    QTimer::singleShot(0, this, [this] {
+      CloseOnFailure closer;
+      DriveSaveDialog();
+    });
+    Press(Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), dlg, kTimeoutMs);
+
+    Press(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg->isVisible(), kTimeoutMs);
+  }
+
+  void DriveSaveDialog() {
+    QFileDialog* dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr,
+        kTimeoutMs);
+    // Qt's own texts are in the window's language.
+    QCOMPARE(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text(),
+             QStringLiteral("取消"));
+    // The name box has the focus, with the proposed name in it.
+    auto* name = qobject_cast<QLineEdit*>(dialog->focusWidget());
+    QVERIFY(name);
+    QCOMPARE(name->text(), QStringLiteral("A.txt"));
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(name, QStringLiteral("journey"));  // the dialog adds ".txt"
+    QTest::keyClick(name, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), kTimeoutMs);
+  }
+
+  static QLineEdit* Edit(const CTallyDlg& dlg, const char* name) {
+    return dlg.findChild<QLineEdit*>(QString::fromLatin1(name));
+  }
+
+  static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+
+  // The built vextora-cli's result for the same folders and range.
+  std::string CommandLineTally() const {
+    QProcess cli;
+    cli.start(QStringLiteral(VEXTORA_CLI),
+              {QStringLiteral("tally"), QStringLiteral("--from"), m_lower, QStringLiteral("--to"),
+               m_upper, QString::fromStdString(m_numbers), QString::fromStdString(kExamples)});
+    if (!cli.waitForFinished(kTimeoutMs) || cli.exitCode() != 0) return "(vextora-cli failed)";
+    return cli.readAllStandardOutput().toStdString();
+  }
+
+  CTallyApp& m_app;
+  const std::string m_numbers;
+  const std::string m_saves;
+  QString m_lower;
+  QString m_upper;
+};
+
+int main(int argc, char** argv) {
+  // The folders exist before the program starts, as a user's would.
+  ScratchFolder numbers;
+  ScratchFolder saves;
+  vextora::testing::WriteNumberFiles(numbers, kGeneratedFiles);
+
+  // "vextora -style Fusion NUMBERS EXAMPLES": Qt's own option is Qt's, the rest are folders.
+  std::vector<std::string> arguments = {argv[0], "-style", "Fusion", numbers.path(), kExamples};
+  std::vector<char*> programArgv;
+  for (std::string& argument : arguments) programArgv.push_back(argument.data());
+  programArgv.push_back(nullptr);
+  int programArgc = static_cast<int>(arguments.size());
+  CTallyApp app(programArgc, programArgv.data());
+
+  JourneyTest test(app, numbers.path(), saves.path());
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "journey_test.moc"
