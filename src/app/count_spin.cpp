@@ -37,10 +37,13 @@ CountSpin::CountSpin(QLineEdit* buddy, int minimum, int maximum, QWidget* parent
 }
 
 void CountSpin::StepBy(int delta) {
-  const int current = ParseCountBound(m_buddy->text().toStdString());
   // Widened so that a typed bound near the int limits cannot overflow.
-  const long long next =
-      std::clamp<long long>(static_cast<long long>(current) + delta, m_minimum, m_maximum);
+  const long long current = ParseCountBound(m_buddy->text().toStdString());
+  long long next = std::clamp<long long>(current + delta, m_minimum, m_maximum);
+  // A bound beyond the arrows' range (typed, or set by a load of more files)
+  // steps by one towards it and never jumps to its edge.
+  if (current > m_maximum) next = delta > 0 ? current : current + delta;
+  if (current < m_minimum) next = delta < 0 ? current : current + delta;
   m_buddy->setText(QString::fromStdString(IntToText(static_cast<int>(next))));
 }
 

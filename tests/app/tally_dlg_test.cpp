@@ -636,6 +636,11 @@ class TallyDlgTest : public QObject {
                                << QStringLiteral("400");
     QTest::newRow("down from 100") << QStringLiteral("1009") << QStringLiteral("100")
                                    << int(Qt::Key_Down) << QStringLiteral("99");
+    // 至 after a load of 500 files: the arrows step from there, not from 400.
+    QTest::newRow("down from beyond 400") << QStringLiteral("1009") << QStringLiteral("500")
+                                          << int(Qt::Key_Down) << QStringLiteral("499");
+    QTest::newRow("up beyond 400 stays") << QStringLiteral("1009") << QStringLiteral("500")
+                                         << int(Qt::Key_Up) << QStringLiteral("500");
     QTest::newRow("non-numeric counts as 0") << QStringLiteral("1007") << QStringLiteral("abc")
                                              << int(Qt::Key_Up) << QStringLiteral("1");
     QTest::newRow("leading number read") << QStringLiteral("1007") << QStringLiteral("12abc")
