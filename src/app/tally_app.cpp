@@ -2,6 +2,8 @@
 
 #include <QLibraryInfo>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
 
 #include "app/app_icon.h"
 #include "app/dialog_units.h"
@@ -12,10 +14,26 @@ namespace vextora {
 
 namespace {
 
+constexpr const char* kUsage =
+    "Usage: vextora [FOLDER]...\n"
+    "Opens the window and loads the \"*.txt\" files of each FOLDER, in order.\n"
+    "A FOLDER whose name starts with \"-\" goes after \"--\".\n";
+
 std::vector<std::string> ArgumentsAfterProgram(int argc, char** argv) {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
   return arguments;
+}
+
+// Takes -h or --help out of arguments (and the "--" that ends options);
+// true when help was asked for.
+bool TakeHelpOption(std::vector<std::string>& arguments) {
+  const auto end = std::find(arguments.begin(), arguments.end(), "--");
+  const bool asked = std::any_of(arguments.begin(), end, [](const std::string& argument) {
+    return argument == "-h" || argument == "--help";
+  });
+  if (end != arguments.end()) arguments.erase(end);
+  return asked;
 }
 
 }  // namespace
@@ -23,7 +41,9 @@ std::vector<std::string> ArgumentsAfterProgram(int argc, char** argv) {
 // QApplication is built first and has taken its options out of argc and argv
 // by the time the folders are read.
 CTallyApp::CTallyApp(int& argc, char** argv)
-    : QApplication(argc, argv), m_startFolders(ArgumentsAfterProgram(argc, argv)) {
+    : QApplication(argc, argv),
+      m_startFolders(ArgumentsAfterProgram(argc, argv)),
+      m_helpAsked(TakeHelpOption(m_startFolders)) {
   // The message boxes and choosers share the window's font, so their
   // Chinese texts render too.
   setFont(DialogFont());
@@ -38,6 +58,10 @@ CTallyApp::CTallyApp(int& argc, char** argv)
 }
 
 int CTallyApp::InitInstance() {
+  if (m_helpAsked) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   QtPrompter prompter;
   CTallyDlg dialog(prompter);
   // Once the window is up and modal, so that what a load tells is shown over it.

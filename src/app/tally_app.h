@@ -14,7 +14,8 @@ class CTallyApp : public QApplication {
 
  public:
   // Qt takes its own options out of argv first; every argument left is a
-  // folder to load at start, in order: "vextora FOLDER...".
+  // folder to load at start, in order: "vextora FOLDER...", except -h and
+  // --help before a "--", which print the usage instead of opening the window.
   CTallyApp(int& argc, char** argv);
 
   // Runs the main window; the exit code of the process.
@@ -23,6 +24,7 @@ class CTallyApp : public QApplication {
  private:
   QTranslator m_qtTranslator;
   std::vector<std::string> m_startFolders;  // bytes as the command line gave them
+  bool m_helpAsked = false;
 };
 
 }  // namespace vextora
