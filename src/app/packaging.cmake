@@ -13,8 +13,11 @@ endforeach()
 install(FILES resources/icons/vextora.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${VEXTORA_APP_ID}.svg)
+# Where Debian looks for a package's licence.
+install(FILES resources/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vextora)
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_NAME vextora)
 set(CPACK_PACKAGE_VENDOR "Vextora")
 set(CPACK_PACKAGE_CONTACT "Vextora developers <vextora@users.noreply.github.com>")
