@@ -4,8 +4,8 @@
 
 namespace vextora {
 
-nlohmann::json JsonText(std::string_view bytes) { return DisplayUtf8(bytes); }
+nlohmann::ordered_json JsonText(std::string_view bytes) { return DisplayUtf8(bytes); }
 
-std::string JsonDocument(const nlohmann::json& document) { return document.dump() + '\n'; }
+std::string JsonDocument(const nlohmann::ordered_json& document) { return document.dump() + '\n'; }
 
 }  // namespace vextora
