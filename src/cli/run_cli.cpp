@@ -2,22 +2,41 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "cli/cli_prompter.h"
 #include "cli/pairs_command.h"
+#include "cli/report_formats.h"
 #include "cli/tally_command.h"
+#include "cli/type_names.h"
 
 namespace vextora {
 
 namespace {
 
-const std::map<std::string, int> kTypeNames = {
-    {"direct", kTypeDirect}, {"three", kTypeThreeFixed}, {"two", kTypeTwoFixed}};
+// The position of text among names, or names.size() when it is none of them.
+template <std::size_t N>
+std::size_t IndexOfName(const std::array<std::string_view, N>& names, std::string_view text) {
+  return static_cast<std::size_t>(std::find(names.begin(), names.end(), text) - names.begin());
+}
+
+// Takes exactly one of names, and says which ones when given another.
+template <std::size_t N>
+CLI::Validator OneOf(const std::array<std::string_view, N>& names) {
+  return CLI::Validator(
+      [&names](std::string& text) {
+        if (IndexOfName(names, text) < N) return std::string();
+        std::string reason = "\"" + text + "\" is not one of ";
+        for (std::size_t i = 0; i < N; ++i) reason.append(i == 0 ? "" : ", ").append(names[i]);
+        return reason;
+      },
+      "");
+}
 
 // A count bound: an optional sign and decimal digits, nothing else, within int.
 std::optional<int> ParseWholeNumber(const std::string& text) {
@@ -38,13 +57,6 @@ const CLI::Validator kWholeNumber(
     },
     "");
 
-const CLI::Validator kTypeName(
-    [](std::string& text) {
-      return kTypeNames.contains(text) ? std::string()
-                                       : "\"" + text + "\" is not one of direct, three, two";
-    },
-    "");
-
 // One "/" at the end is dropped, so paths come out as folder + "/" + name; the
 // root stays as it is.
 std::string FolderArgument(std::string folder) {
@@ -55,6 +67,7 @@ std::string FolderArgument(std::string folder) {
 // The option texts as typed, converted once the parse has succeeded.
 struct ParsedArgs {
   std::string type = "direct";
+  std::string format = "text";
   std::string from;
   std::string to;
   bool headers = false;
@@ -68,7 +81,7 @@ void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& f
   command
       .add_option("--type", parsed.type,
                   "Statistic type: direct (直码, default), three (三定), two (二定)")
-      ->check(kTypeName)
+      ->check(OneOf(kTypeNames))
       ->type_name("direct|three|two");
   command.add_option("--from", parsed.from, fromHelp)->check(kWholeNumber)->type_name("N");
   command.add_option("--to", parsed.to, toHelp)->check(kWholeNumber)->type_name("N");
@@ -76,10 +89,11 @@ void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& f
 
 TallyCommand MakeTally(const CLI::App& command, const ParsedArgs& parsed) {
   TallyCommand tally;
-  tally.typeIndex = kTypeNames.at(parsed.type);
+  tally.typeIndex = static_cast<int>(IndexOfName(kTypeNames, parsed.type));
   if (command.count("--from") > 0) tally.lower = ParseWholeNumber(parsed.from);
   if (command.count("--to") > 0) tally.upper = ParseWholeNumber(parsed.to);
   tally.showHeaders = parsed.headers;
+  tally.format = static_cast<ReportFormat>(IndexOfName(kReportFormatNames, parsed.format));
   if (command.count("--output") > 0) tally.outputPath = parsed.output;
   std::transform(parsed.folders.begin(), parsed.folders.end(), std::back_inserter(tally.folders),
                  FolderArgument);
@@ -88,7 +102,7 @@ TallyCommand MakeTally(const CLI::App& command, const ParsedArgs& parsed) {
 
 PairsCommand MakePairs(const CLI::App& command, const ParsedArgs& parsed) {
   PairsCommand pairs;
-  pairs.typeIndex = kTypeNames.at(parsed.type);
+  pairs.typeIndex = static_cast<int>(IndexOfName(kTypeNames, parsed.type));
   if (command.count("--from") > 0) pairs.range.lower = *ParseWholeNumber(parsed.from);
   if (command.count("--to") > 0) pairs.range.upper = *ParseWholeNumber(parsed.to);
   pairs.folder = FolderArgument(parsed.folder);
@@ -96,7 +110,7 @@ PairsCommand MakePairs(const CLI::App& command, const ParsedArgs& parsed) {
 }
 
 const std::set<std::string> kCommands = {"tally", "pairs"};
-const std::set<std::string> kValueOptions = {"--type", "--from", "--to", "--output"};
+const std::set<std::string> kValueOptions = {"--type", "--from", "--to", "--format", "--output"};
 const std::set<std::string> kFlags = {"--headers", "-h", "--help"};
 
 // What the parser would get wrong or say unhelpfully: a word that names no
@@ -135,6 +149,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                   "Highest occurrence count listed (default: 100, or the number of files when "
                   "more)");
   tally->add_flag("--headers", parsed.headers, "Put a header line over each count's group");
+  tally
+      ->add_option("--format", parsed.format,
+                   "Result format: text (the window's bytes, default), csv (code,files rows), "
+                   "json (the groups and the range)")
+      ->check(OneOf(kReportFormatNames))
+      ->type_name("text|csv|json");
   tally->add_option("--output", parsed.output, "Write the result to FILE instead of stdout")
       ->type_name("FILE");
   tally->add_option("FOLDER", parsed.folders, "Folders of number files")->required();

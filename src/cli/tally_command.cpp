@@ -31,6 +31,21 @@ std::vector<std::string> ListFiles(const std::vector<std::string>& folders,
   return paths;
 }
 
+// The text is the window's own; the other formats carry the groups it lists.
+std::string FormatResult(const TallyCommand& command, const TallyReport& report,
+                         std::size_t fileCount, int lower, int upper) {
+  switch (command.format) {
+    case ReportFormat::Text:
+      return report.text;
+    case ReportFormat::Csv:
+      return TallyCsv(ListedGroups(report, lower, upper));
+    case ReportFormat::Json:
+      return TallyJson({command.typeIndex, fileCount, lower, upper, report.codeCount,
+                        ListedGroups(report, lower, upper)});
+  }
+  return report.text;
+}
+
 }  // namespace
 
 int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompter) {
@@ -51,8 +66,9 @@ int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompt
   prompter.EndProgress();
   for (const FileError& failure : failures) prompter.Report(failure);
 
-  const FileResult written = command.outputPath ? WriteTextFile(report.text, *command.outputPath)
-                                                : WriteStandardOutput(out, report.text);
+  const std::string result = FormatResult(command, report, counted.fileCount, lower, upper);
+  const FileResult written = command.outputPath ? WriteTextFile(result, *command.outputPath)
+                                                : WriteStandardOutput(out, result);
   if (written) {
     prompter.Report(*written);
     failures.push_back(*written);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "stats/patterns.h"
+
+namespace vextora {
+
+// The statistic types as `--type` takes them and JSON results name them,
+// indexed by type (kTypeDirect, kTypeThreeFixed, kTypeTwoFixed).
+inline constexpr std::array<std::string_view, 3> kTypeNames = {"direct", "three", "two"};
+static_assert(kTypeNames.size() == kTypeTwoFixed + 1);
+
+}  // namespace vextora
