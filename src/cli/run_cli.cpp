@@ -8,16 +8,16 @@
 #include <optional>
 #include <set>
 
+#include "cli/check_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/pairs_command.h"
 #include "cli/tally_command.h"
+#include "cli/type_names.h"
+#include "stats/draw_candidates.h"
 
 namespace vextora {
 
 namespace {
-
-const std::map<std::string, int> kTypeNames = {
-    {"direct", kTypeDirect}, {"three", kTypeThreeFixed}, {"two", kTypeTwoFixed}};
 
 // A count bound: an optional sign and decimal digits, nothing else, within int.
 std::optional<int> ParseWholeNumber(const std::string& text) {
@@ -40,8 +40,20 @@ const CLI::Validator kWholeNumber(
 
 const CLI::Validator kTypeName(
     [](std::string& text) {
-      return kTypeNames.contains(text) ? std::string()
-                                       : "\"" + text + "\" is not one of direct, three, two";
+      return TypeIndexByName(text) ? std::string()
+                                   : "\"" + text + "\" is not one of direct, three, two";
+    },
+    "");
+
+const CLI::Validator kFormatName(
+    [](std::string& text) {
+      return OutputFormatByName(text) ? std::string() : "\"" + text + "\" is not one of text, json";
+    },
+    "");
+
+const CLI::Validator kDrawNumber(
+    [](std::string& text) {
+      return IsDrawNumber(text) ? std::string() : "\"" + text + "\" is not four digits";
     },
     "");
 
@@ -61,6 +73,8 @@ struct ParsedArgs {
   std::string output;
   std::vector<std::string> folders;
   std::string folder;
+  std::string draw;
+  std::string format = "text";
 };
 
 void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& fromHelp,
@@ -76,7 +90,7 @@ void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& f
 
 TallyCommand MakeTally(const CLI::App& command, const ParsedArgs& parsed) {
   TallyCommand tally;
-  tally.typeIndex = kTypeNames.at(parsed.type);
+  tally.typeIndex = *TypeIndexByName(parsed.type);
   if (command.count("--from") > 0) tally.lower = ParseWholeNumber(parsed.from);
   if (command.count("--to") > 0) tally.upper = ParseWholeNumber(parsed.to);
   tally.showHeaders = parsed.headers;
@@ -88,15 +102,34 @@ TallyCommand MakeTally(const CLI::App& command, const ParsedArgs& parsed) {
 
 PairsCommand MakePairs(const CLI::App& command, const ParsedArgs& parsed) {
   PairsCommand pairs;
-  pairs.typeIndex = kTypeNames.at(parsed.type);
+  pairs.typeIndex = *TypeIndexByName(parsed.type);
   if (command.count("--from") > 0) pairs.range.lower = *ParseWholeNumber(parsed.from);
   if (command.count("--to") > 0) pairs.range.upper = *ParseWholeNumber(parsed.to);
   pairs.folder = FolderArgument(parsed.folder);
   return pairs;
 }
 
-const std::set<std::string> kCommands = {"tally", "pairs"};
-const std::set<std::string> kValueOptions = {"--type", "--from", "--to", "--output"};
+CheckCommand MakeCheck(const CLI::App& command, const ParsedArgs& parsed) {
+  CheckCommand check;
+  check.draw = parsed.draw;
+  check.typeIndex = *TypeIndexByName(parsed.type);
+  if (command.count("--from") > 0) check.lower = ParseWholeNumber(parsed.from);
+  if (command.count("--to") > 0) check.upper = ParseWholeNumber(parsed.to);
+  check.format = *OutputFormatByName(parsed.format);
+  std::transform(parsed.folders.begin(), parsed.folders.end(), std::back_inserter(check.folders),
+                 FolderArgument);
+  return check;
+}
+
+void AddFormat(CLI::App& command, ParsedArgs& parsed) {
+  command.add_option("--format", parsed.format, "Result as text (default) or json")
+      ->check(kFormatName)
+      ->type_name("text|json");
+}
+
+const std::set<std::string> kCommands = {"tally", "pairs", "check"};
+const std::set<std::string> kValueOptions = {"--type",   "--from", "--to",
+                                             "--output", "--draw", "--format"};
 const std::set<std::string> kFlags = {"--headers", "-h", "--help"};
 
 // What the parser would get wrong or say unhelpfully: a word that names no
@@ -146,13 +179,32 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                   "Highest occurrence count listed (default: 100)");
   pairs->add_option("FOLDER", parsed.folder, "Folder whose sub-folders are paired")->required();
 
-  for (CLI::App* command : {&app, tally, pairs}) {
+  CLI::App* check = app.add_subcommand(
+      "check",
+      "Where the candidates of a drawn number stand in the tally of the folders' \"*.txt\" "
+      "files, and which files hold them");
+  check->add_option("--draw", parsed.draw, "The drawn number, four digits")
+      ->required()
+      ->check(kDrawNumber)
+      ->type_name("NUMBER");
+  AddTypeAndRange(*check, parsed,
+                  "Lowest count tally would list (default: the number of files); marks "
+                  "\"listed\"",
+                  "Highest count tally would list (default: 100, or the number of files when "
+                  "more)");
+  AddFormat(*check, parsed);
+  check->add_option("FOLDER", parsed.folders, "Folders of number files")->required();
+
+  const std::map<std::string, const CLI::App*> commands = {
+      {"tally", tally}, {"pairs", pairs}, {"check", check}};
+  for (CLI::App* command : {&app, tally, pairs, check}) {
     command->footer("Exit status: 0 done, 1 a file could not be read or written, 2 usage error.");
   }
 
   if (const std::optional<std::string> reason = MisreadWord(args)) {
     // A sub-command's help names the program only when given it.
-    const CLI::App* command = args[0] == "pairs" ? pairs : args[0] == "tally" ? tally : nullptr;
+    const auto named = commands.find(args[0]);
+    const CLI::App* command = named != commands.end() ? named->second : nullptr;
     err << "vextora-cli: " << *reason << '\n'
         << (command != nullptr ? command->help(app.get_name()) : app.help());
     return kExitUsage;
@@ -170,6 +222,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   CliPrompter prompter(err, environment.errIsTerminal);
   if (tally->parsed()) return RunTally(MakeTally(*tally, parsed), out, prompter);
+  if (check->parsed()) return RunCheck(MakeCheck(*check, parsed), out, prompter);
   return RunPairs(MakePairs(*pairs, parsed), out, prompter);
 }
 
