@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 
+#include "cli/backtest_command.h"
 #include "cli/check_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/pairs_command.h"
@@ -75,15 +76,20 @@ struct ParsedArgs {
   std::string folder;
   std::string draw;
   std::string format = "text";
+  std::string draws;
 };
 
-void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& fromHelp,
-                     const std::string& toHelp) {
+void AddType(CLI::App& command, ParsedArgs& parsed) {
   command
       .add_option("--type", parsed.type,
                   "Statistic type: direct (直码, default), three (三定), two (二定)")
       ->check(kTypeName)
       ->type_name("direct|three|two");
+}
+
+void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& fromHelp,
+                     const std::string& toHelp) {
+  AddType(command, parsed);
   command.add_option("--from", parsed.from, fromHelp)->check(kWholeNumber)->type_name("N");
   command.add_option("--to", parsed.to, toHelp)->check(kWholeNumber)->type_name("N");
 }
@@ -121,15 +127,24 @@ CheckCommand MakeCheck(const CLI::App& command, const ParsedArgs& parsed) {
   return check;
 }
 
+BacktestCommand MakeBacktest(const ParsedArgs& parsed) {
+  BacktestCommand backtest;
+  backtest.drawsPath = parsed.draws;
+  backtest.typeIndex = *TypeIndexByName(parsed.type);
+  backtest.format = *OutputFormatByName(parsed.format);
+  backtest.root = FolderArgument(parsed.folder);
+  return backtest;
+}
+
 void AddFormat(CLI::App& command, ParsedArgs& parsed) {
   command.add_option("--format", parsed.format, "Result as text (default) or json")
       ->check(kFormatName)
       ->type_name("text|json");
 }
 
-const std::set<std::string> kCommands = {"tally", "pairs", "check"};
-const std::set<std::string> kValueOptions = {"--type",   "--from", "--to",
-                                             "--output", "--draw", "--format"};
+const std::set<std::string> kCommands = {"tally", "pairs", "check", "backtest"};
+const std::set<std::string> kValueOptions = {"--type", "--from",   "--to",   "--output",
+                                             "--draw", "--format", "--draws"};
 const std::set<std::string> kFlags = {"--headers", "-h", "--help"};
 
 // What the parser would get wrong or say unhelpfully: a word that names no
@@ -195,9 +210,20 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   AddFormat(*check, parsed);
   check->add_option("FOLDER", parsed.folders, "Folders of number files")->required();
 
+  CLI::App* backtest = app.add_subcommand(
+      "backtest",
+      "For each period sub-folder of ROOT that has a draw, where the draw's candidates stood, "
+      "and how often each forecaster's file held one");
+  backtest->add_option("--draws", parsed.draws, "\"PERIOD NUMBER\" lines, one per period")
+      ->required()
+      ->type_name("FILE");
+  AddType(*backtest, parsed);
+  AddFormat(*backtest, parsed);
+  backtest->add_option("ROOT", parsed.folder, "Folder of period sub-folders")->required();
+
   const std::map<std::string, const CLI::App*> commands = {
-      {"tally", tally}, {"pairs", pairs}, {"check", check}};
-  for (CLI::App* command : {&app, tally, pairs, check}) {
+      {"tally", tally}, {"pairs", pairs}, {"check", check}, {"backtest", backtest}};
+  for (CLI::App* command : {&app, tally, pairs, check, backtest}) {
     command->footer("Exit status: 0 done, 1 a file could not be read or written, 2 usage error.");
   }
 
@@ -223,6 +249,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   CliPrompter prompter(err, environment.errIsTerminal);
   if (tally->parsed()) return RunTally(MakeTally(*tally, parsed), out, prompter);
   if (check->parsed()) return RunCheck(MakeCheck(*check, parsed), out, prompter);
+  if (backtest->parsed()) return RunBacktestCommand(MakeBacktest(parsed), out, prompter);
   return RunPairs(MakePairs(*pairs, parsed), out, prompter);
 }
 
