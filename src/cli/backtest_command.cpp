@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/json_output.h"
 #include "cli/run_cli.h"
 #include "cli/standard_output.h"
 #include "cli/text_table.h"
@@ -52,7 +53,7 @@ std::string BacktestJson(const BacktestCommand& command, const BacktestResult& r
   for (const RankCount& r : result.rankHistogram) {
     histogram.push_back({{"rank", r.rank}, {"periods", r.periods}});
   }
-  return JsonDocument({{"type", TypeName(command.typeIndex)},
+  return JsonDocument({{"type", kTypeNames[command.typeIndex]},
                        {"periods", std::move(periods)},
                        {"forecasters", std::move(forecasters)},
                        {"rank_histogram", std::move(histogram)}});
@@ -93,9 +94,9 @@ std::string HistogramTable(const BacktestResult& result) {
 }
 
 std::string BacktestText(const BacktestCommand& command, const BacktestResult& result) {
-  return "回测（" + TypeTitle(command.typeIndex) + "），" + std::to_string(result.periods.size()) +
-         " 期有开奖号码\n\n" + PeriodTable(result) + "\n" + ForecasterTable(result) + "\n" +
-         HistogramTable(result);
+  return "回测（" + std::string(kTypeTitles[command.typeIndex]) + "），" +
+         std::to_string(result.periods.size()) + " 期有开奖号码\n\n" + PeriodTable(result) + "\n" +
+         ForecasterTable(result) + "\n" + HistogramTable(result);
 }
 
 void TellUnmatched(const BacktestResult& result, CliPrompter& prompter) {

@@ -1,6 +1,7 @@
 #include "cli/check_command.h"
 
 #include "cli/folder_files.h"
+#include "cli/json_output.h"
 #include "cli/run_cli.h"
 #include "cli/standard_output.h"
 #include "cli/tally_command.h"
@@ -55,13 +56,14 @@ std::string CheckJson(const CheckCommand& command, const CheckResult& result) {
                           {"paths", std::move(paths)}});
   }
   return JsonDocument({{"draw", command.draw},
-                       {"type", TypeName(command.typeIndex)},
+                       {"type", kTypeNames[command.typeIndex]},
                        {"files", result.fileCount},
                        {"candidates", std::move(candidates)}});
 }
 
 std::string CheckText(const CheckCommand& command, const CheckResult& result) {
-  std::string text = "开奖号码 " + command.draw + "（" + TypeTitle(command.typeIndex) + "），共 " +
+  std::string text = "开奖号码 " + command.draw + "（" +
+                     std::string(kTypeTitles[command.typeIndex]) + "），共 " +
                      std::to_string(result.fileCount) + " 个文件\n";
   for (const CheckedCandidate& c : result.candidates) {
     text += c.standing.candidate + "  出现于 " + std::to_string(c.standing.files) + " 个文件  第 " +

@@ -2,16 +2,18 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
-#include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 #include "cli/backtest_command.h"
 #include "cli/check_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/pairs_command.h"
+#include "cli/report_formats.h"
 #include "cli/tally_command.h"
 #include "cli/type_names.h"
 #include "stats/draw_candidates.h"
@@ -19,6 +21,25 @@
 namespace vextora {
 
 namespace {
+
+// The position of text among names, or names.size() when it is none of them.
+template <std::size_t N>
+std::size_t IndexOfName(const std::array<std::string_view, N>& names, std::string_view text) {
+  return static_cast<std::size_t>(std::find(names.begin(), names.end(), text) - names.begin());
+}
+
+// Takes exactly one of names, and says which ones when given another.
+template <std::size_t N>
+CLI::Validator OneOf(const std::array<std::string_view, N>& names) {
+  return CLI::Validator(
+      [&names](std::string& text) {
+        if (IndexOfName(names, text) < N) return std::string();
+        std::string reason = "\"" + text + "\" is not one of ";
+        for (std::size_t i = 0; i < N; ++i) reason.append(i == 0 ? "" : ", ").append(names[i]);
+        return reason;
+      },
+      "");
+}
 
 // A count bound: an optional sign and decimal digits, nothing else, within int.
 std::optional<int> ParseWholeNumber(const std::string& text) {
@@ -39,19 +60,6 @@ const CLI::Validator kWholeNumber(
     },
     "");
 
-const CLI::Validator kTypeName(
-    [](std::string& text) {
-      return TypeIndexByName(text) ? std::string()
-                                   : "\"" + text + "\" is not one of direct, three, two";
-    },
-    "");
-
-const CLI::Validator kFormatName(
-    [](std::string& text) {
-      return OutputFormatByName(text) ? std::string() : "\"" + text + "\" is not one of text, json";
-    },
-    "");
-
 const CLI::Validator kDrawNumber(
     [](std::string& text) {
       return IsDrawNumber(text) ? std::string() : "\"" + text + "\" is not four digits";
@@ -68,6 +76,7 @@ std::string FolderArgument(std::string folder) {
 // The option texts as typed, converted once the parse has succeeded.
 struct ParsedArgs {
   std::string type = "direct";
+  std::string format = "text";
   std::string from;
   std::string to;
   bool headers = false;
@@ -75,7 +84,6 @@ struct ParsedArgs {
   std::vector<std::string> folders;
   std::string folder;
   std::string draw;
-  std::string format = "text";
   std::string draws;
 };
 
@@ -83,7 +91,7 @@ void AddType(CLI::App& command, ParsedArgs& parsed) {
   command
       .add_option("--type", parsed.type,
                   "Statistic type: direct (直码, default), three (三定), two (二定)")
-      ->check(kTypeName)
+      ->check(OneOf(kTypeNames))
       ->type_name("direct|three|two");
 }
 
@@ -96,10 +104,11 @@ void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& f
 
 TallyCommand MakeTally(const CLI::App& command, const ParsedArgs& parsed) {
   TallyCommand tally;
-  tally.typeIndex = *TypeIndexByName(parsed.type);
+  tally.typeIndex = static_cast<int>(IndexOfName(kTypeNames, parsed.type));
   if (command.count("--from") > 0) tally.lower = ParseWholeNumber(parsed.from);
   if (command.count("--to") > 0) tally.upper = ParseWholeNumber(parsed.to);
   tally.showHeaders = parsed.headers;
+  tally.format = static_cast<ReportFormat>(IndexOfName(kReportFormatNames, parsed.format));
   if (command.count("--output") > 0) tally.outputPath = parsed.output;
   std::transform(parsed.folders.begin(), parsed.folders.end(), std::back_inserter(tally.folders),
                  FolderArgument);
@@ -108,7 +117,7 @@ TallyCommand MakeTally(const CLI::App& command, const ParsedArgs& parsed) {
 
 PairsCommand MakePairs(const CLI::App& command, const ParsedArgs& parsed) {
   PairsCommand pairs;
-  pairs.typeIndex = *TypeIndexByName(parsed.type);
+  pairs.typeIndex = static_cast<int>(IndexOfName(kTypeNames, parsed.type));
   if (command.count("--from") > 0) pairs.range.lower = *ParseWholeNumber(parsed.from);
   if (command.count("--to") > 0) pairs.range.upper = *ParseWholeNumber(parsed.to);
   pairs.folder = FolderArgument(parsed.folder);
@@ -118,10 +127,10 @@ PairsCommand MakePairs(const CLI::App& command, const ParsedArgs& parsed) {
 CheckCommand MakeCheck(const CLI::App& command, const ParsedArgs& parsed) {
   CheckCommand check;
   check.draw = parsed.draw;
-  check.typeIndex = *TypeIndexByName(parsed.type);
+  check.typeIndex = static_cast<int>(IndexOfName(kTypeNames, parsed.type));
   if (command.count("--from") > 0) check.lower = ParseWholeNumber(parsed.from);
   if (command.count("--to") > 0) check.upper = ParseWholeNumber(parsed.to);
-  check.format = *OutputFormatByName(parsed.format);
+  check.format = static_cast<OutputFormat>(IndexOfName(kOutputFormatNames, parsed.format));
   std::transform(parsed.folders.begin(), parsed.folders.end(), std::back_inserter(check.folders),
                  FolderArgument);
   return check;
@@ -130,15 +139,15 @@ CheckCommand MakeCheck(const CLI::App& command, const ParsedArgs& parsed) {
 BacktestCommand MakeBacktest(const ParsedArgs& parsed) {
   BacktestCommand backtest;
   backtest.drawsPath = parsed.draws;
-  backtest.typeIndex = *TypeIndexByName(parsed.type);
-  backtest.format = *OutputFormatByName(parsed.format);
+  backtest.typeIndex = static_cast<int>(IndexOfName(kTypeNames, parsed.type));
+  backtest.format = static_cast<OutputFormat>(IndexOfName(kOutputFormatNames, parsed.format));
   backtest.root = FolderArgument(parsed.folder);
   return backtest;
 }
 
 void AddFormat(CLI::App& command, ParsedArgs& parsed) {
   command.add_option("--format", parsed.format, "Result as text (default) or json")
-      ->check(kFormatName)
+      ->check(OneOf(kOutputFormatNames))
       ->type_name("text|json");
 }
 
@@ -183,6 +192,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                   "Highest occurrence count listed (default: 100, or the number of files when "
                   "more)");
   tally->add_flag("--headers", parsed.headers, "Put a header line over each count's group");
+  tally
+      ->add_option("--format", parsed.format,
+                   "Result format: text (the window's bytes, default), csv (code,files rows), "
+                   "json (the groups and the range)")
+      ->check(OneOf(kReportFormatNames))
+      ->type_name("text|csv|json");
   tally->add_option("--output", parsed.output, "Write the result to FILE instead of stdout")
       ->type_name("FILE");
   tally->add_option("FOLDER", parsed.folders, "Folders of number files")->required();

@@ -21,6 +21,25 @@ CountRange ListedRange(std::optional<int> lower, std::optional<int> upper, std::
   return {lower.value_or(files), upper.value_or(std::max(kDefaultUpperBound, files))};
 }
 
+namespace {
+
+// The text is the window's own; the other formats carry the groups it lists.
+std::string FormatResult(const TallyCommand& command, const TallyReport& report,
+                         std::size_t fileCount, int lower, int upper) {
+  switch (command.format) {
+    case ReportFormat::Text:
+      return report.text;
+    case ReportFormat::Csv:
+      return TallyCsv(ListedGroups(report, lower, upper));
+    case ReportFormat::Json:
+      return TallyJson({command.typeIndex, fileCount, lower, upper, report.codeCount,
+                        ListedGroups(report, lower, upper)});
+  }
+  return report.text;
+}
+
+}  // namespace
+
 int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompter) {
   std::vector<FileError> failures;
   const std::vector<std::string> paths = ListFolderFiles(command.folders, failures);
@@ -36,8 +55,10 @@ int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompt
   prompter.EndProgress();
   for (const FileError& failure : failures) prompter.Report(failure);
 
-  const FileResult written = command.outputPath ? WriteTextFile(report.text, *command.outputPath)
-                                                : WriteStandardOutput(out, report.text);
+  const std::string result =
+      FormatResult(command, report, counted.fileCount, range.lower, range.upper);
+  const FileResult written = command.outputPath ? WriteTextFile(result, *command.outputPath)
+                                                : WriteStandardOutput(out, result);
   if (written) {
     prompter.Report(*written);
     failures.push_back(*written);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_prompter.h"
+#include "cli/report_formats.h"
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
 
@@ -21,15 +22,16 @@ struct TallyCommand {
   std::optional<int> lower;  // the number of loaded files when not given
   std::optional<int> upper;  // 100, or the number of loaded files when more
   bool showHeaders = false;
-  std::optional<std::string> outputPath;  // standard output when not given
-  std::vector<std::string> folders;       // each without a final "/" (except the root)
+  ReportFormat format = ReportFormat::Text;  // of what goes to stdout or outputPath
+  std::optional<std::string> outputPath;     // standard output when not given
+  std::vector<std::string> folders;          // each without a final "/" (except the root)
 };
 
 // The range of counts listed: lower, else the number of loaded files; upper,
 // else 100 or the number of loaded files when more.
 CountRange ListedRange(std::optional<int> lower, std::optional<int> upper, std::size_t fileCount);
 
-// Loads the folders in order, writes the result text's bytes and "码数: N" on
+// Loads the folders in order, writes the result in the command's format and "码数: N" on
 // the prompter's stream. Returns the exit status.
 int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompter);
 

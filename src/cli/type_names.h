@@ -1,17 +1,18 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include <array>
+#include <string_view>
+
+#include "stats/patterns.h"
 
 namespace vextora {
 
-// The statistic type a command-line name picks: direct, three or two.
-std::optional<int> TypeIndexByName(const std::string& name);
+// The statistic types as `--type` takes them and JSON results name them,
+// indexed by type (kTypeDirect, kTypeThreeFixed, kTypeTwoFixed).
+inline constexpr std::array<std::string_view, 3> kTypeNames = {"direct", "three", "two"};
+static_assert(kTypeNames.size() == kTypeTwoFixed + 1);
 
-// The command-line name of a type, as JSON gives it.
-std::string TypeName(int typeIndex);
-
-// The type's Chinese name, as the window labels it (直码, 三定, 二定).
-std::string TypeTitle(int typeIndex);
+// The types' Chinese names, as the window labels them, for text results.
+inline constexpr std::array<std::string_view, 3> kTypeTitles = {"直码", "三定", "二定"};
 
 }  // namespace vextora

@@ -49,6 +49,29 @@ CountGroups GroupByCount(const std::vector<std::string>& candidates,
   return groups;
 }
 
+// The counts a report lists, from highest down to lowest, for groups
+// 0..groupCount-1; none when highest < lowest.
+struct ListedCounts {
+  long long highest = 0;
+  long long lowest = 0;
+};
+
+ListedCounts CountsInRange(std::size_t groupCount, int lower, int upper) {
+  return {std::min<long long>(static_cast<long long>(groupCount) - 1, upper),
+          std::max<long long>(0, lower)};
+}
+
+std::vector<std::string> SplitBucket(std::string_view bucket) {
+  std::vector<std::string> codes;
+  while (!bucket.empty()) {
+    bucket.remove_prefix(1);
+    const std::size_t end = std::min(bucket.find(' '), bucket.size());
+    codes.emplace_back(bucket.substr(0, end));
+    bucket.remove_prefix(end);
+  }
+  return codes;
+}
+
 }  // namespace
 
 int ParseCountBound(std::string_view text) {
@@ -81,9 +104,7 @@ TallyReport BuildReport(const std::vector<std::string>& candidates,
                         int upper, bool showHeaders) {
   TallyReport report;
   CountGroups groups = GroupByCount(candidates, counts, fileCount);
-  const long long highest = static_cast<long long>(groups.buckets.size()) - 1;
-  const long long from = std::min<long long>(highest, upper);
-  const long long to = std::max<long long>(0, lower);
+  const auto [from, to] = CountsInRange(groups.buckets.size(), lower, upper);
 
   std::size_t bytes = 0;
   for (long long c = from; c >= to; --c) {
@@ -110,6 +131,17 @@ TallyReport BuildReport(const std::vector<std::string>& candidates,
   report.buckets = std::move(groups.buckets);
   report.codeCount = static_cast<int>(std::min<long long>(codeCount, INT_MAX));
   return report;
+}
+
+std::vector<CountGroup> ListedGroups(const TallyReport& report, int lower, int upper) {
+  std::vector<CountGroup> groups;
+  const auto [from, to] = CountsInRange(report.buckets.size(), lower, upper);
+  for (long long c = from; c >= to; --c) {
+    if (!report.buckets[c].empty()) {
+      groups.push_back({static_cast<int>(c), SplitBucket(report.buckets[c])});
+    }
+  }
+  return groups;
 }
 
 }  // namespace vextora

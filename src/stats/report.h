@@ -29,4 +29,16 @@ TallyReport BuildReport(const std::vector<std::string>& candidates,
                         const std::vector<std::uint32_t>& counts, std::size_t fileCount, int lower,
                         int upper, bool showHeaders);
 
+// The candidates found in exactly `count` files, in list order.
+struct CountGroup {
+  int count = 0;
+  std::vector<std::string> codes;
+};
+
+// The groups the report's text lists for lower..upper (the bounds given to
+// BuildReport), highest count first, leaving out the empty ones. Read back
+// from the buckets, so it holds for candidates without a space, as every
+// statistic type's are.
+std::vector<CountGroup> ListedGroups(const TallyReport& report, int lower, int upper);
+
 }  // namespace vextora

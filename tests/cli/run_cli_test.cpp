@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -84,6 +85,58 @@ TEST_F(TallyExample, ReproducesTheWorkedExampleByteForByte) {
   }
 }
 
+// csv and json carry what text lists, whatever --headers says; the code
+// count on standard error does not depend on the format.
+TEST_F(TallyExample, EachFormatWritesTheListedGroups) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string csv;
+    std::string json;
+  };
+  const std::vector<Case> cases = {
+      {{"--from", "1", "--to", "2", "--headers"},
+       "code,files\r\n1234,2\r\n0000,1\r\n5678,1\r\n",
+       R"({"type": "direct", "files": 2, "from": 1, "to": 2, "code_count": 3, "groups":
+           [{"count": 2, "codes": ["1234"]}, {"count": 1, "codes": ["0000", "5678"]}]})"},
+      {{},
+       "code,files\r\n1234,2\r\n",
+       R"({"type": "direct", "files": 2, "from": 2, "to": 100, "code_count": 1, "groups":
+           [{"count": 2, "codes": ["1234"]}]})"},
+      {{"--from", "3"},
+       "code,files\r\n",
+       R"({"type": "direct", "files": 2, "from": 3, "to": 100, "code_count": 0, "groups": []})"},
+      {{"--type", "three", "--from", "1"},
+       "code,files\r\n",
+       R"({"type": "three", "files": 2, "from": 1, "to": 100, "code_count": 0, "groups": []})"},
+      {{"--type", "two", "--from", "2", "--to", "1"},
+       "code,files\r\n",
+       R"({"type": "two", "files": 2, "from": 2, "to": 1, "code_count": 0, "groups": []})"},
+  };
+  for (const Case& c : cases) {
+    const auto invoke = [&](const std::vector<std::string>& format) {
+      std::vector<std::string> args = {"tally"};
+      args.insert(args.end(), format.begin(), format.end());
+      args.insert(args.end(), c.options.begin(), c.options.end());
+      args.push_back(Numbers());
+      return Invoke(args);
+    };
+    const CliRun plain = invoke({});
+    const CliRun text = invoke({"--format", "text"});
+    const CliRun csv = invoke({"--format", "csv"});
+    const CliRun json = invoke({"--format=json"});
+    SCOPED_TRACE(c.json);
+
+    for (const CliRun* run : {&text, &csv, &json}) {
+      EXPECT_EQ(run->status, kExitSuccess);
+      EXPECT_EQ(run->err, plain.err);
+    }
+    EXPECT_EQ(text.out, plain.out);
+    EXPECT_EQ(csv.out, c.csv);
+    EXPECT_TRUE(json.out.ends_with("}\n")) << json.out;
+    EXPECT_EQ(nlohmann::json::parse(json.out), nlohmann::json::parse(c.json));
+  }
+}
+
 TEST_F(TallyExample, TheRangeStartsAtTheNumberOfLoadedFiles) {
   EXPECT_EQ(Invoke({"tally", Numbers()}).out, "1234 ");
   // The same folder twice loads every file twice, so 1234 is in all four.
@@ -104,20 +157,20 @@ TEST(Tally, TheRangeEndsAtOneHundredOrTheNumberOfFilesUnlessGiven) {
 }
 
 TEST_F(TallyExample, OutputWritesTheBytesStandardOutputShows) {
-  const std::vector<std::string> options = {"--from", "1", "--to", "2", "--headers"};
-  std::vector<std::string> toStdout = {"tally"};
-  toStdout.insert(toStdout.end(), options.begin(), options.end());
-  toStdout.push_back(Numbers());
-  std::vector<std::string> toFile = toStdout;
-  toFile.insert(toFile.end() - 1, {"--output", folder_ / "A.txt"});
+  for (const std::string format : {"text", "csv", "json"}) {
+    const std::vector<std::string> toStdout = {"tally",     "--from",   "1",    "--to",   "2",
+                                               "--headers", "--format", format, Numbers()};
+    std::vector<std::string> toFile = toStdout;
+    toFile.insert(toFile.end() - 1, {"--output", folder_ / "A.txt"});
 
-  const CliRun shown = Invoke(toStdout);
-  const CliRun saved = Invoke(toFile);
+    const CliRun shown = Invoke(toStdout);
+    const CliRun saved = Invoke(toFile);
 
-  EXPECT_EQ(saved.status, kExitSuccess);
-  EXPECT_EQ(saved.out, "");
-  EXPECT_EQ(saved.err, "码数: 3\n");
-  EXPECT_EQ(ReadBytes(folder_ / "A.txt"), shown.out);
+    EXPECT_EQ(saved.status, kExitSuccess);
+    EXPECT_EQ(saved.out, "");
+    EXPECT_EQ(saved.err, "码数: 3\n");
+    EXPECT_EQ(ReadBytes(folder_ / "A.txt"), shown.out) << format;
+  }
 }
 
 TEST_F(TallyExample, AnOutputThatCannotBeWrittenExitsWithOne) {
@@ -200,6 +253,9 @@ TEST(Usage, ErrorsExitWithTwoAReasonAndTheHelp) {
       {{"tally", "--type", "four", "f"},
        "--type: \"four\" is not one of direct, three, two",
        "Usage: vextora-cli tally"},
+      {{"tally", "--format", "xml", "f"},
+       "--format: \"xml\" is not one of text, csv, json",
+       "Usage: vextora-cli tally"},
       {{"pairs"}, "FOLDER is required", "Usage: vextora-cli pairs"},
       {{"pairs", "a", "b"}, "not expected: b", "Usage: vextora-cli pairs"},
       {{"pairs", "--to", "ten", "f"},
@@ -223,6 +279,7 @@ TEST(Usage, HelpGoesToStandardOutput) {
   const CliRun run = Invoke({"tally", "--help"});
   EXPECT_EQ(run.status, kExitSuccess);
   EXPECT_NE(run.out.find("--from"), std::string::npos);
+  EXPECT_NE(run.out.find("--format text|csv|json"), std::string::npos);
   EXPECT_EQ(run.err, "");
 }
 

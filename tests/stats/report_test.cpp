@@ -125,6 +125,49 @@ TEST(ReportTest, ManyFilesBeyondAThousand) {
   EXPECT_EQ(report.buckets.size(), 1502u);
 }
 
+// "count: code code;..." for short comparisons.
+std::string Describe(const std::vector<CountGroup>& groups) {
+  std::string text;
+  for (const CountGroup& group : groups) {
+    text += std::to_string(group.count) + ":";
+    for (const std::string& code : group.codes) text += " " + code;
+    text += ";";
+  }
+  return text;
+}
+
+TEST(ReportTest, ListedGroupsAreTheTextsGroupsWithoutTheEmptyOnes) {
+  struct Case {
+    std::vector<std::string> texts;
+    int lower;
+    int upper;
+    std::string groups;
+  };
+  const std::vector<Case> cases = {
+      {{"1234 5678", "1234\r\n0000"}, 1, 2, "2: 1234;1: 0000 5678;"},
+      {{"1234 5678", "1234\r\n0000"}, 2, 1000, "2: 1234;"},
+      {{"1234 5678", "1234\r\n0000"}, 3, 100, ""},
+      {{"1234 5678", "1234\r\n0000"}, 2, 1, ""},
+      {{"1234", "1234", "1234 5678"}, 1, 3, "3: 1234;1: 5678;"},
+  };
+  for (const Case& c : cases) {
+    const TallyReport report = TallyDirect(c.texts, c.lower, c.upper, true);
+    EXPECT_EQ(Describe(ListedGroups(report, c.lower, c.upper)), c.groups)
+        << c.lower << "-" << c.upper;
+  }
+}
+
+TEST(ReportTest, ListedGroupsReachCountZeroAndCountsAboveTheFileCount) {
+  const std::vector<CountGroup> zero = ListedGroups(WorkedExample(-5, 0, false), -5, 0);
+  ASSERT_EQ(zero.size(), 1u);
+  EXPECT_EQ(zero[0].count, 0);
+  EXPECT_EQ(zero[0].codes.size(), 9997u);
+  EXPECT_EQ(zero[0].codes[0], "0001");
+
+  const TallyReport beyond = BuildReport({"1111", "2222"}, {5, 1}, 2, 0, 10, false);
+  EXPECT_EQ(Describe(ListedGroups(beyond, 0, 10)), "5: 1111;1: 2222;");
+}
+
 struct BoundCase {
   std::string text;
   int value;
