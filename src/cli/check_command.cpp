@@ -30,7 +30,7 @@ CheckResult Check(const CheckCommand& command, const std::vector<std::string>& p
   const CountRange range = ListedRange(command.lower, command.upper, sets.fileCount());
   CheckResult result{sets.fileCount(), {}};
   for (CandidateStanding& standing :
-       StandDrawCandidates(sets.counts(), command.draw, command.typeIndex)) {
+       DrawStanding(command.typeIndex).Stand(sets.counts(), command.draw)) {
     CheckedCandidate checked;
     const auto files = static_cast<long long>(standing.files);
     checked.listed = files >= range.lower && files <= range.upper;

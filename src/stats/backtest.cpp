@@ -29,7 +29,7 @@ bool HoldsAny(const FileCodeSets& sets, std::size_t file,
                      [&](const CandidateStanding& c) { return sets.Holds(file, c.code); });
 }
 
-PeriodOutcome RunPeriod(const std::string& folder, const Draw& draw, int typeIndex,
+PeriodOutcome RunPeriod(const std::string& folder, const Draw& draw, const DrawStanding& standing,
                         Tallies& tallies, std::vector<FileError>& failures) {
   NumberFileList list = ListNumberFiles(folder);
   if (list.error) failures.push_back(*list.error);
@@ -37,7 +37,7 @@ PeriodOutcome RunPeriod(const std::string& folder, const Draw& draw, int typeInd
   failures.insert(failures.end(), sets.errors().begin(), sets.errors().end());
 
   PeriodOutcome outcome{draw.period, draw.number, sets.fileCount(),
-                        StandDrawCandidates(sets.counts(), draw.number, typeIndex)};
+                        standing.Stand(sets.counts(), draw.number)};
   for (std::size_t file = 0; file < list.paths.size(); ++file) {
     const std::string name = ForecasterName(list.paths[file]);
     ForecasterRecord& record =
@@ -78,6 +78,7 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
 
   std::map<std::string, const Draw*> drawOf;
   for (const Draw& draw : draws) drawOf.emplace(draw.period, &draw);
+  const DrawStanding standing(typeIndex);
   Tallies tallies;
   for (const std::string& name : folders.names) {
     const auto found = drawOf.find(name);
@@ -86,7 +87,7 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
       continue;
     }
     result.periods.push_back(
-        RunPeriod(root + "/" + name, *found->second, typeIndex, tallies, result.failures));
+        RunPeriod(root + "/" + name, *found->second, standing, tallies, result.failures));
   }
   const std::set<std::string> names(folders.names.begin(), folders.names.end());
   for (const Draw& draw : draws) {

@@ -1,16 +1,18 @@
 #include "stats/count_groups.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace vextora {
 
 CountGroups::CountGroups(std::span<const std::uint32_t> counts) {
-  std::vector<std::uint32_t> sorted(counts.begin(), counts.end());
-  std::sort(sorted.begin(), sorted.end(), std::greater<>());
-  for (const std::uint32_t count : sorted) {
-    if (groups_.empty() || groups_.back().count != count) groups_.push_back({count, 0});
-    ++groups_.back().size;
+  // Counts never exceed the number of files, so a table by count is small and
+  // spares sorting the thousands of candidates of every period of a backtest.
+  const std::uint32_t highest =
+      counts.empty() ? 0 : *std::max_element(counts.begin(), counts.end());
+  std::vector<std::size_t> sizes(std::size_t{highest} + 1, 0);
+  for (const std::uint32_t count : counts) ++sizes[count];
+  for (std::size_t count = sizes.size(); count-- > 0;) {
+    if (sizes[count] != 0) groups_.push_back({static_cast<std::uint32_t>(count), sizes[count]});
   }
 }
 

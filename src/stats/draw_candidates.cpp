@@ -21,14 +21,19 @@ bool IsDrawNumber(std::string_view draw) {
          std::all_of(draw.begin(), draw.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::vector<std::string> DrawCandidates(std::string_view draw, int typeIndex) {
+std::vector<std::string> DrawCandidatesIn(std::string_view draw,
+                                          const std::vector<std::string>& candidates) {
   std::vector<std::string> drawn;
   if (!IsDrawNumber(draw)) return drawn;
   // Filtering the list itself keeps its order without restating it here.
-  for (std::string& candidate : BuildPatterns(typeIndex)) {
-    if (Covers(candidate, draw)) drawn.push_back(std::move(candidate));
+  for (const std::string& candidate : candidates) {
+    if (Covers(candidate, draw)) drawn.push_back(candidate);
   }
   return drawn;
+}
+
+std::vector<std::string> DrawCandidates(std::string_view draw, int typeIndex) {
+  return DrawCandidatesIn(draw, BuildPatterns(typeIndex));
 }
 
 }  // namespace vextora

@@ -15,4 +15,8 @@ bool IsDrawNumber(std::string_view draw);
 // None when draw is not four digits.
 std::vector<std::string> DrawCandidates(std::string_view draw, int typeIndex);
 
+// The same, from the type's candidate list already built.
+std::vector<std::string> DrawCandidatesIn(std::string_view draw,
+                                          const std::vector<std::string>& candidates);
+
 }  // namespace vextora

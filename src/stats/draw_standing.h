@@ -19,9 +19,20 @@ struct CandidateStanding {
   std::size_t groupSize = 0;
 };
 
-// For each of DrawCandidates(draw, typeIndex), in its order: its file count in
-// counts and its group among all candidates of the type.
-std::vector<CandidateStanding> StandDrawCandidates(const CodeCounts& counts, std::string_view draw,
-                                                   int typeIndex);
+// Stands draws among the candidates of one type. The type's list is built
+// once, so a backtest stands hundreds of periods without rebuilding it.
+class DrawStanding {
+ public:
+  explicit DrawStanding(int typeIndex);
+
+  // For each of the draw's candidates, in list order: its file count in
+  // counts and its group among all candidates of the type. None when draw is
+  // not four digits.
+  std::vector<CandidateStanding> Stand(const CodeCounts& counts, std::string_view draw) const;
+
+ private:
+  std::vector<std::string> candidates_;
+  std::vector<int> codes_;  // per candidate
+};
 
 }  // namespace vextora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <functional>
 #include <thread>
 
@@ -16,17 +17,33 @@ struct LoadSlots {
   std::vector<FileResult> errors;
 };
 
+// Orders codes by setting their bits and reading the bits back: linear in the
+// codes and the table's words, where a comparison sort of the thousands of
+// codes of a large text would cost several times the scan that found them.
+// Leaves bits all clear again.
+std::vector<std::uint16_t> SortedCodes(std::span<const std::uint16_t> codes,
+                                       std::vector<std::uint64_t>& bits) {
+  for (const std::uint16_t code : codes) bits[code / 64] |= std::uint64_t{1} << (code % 64);
+  std::vector<std::uint16_t> sorted(codes.size());
+  std::uint16_t* out = sorted.data();
+  for (std::size_t w = 0; w < bits.size(); ++w) {
+    for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
+      *out++ = static_cast<std::uint16_t>(w * 64 + std::countr_zero(word));
+    }
+    bits[w] = 0;
+  }
+  return sorted;
+}
+
 // Takes the next file no worker has taken yet, as CountFileCodes does; each
 // file writes only its own slots.
 void LoadFiles(const std::vector<std::string>& paths, std::atomic<std::size_t>& next,
                ScanFunction scan, CodeMarker& marker, LoadSlots& slots) {
+  std::vector<std::uint64_t> bits((kCodeSpace + 63) / 64, 0);
   for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < paths.size();) {
     TextRead read = ReadTextFile(paths[i]);
     CountText(read.text, scan, marker);
-    const std::span<const std::uint16_t> fresh = marker.freshCodes();
-    std::vector<std::uint16_t> codes(fresh.begin(), fresh.end());
-    std::sort(codes.begin(), codes.end());
-    slots.codes[i] = std::move(codes);
+    slots.codes[i] = SortedCodes(marker.freshCodes(), bits);
     slots.errors[i] = std::move(read.error);
   }
 }
