@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "files/number_files.h"
@@ -29,10 +30,16 @@ bool HoldsAny(const FileCodeSets& sets, std::size_t file,
                      [&](const CandidateStanding& c) { return sets.Holds(file, c.code); });
 }
 
-PeriodOutcome RunPeriod(const std::string& folder, const Draw& draw, const DrawStanding& standing,
-                        Tallies& tallies, std::vector<FileError>& failures) {
+// Nothing for a folder that cannot be listed: with its files unknown, its
+// draw would stand among counts of zero and its forecasters would miss it.
+std::optional<PeriodOutcome> RunPeriod(const std::string& folder, const Draw& draw,
+                                       const DrawStanding& standing, Tallies& tallies,
+                                       std::vector<FileError>& failures) {
   NumberFileList list = ListNumberFiles(folder);
-  if (list.error) failures.push_back(*list.error);
+  if (list.error) {
+    failures.push_back(*list.error);
+    return std::nullopt;
+  }
   const FileCodeSets sets = LoadFileCodeSets(list.paths);
   failures.insert(failures.end(), sets.errors().begin(), sets.errors().end());
 
@@ -86,8 +93,10 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
       result.foldersWithoutDraw.push_back(name);
       continue;
     }
-    result.periods.push_back(
-        RunPeriod(root + "/" + name, *found->second, standing, tallies, result.failures));
+    if (std::optional<PeriodOutcome> outcome =
+            RunPeriod(root + "/" + name, *found->second, standing, tallies, result.failures)) {
+      result.periods.push_back(std::move(*outcome));
+    }
   }
   const std::set<std::string> names(folders.names.begin(), folders.names.end());
   for (const Draw& draw : draws) {

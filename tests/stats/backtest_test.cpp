@@ -1,10 +1,12 @@
 #include "stats/backtest.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
+#include "files/child_process.h"
 #include "stats/patterns.h"
 #include "support/scratch_folder.h"
 
@@ -120,6 +122,29 @@ TEST(Backtest, AMissingRootIsAListFailureAndEveryDrawLacksAFolder) {
   EXPECT_EQ(result.failures[0].failure, FileFailure::List);
   EXPECT_TRUE(result.periods.empty());
   EXPECT_EQ(result.drawsWithoutFolder, std::vector<std::string>{"p1"});
+}
+
+// Root ignores permission bits, so the backtest runs as nobody in a child,
+// which can only answer through its exit code.
+TEST(Backtest, APeriodFolderThatCannotBeListedIsAFailureAndNoPeriod) {
+  if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
+  ScratchFolder root;
+  root.Write("p1/a.txt", "0415");
+  root.Write("p2/a.txt", "0415");
+  ::chmod(root.path().c_str(), 0777);
+  ::chmod((root / "p2").c_str(), 0311);
+  const int status = testing::RunInChild(testing::RunAs::Nobody, [&] {
+    const BacktestResult result =
+        RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "0415"}}, kTypeDirect);
+    const bool leftOut = result.periods.size() == 1 && result.periods[0].period == "p1" &&
+                         result.rankHistogram.size() == 1 && result.rankHistogram[0].periods == 1 &&
+                         result.forecasters.size() == 1 && result.forecasters[0].periods == 1;
+    const bool told = result.failures.size() == 1 &&
+                      result.failures[0].failure == FileFailure::List &&
+                      result.failures[0].path == root / "p2";
+    return (leftOut ? 0 : 1) + (told ? 0 : 2);
+  });
+  EXPECT_EQ(status, 0) << "1: the period was not left out; 2: its failure was not told";
 }
 
 }  // namespace
