@@ -35,6 +35,19 @@ std::vector<std::uint16_t> SortedCodes(std::span<const std::uint16_t> codes,
   return sorted;
 }
 
+std::vector<std::uint16_t> CodeBitmap(std::span<const std::uint16_t> codes) {
+  std::vector<std::uint16_t> bitmap(kCodeBitmapWords, 0);
+  for (const std::uint16_t code : codes) {
+    bitmap[code / 16] |= static_cast<std::uint16_t>(1u << (code % 16));
+  }
+  return bitmap;
+}
+
+std::vector<std::uint16_t> KeptCodes(std::span<const std::uint16_t> codes,
+                                     std::vector<std::uint64_t>& bits) {
+  return codes.size() < kCodeBitmapWords ? SortedCodes(codes, bits) : CodeBitmap(codes);
+}
+
 // Takes the next file no worker has taken yet, as CountFileCodes does; each
 // file writes only its own slots.
 void LoadFiles(const std::vector<std::string>& paths, std::atomic<std::size_t>& next,
@@ -43,7 +56,7 @@ void LoadFiles(const std::vector<std::string>& paths, std::atomic<std::size_t>& 
   for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < paths.size();) {
     TextRead read = ReadTextFile(paths[i]);
     CountText(read.text, scan, marker);
-    slots.codes[i] = SortedCodes(marker.freshCodes(), bits);
+    slots.codes[i] = KeptCodes(marker.freshCodes(), bits);
     slots.errors[i] = std::move(read.error);
   }
 }
@@ -61,6 +74,7 @@ FileCodeSets::FileCodeSets(std::vector<std::vector<std::uint16_t>> codesPerFile,
 bool FileCodeSets::Holds(std::size_t file, int code) const {
   if (file >= codesPerFile_.size() || !InCodeSpace(code)) return false;
   const std::vector<std::uint16_t>& codes = codesPerFile_[file];
+  if (codes.size() == kCodeBitmapWords) return (codes[code / 16] >> (code % 16)) & 1u;
   return std::binary_search(codes.begin(), codes.end(), static_cast<std::uint16_t>(code));
 }
 

@@ -10,8 +10,16 @@
 
 namespace vextora {
 
+// The words of a bit per code, in 16-bit words.
+inline constexpr std::size_t kCodeBitmapWords = (kCodeSpace + 15) / 16;
+
 // The codes of every file of a set, kept from the one pass that reads them, so
 // any candidate's files can be named later without reading a file again.
+//
+// Each file keeps 16-bit values: its codes sorted, each once, while they are
+// fewer than kCodeBitmapWords; from there on a bit per code takes less room,
+// so it keeps those kCodeBitmapWords words instead. The size tells which, and
+// no file keeps more than 2 * kCodeBitmapWords bytes.
 class FileCodeSets {
  public:
   FileCodeSets() = default;
@@ -33,14 +41,12 @@ class FileCodeSets {
   std::size_t keptBytes() const;
 
  private:
-  std::vector<std::vector<std::uint16_t>> codesPerFile_;  // each sorted, each code once
+  std::vector<std::vector<std::uint16_t>> codesPerFile_;
   CodeCounts counts_;
   std::vector<FileError> errors_;
 };
 
-// Reads each file with ReadTextFile on every core, keeping only its codes, as
-// 16-bit values: a file holds at most kCodeSpace of them, so they stay a small
-// fraction of any text that holds many.
+// Reads each file with ReadTextFile on every core, keeping only its codes.
 FileCodeSets LoadFileCodeSets(const std::vector<std::string>& paths,
                               const CountOptions& options = {});
 

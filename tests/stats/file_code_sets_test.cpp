@@ -81,16 +81,33 @@ TEST(FileCodeSets, OutOfRangeQueriesHoldNothing) {
   EXPECT_TRUE(sets.Holds(0, 0));
 }
 
-// Every code in one file costs two bytes each: the bound that keeps the sets
-// a small part of any large text.
-TEST(FileCodeSets, KeepsTwoBytesPerDistinctCode) {
-  ScratchFolder folder;
-  std::string text;
-  for (int n = 0; n < 10000; ++n) text += std::to_string(10000 + n).substr(1) + " ";
-  const FileCodeSets sets = LoadFileCodeSets({folder.Write("all.txt", text)});
-  EXPECT_EQ(sets.counts()[CandidateCode("9999")], 1u);
-  EXPECT_GE(sets.keptBytes(), 2 * 10000u);
-  EXPECT_LT(sets.keptBytes(), 2 * 10000u + 256);
+// A file with few codes keeps two bytes a code; one with many a bit per code
+// of the space. Both must answer alike, at the switch from one to the other too.
+TEST(FileCodeSets, KeepsFewCodesAsAListAndManyAsBitsAndAnswersAlike) {
+  const struct {
+    int numbers;  // 0000, 0001, ... written; the file holds no other code
+    std::size_t maxKeptBytes;
+  } cases[] = {
+      {3, 2 * 3},
+      {static_cast<int>(kCodeBitmapWords) - 1, 2 * (kCodeBitmapWords - 1)},
+      {static_cast<int>(kCodeBitmapWords), 2 * kCodeBitmapWords},
+      {10000, 2 * kCodeBitmapWords},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder folder;
+    std::string text;
+    for (int n = 0; n < c.numbers; ++n) text += std::to_string(10000 + n).substr(1) + " ";
+    const FileCodeSets sets = LoadFileCodeSets({folder.Write("f.txt", text)});
+    for (int n = 0; n < 10000; n += 7) {
+      const std::string candidate = std::to_string(10000 + n).substr(1);
+      EXPECT_EQ(sets.Holds(0, CandidateCode(candidate)), n < c.numbers)
+          << candidate << " with " << c.numbers;
+    }
+    EXPECT_FALSE(sets.Holds(0, CandidateCode("04*5")));
+    EXPECT_FALSE(sets.Holds(0, kCodeSpace - 1));  // "****", the last bit of the space
+    EXPECT_GE(sets.keptBytes(), c.maxKeptBytes) << c.numbers;
+    EXPECT_LT(sets.keptBytes(), c.maxKeptBytes + 64) << c.numbers;
+  }
 }
 
 }  // namespace
