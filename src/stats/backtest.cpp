@@ -1,20 +1,34 @@
 #include "stats/backtest.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
+#include <utility>
 
 #include "files/number_files.h"
+#include "stats/count_workers.h"
 #include "stats/file_code_sets.h"
 #include "stats/folder_pairs.h"
 
 namespace vextora {
 namespace {
 
-struct Tallies {
-  std::map<std::string, ForecasterRecord> forecasters;
-  std::map<int, int> periodsPerRank;
+struct PeriodJob {
+  std::string folder;
+  const Draw* draw;
+};
+
+// One period as read, before it joins the others in folder order.
+struct PeriodRead {
+  // None for a folder that cannot be listed: with its files unknown, its draw
+  // would stand among counts of zero and its forecasters would miss it.
+  std::optional<PeriodOutcome> outcome;
+  std::vector<std::pair<std::string, bool>> forecasts;  // per file: forecaster, hit
+  std::vector<FileError> failures;
 };
 
 // The file name of path without its folder and its ".txt".
@@ -30,36 +44,70 @@ bool HoldsAny(const FileCodeSets& sets, std::size_t file,
                      [&](const CandidateStanding& c) { return sets.Holds(file, c.code); });
 }
 
-// Nothing for a folder that cannot be listed: with its files unknown, its
-// draw would stand among counts of zero and its forecasters would miss it.
-std::optional<PeriodOutcome> RunPeriod(const std::string& folder, const Draw& draw,
-                                       const DrawStanding& standing, Tallies& tallies,
-                                       std::vector<FileError>& failures) {
-  NumberFileList list = ListNumberFiles(folder);
+PeriodRead ReadPeriod(const PeriodJob& job, const DrawStanding& standing, unsigned fileThreads) {
+  PeriodRead read;
+  NumberFileList list = ListNumberFiles(job.folder);
   if (list.error) {
-    failures.push_back(*list.error);
-    return std::nullopt;
+    read.failures.push_back(*list.error);
+    return read;
   }
-  const FileCodeSets sets = LoadFileCodeSets(list.paths);
-  failures.insert(failures.end(), sets.errors().begin(), sets.errors().end());
-
-  PeriodOutcome outcome{draw.period, draw.number, sets.fileCount(),
-                        standing.Stand(sets.counts(), draw.number)};
+  const FileCodeSets sets = LoadFileCodeSets(list.paths, {fileThreads, Kernel::Auto});
+  read.failures = sets.errors();
+  PeriodOutcome outcome{job.draw->period, job.draw->number, sets.fileCount(),
+                        standing.Stand(sets.counts(), job.draw->number)};
   for (std::size_t file = 0; file < list.paths.size(); ++file) {
-    const std::string name = ForecasterName(list.paths[file]);
+    read.forecasts.emplace_back(ForecasterName(list.paths[file]),
+                                HoldsAny(sets, file, outcome.candidates));
+  }
+  read.outcome = std::move(outcome);
+  return read;
+}
+
+// Periods are shared among the cores, each read by as many of them as are
+// left over: hundreds of small periods would otherwise spend more on starting
+// and joining workers for each than on their files.
+std::vector<PeriodRead> ReadPeriods(const std::vector<PeriodJob>& jobs,
+                                    const DrawStanding& standing) {
+  const unsigned cores = ChooseThreadCount(0, SIZE_MAX);
+  const unsigned periodThreads = ChooseThreadCount(0, jobs.size());
+  const unsigned fileThreads = std::max(1u, cores / periodThreads);
+  std::vector<PeriodRead> reads(jobs.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < jobs.size();) {
+      reads[i] = ReadPeriod(jobs[i], standing, fileThreads);
+    }
+  };
+  std::vector<std::thread> workers;
+  for (unsigned t = 1; t < periodThreads; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& worker : workers) worker.join();
+  return reads;
+}
+
+struct Tallies {
+  std::map<std::string, ForecasterRecord> forecasters;
+  std::map<int, int> periodsPerRank;
+};
+
+void AddPeriod(PeriodRead read, Tallies& tallies, BacktestResult& result) {
+  result.failures.insert(result.failures.end(), read.failures.begin(), read.failures.end());
+  if (!read.outcome) return;
+  for (auto& [name, hit] : read.forecasts) {
     ForecasterRecord& record =
         tallies.forecasters.try_emplace(name, ForecasterRecord{name}).first->second;
     ++record.periods;
-    record.hits += HoldsAny(sets, file, outcome.candidates);
+    record.hits += hit;
   }
-  if (!outcome.candidates.empty()) {
-    const auto best = std::min_element(outcome.candidates.begin(), outcome.candidates.end(),
+  const std::vector<CandidateStanding>& candidates = read.outcome->candidates;
+  if (!candidates.empty()) {
+    const auto best = std::min_element(candidates.begin(), candidates.end(),
                                        [](const CandidateStanding& a, const CandidateStanding& b) {
                                          return a.groupRank < b.groupRank;
                                        });
     ++tallies.periodsPerRank[best->groupRank];
   }
-  return outcome;
+  result.periods.push_back(std::move(*read.outcome));
 }
 
 std::vector<ForecasterRecord> RankForecasters(std::map<std::string, ForecasterRecord> records) {
@@ -85,26 +133,28 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
 
   std::map<std::string, const Draw*> drawOf;
   for (const Draw& draw : draws) drawOf.emplace(draw.period, &draw);
-  const DrawStanding standing(typeIndex);
-  Tallies tallies;
+  std::vector<PeriodJob> jobs;
   for (const std::string& name : folders.names) {
     const auto found = drawOf.find(name);
     if (found == drawOf.end()) {
       result.foldersWithoutDraw.push_back(name);
-      continue;
-    }
-    if (std::optional<PeriodOutcome> outcome =
-            RunPeriod(root + "/" + name, *found->second, standing, tallies, result.failures)) {
-      result.periods.push_back(std::move(*outcome));
+    } else {
+      jobs.push_back({root + "/" + name, found->second});
     }
   }
+  Tallies tallies;
+  for (PeriodRead& read : ReadPeriods(jobs, DrawStanding(typeIndex))) {
+    AddPeriod(std::move(read), tallies, result);
+  }
+
   const std::set<std::string> names(folders.names.begin(), folders.names.end());
   for (const Draw& draw : draws) {
     if (!names.contains(draw.period)) result.drawsWithoutFolder.push_back(draw.period);
   }
   result.forecasters = RankForecasters(std::move(tallies.forecasters));
-  for (const auto& [rank, periods] : tallies.periodsPerRank)
+  for (const auto& [rank, periods] : tallies.periodsPerRank) {
     result.rankHistogram.push_back({rank, periods});
+  }
   return result;
 }
 

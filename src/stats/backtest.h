@@ -45,8 +45,9 @@ struct BacktestResult {
 };
 
 // Checks the draws against the period folders of root (the sub-folders of
-// ListPairFolders): each period folder that has a draw is read once, keeping
-// only its files' codes, and let go before the next.
+// ListPairFolders): each period folder that has a draw is read once, on every
+// core, keeping only its files' codes until its draw is stood, so memory grows
+// with the periods read at once, not with all of them.
 BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, int typeIndex);
 
 }  // namespace vextora
