@@ -28,3 +28,5 @@ theirs=$(best grep -F -o -f "$corpus/patterns.txt" -r "$corpus/files")
 echo "  vextora-cli tally:          $ours"
 echo "  grep -F -o -f (10000 pats): $theirs"
 awk "BEGIN{printf \"  ratio: %.0f x\n\", $theirs / $ours}"
+
+"$(dirname "$0")/../bench/analysis.sh" "$build"

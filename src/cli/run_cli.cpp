@@ -9,11 +9,14 @@
 #include <set>
 #include <string_view>
 
+#include "cli/backtest_command.h"
+#include "cli/check_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/pairs_command.h"
 #include "cli/report_formats.h"
 #include "cli/tally_command.h"
 #include "cli/type_names.h"
+#include "stats/draw_candidates.h"
 
 namespace vextora {
 
@@ -57,6 +60,12 @@ const CLI::Validator kWholeNumber(
     },
     "");
 
+const CLI::Validator kDrawNumber(
+    [](std::string& text) {
+      return IsDrawNumber(text) ? std::string() : "\"" + text + "\" is not four digits";
+    },
+    "");
+
 // One "/" at the end is dropped, so paths come out as folder + "/" + name; the
 // root stays as it is.
 std::string FolderArgument(std::string folder) {
@@ -74,15 +83,21 @@ struct ParsedArgs {
   std::string output;
   std::vector<std::string> folders;
   std::string folder;
+  std::string draw;
+  std::string draws;
 };
 
-void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& fromHelp,
-                     const std::string& toHelp) {
+void AddType(CLI::App& command, ParsedArgs& parsed) {
   command
       .add_option("--type", parsed.type,
                   "Statistic type: direct (直码, default), three (三定), two (二定)")
       ->check(OneOf(kTypeNames))
       ->type_name("direct|three|two");
+}
+
+void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& fromHelp,
+                     const std::string& toHelp) {
+  AddType(command, parsed);
   command.add_option("--from", parsed.from, fromHelp)->check(kWholeNumber)->type_name("N");
   command.add_option("--to", parsed.to, toHelp)->check(kWholeNumber)->type_name("N");
 }
@@ -109,8 +124,36 @@ PairsCommand MakePairs(const CLI::App& command, const ParsedArgs& parsed) {
   return pairs;
 }
 
-const std::set<std::string> kCommands = {"tally", "pairs"};
-const std::set<std::string> kValueOptions = {"--type", "--from", "--to", "--format", "--output"};
+CheckCommand MakeCheck(const CLI::App& command, const ParsedArgs& parsed) {
+  CheckCommand check;
+  check.draw = parsed.draw;
+  check.typeIndex = static_cast<int>(IndexOfName(kTypeNames, parsed.type));
+  if (command.count("--from") > 0) check.lower = ParseWholeNumber(parsed.from);
+  if (command.count("--to") > 0) check.upper = ParseWholeNumber(parsed.to);
+  check.format = static_cast<OutputFormat>(IndexOfName(kOutputFormatNames, parsed.format));
+  std::transform(parsed.folders.begin(), parsed.folders.end(), std::back_inserter(check.folders),
+                 FolderArgument);
+  return check;
+}
+
+BacktestCommand MakeBacktest(const ParsedArgs& parsed) {
+  BacktestCommand backtest;
+  backtest.drawsPath = parsed.draws;
+  backtest.typeIndex = static_cast<int>(IndexOfName(kTypeNames, parsed.type));
+  backtest.format = static_cast<OutputFormat>(IndexOfName(kOutputFormatNames, parsed.format));
+  backtest.root = FolderArgument(parsed.folder);
+  return backtest;
+}
+
+void AddFormat(CLI::App& command, ParsedArgs& parsed) {
+  command.add_option("--format", parsed.format, "Result as text (default) or json")
+      ->check(OneOf(kOutputFormatNames))
+      ->type_name("text|json");
+}
+
+const std::set<std::string> kCommands = {"tally", "pairs", "check", "backtest"};
+const std::set<std::string> kValueOptions = {"--type", "--from",   "--to",   "--output",
+                                             "--draw", "--format", "--draws"};
 const std::set<std::string> kFlags = {"--headers", "-h", "--help"};
 
 // What the parser would get wrong or say unhelpfully: a word that names no
@@ -166,13 +209,43 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                   "Highest occurrence count listed (default: 100)");
   pairs->add_option("FOLDER", parsed.folder, "Folder whose sub-folders are paired")->required();
 
-  for (CLI::App* command : {&app, tally, pairs}) {
+  CLI::App* check = app.add_subcommand(
+      "check",
+      "Where the candidates of a drawn number stand in the tally of the folders' \"*.txt\" "
+      "files, and which files hold them");
+  check->add_option("--draw", parsed.draw, "The drawn number, four digits")
+      ->required()
+      ->check(kDrawNumber)
+      ->type_name("NUMBER");
+  AddTypeAndRange(*check, parsed,
+                  "Lowest count tally would list (default: the number of files); marks "
+                  "\"listed\"",
+                  "Highest count tally would list (default: 100, or the number of files when "
+                  "more)");
+  AddFormat(*check, parsed);
+  check->add_option("FOLDER", parsed.folders, "Folders of number files")->required();
+
+  CLI::App* backtest = app.add_subcommand(
+      "backtest",
+      "For each period sub-folder of ROOT that has a draw, where the draw's candidates stood, "
+      "and how often each forecaster's file held one");
+  backtest->add_option("--draws", parsed.draws, "\"PERIOD NUMBER\" lines, one per period")
+      ->required()
+      ->type_name("FILE");
+  AddType(*backtest, parsed);
+  AddFormat(*backtest, parsed);
+  backtest->add_option("ROOT", parsed.folder, "Folder of period sub-folders")->required();
+
+  const std::map<std::string, const CLI::App*> commands = {
+      {"tally", tally}, {"pairs", pairs}, {"check", check}, {"backtest", backtest}};
+  for (CLI::App* command : {&app, tally, pairs, check, backtest}) {
     command->footer("Exit status: 0 done, 1 a file could not be read or written, 2 usage error.");
   }
 
   if (const std::optional<std::string> reason = MisreadWord(args)) {
     // A sub-command's help names the program only when given it.
-    const CLI::App* command = args[0] == "pairs" ? pairs : args[0] == "tally" ? tally : nullptr;
+    const auto named = commands.find(args[0]);
+    const CLI::App* command = named != commands.end() ? named->second : nullptr;
     err << "vextora-cli: " << *reason << '\n'
         << (command != nullptr ? command->help(app.get_name()) : app.help());
     return kExitUsage;
@@ -190,6 +263,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   CliPrompter prompter(err, environment.errIsTerminal);
   if (tally->parsed()) return RunTally(MakeTally(*tally, parsed), out, prompter);
+  if (check->parsed()) return RunCheck(MakeCheck(*check, parsed), out, prompter);
+  if (backtest->parsed()) return RunBacktestCommand(MakeBacktest(parsed), out, prompter);
   return RunPairs(MakePairs(*pairs, parsed), out, prompter);
 }
 

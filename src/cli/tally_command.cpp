@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <iterator>
 
+#include "cli/folder_files.h"
 #include "cli/run_cli.h"
 #include "cli/standard_output.h"
-#include "files/number_files.h"
 #include "files/text_file.h"
 #include "stats/file_set_counter.h"
 #include "stats/patterns.h"
@@ -15,21 +14,14 @@
 
 namespace vextora {
 
-namespace {
-
-// The "*.txt" files of every folder, folders in the order given. A folder that
-// cannot be listed is a failure, never an empty folder.
-std::vector<std::string> ListFiles(const std::vector<std::string>& folders,
-                                   std::vector<FileError>& failures) {
-  std::vector<std::string> paths;
-  for (const std::string& folder : folders) {
-    NumberFileList list = ListNumberFiles(folder);
-    if (list.error) failures.push_back(*list.error);
-    paths.insert(paths.end(), std::make_move_iterator(list.paths.begin()),
-                 std::make_move_iterator(list.paths.end()));
-  }
-  return paths;
+CountRange ListedRange(std::optional<int> lower, std::optional<int> upper, std::size_t fileCount) {
+  // As the window does after a load: from the number of files up, and never
+  // a range that ends below where it starts.
+  const int files = static_cast<int>(std::min<std::size_t>(fileCount, INT_MAX));
+  return {lower.value_or(files), upper.value_or(std::max(kDefaultUpperBound, files))};
 }
+
+namespace {
 
 // The text is the window's own; the other formats carry the groups it lists.
 std::string FormatResult(const TallyCommand& command, const TallyReport& report,
@@ -50,23 +42,21 @@ std::string FormatResult(const TallyCommand& command, const TallyReport& report,
 
 int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompter) {
   std::vector<FileError> failures;
-  const std::vector<std::string> paths = ListFiles(command.folders, failures);
+  const std::vector<std::string> paths = ListFolderFiles(command.folders, failures);
   const std::vector<std::string> candidates = BuildPatterns(command.typeIndex);
   prompter.ShowProgress("tally: reading and counting " + std::to_string(paths.size()) + " files");
   // Only the counts are needed here, so no text is kept once it is counted.
   FileSetCounts counted = CountFileCodes(paths);
   failures.insert(failures.end(), counted.errors.begin(), counted.errors.end());
-  // As the window does after a load: from the number of files up, and never
-  // a range that ends below where it starts.
-  const int fileCount = static_cast<int>(std::min<std::size_t>(counted.fileCount, INT_MAX));
-  const int lower = command.lower.value_or(fileCount);
-  const int upper = command.upper.value_or(std::max(kDefaultUpperBound, fileCount));
-  const TallyReport report = BuildReport(candidates, CountCandidates(counted.counts, candidates),
-                                         counted.fileCount, lower, upper, command.showHeaders);
+  const CountRange range = ListedRange(command.lower, command.upper, counted.fileCount);
+  const TallyReport report =
+      BuildReport(candidates, CountCandidates(counted.counts, candidates), counted.fileCount,
+                  range.lower, range.upper, command.showHeaders);
   prompter.EndProgress();
   for (const FileError& failure : failures) prompter.Report(failure);
 
-  const std::string result = FormatResult(command, report, counted.fileCount, lower, upper);
+  const std::string result =
+      FormatResult(command, report, counted.fileCount, range.lower, range.upper);
   const FileResult written = command.outputPath ? WriteTextFile(result, *command.outputPath)
                                                 : WriteStandardOutput(out, result);
   if (written) {

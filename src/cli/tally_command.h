@@ -7,6 +7,7 @@
 
 #include "cli/cli_prompter.h"
 #include "cli/report_formats.h"
+#include "stats/folder_pairs.h"
 #include "stats/patterns.h"
 
 namespace vextora {
@@ -25,6 +26,10 @@ struct TallyCommand {
   std::optional<std::string> outputPath;     // standard output when not given
   std::vector<std::string> folders;          // each without a final "/" (except the root)
 };
+
+// The range of counts listed: lower, else the number of loaded files; upper,
+// else 100 or the number of loaded files when more.
+CountRange ListedRange(std::optional<int> lower, std::optional<int> upper, std::size_t fileCount);
 
 // Loads the folders in order, writes the result in the command's format and "码数: N" on
 // the prompter's stream. Returns the exit status.

@@ -12,4 +12,7 @@ namespace vextora {
 inline constexpr std::array<std::string_view, 3> kTypeNames = {"direct", "three", "two"};
 static_assert(kTypeNames.size() == kTypeTwoFixed + 1);
 
+// The types' Chinese names, as the window labels them, for text results.
+inline constexpr std::array<std::string_view, 3> kTypeTitles = {"直码", "三定", "二定"};
+
 }  // namespace vextora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "stats/occurrence_counter.h"
@@ -56,6 +57,10 @@ class CodeMarker {
   void EndText() {
     for (std::uint32_t i = 0; i < freshCount_; ++i) ++counts_[fresh_[i]];
   }
+
+  // The codes of the current text, each once, in the order first met; valid
+  // until the next BeginText.
+  std::span<const std::uint16_t> freshCodes() const { return {fresh_.data(), freshCount_}; }
 
   // Per code, the finished texts that held it.
   const std::vector<std::uint32_t>& counts() const { return counts_; }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_run.h"
 #include "files/child_process.h"
 #include "files/text_file.h"
 #include "stats/folder_pairs.h"
@@ -22,26 +23,12 @@
 namespace vextora {
 namespace {
 
+using testing::CliRun;
+using testing::Invoke;
 using testing::ReadBytes;
 using testing::RunAs;
 using testing::RunInChild;
 using testing::ScratchFolder;
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-CliRun Invoke(const std::vector<std::string>& args, bool errIsTerminal = false) {
-  std::ostringstream out;
-  std::ostringstream err;
-  CliRun run;
-  run.status = RunCli(args, out, err, {errIsTerminal});
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
 
 // The count header of the report, in GBK: "出现 c 次的号码有:" and CR LF.
 std::string Header(int count) {

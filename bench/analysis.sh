@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The analysis commands end to end against vextora-cli tally on the same files,
+# timed in the same run (best of 3, seconds), and the bytes the loaded code
+# sets keep: bench/analysis.sh [BUILD]. KEPT_FILES (default 10000) sets how
+# many 200 KB files the kept bytes are measured on; BENCH_TMP where the
+# generated files go.
+set -euo pipefail
+build=${1:-build}
+cli="$build/src/cli/vextora-cli"
+work=$(mktemp -d -p "${BENCH_TMP:-/tmp}")
+trap 'rm -rf "$work"' EXIT
+
+TIMEFORMAT=%R
+best() {
+  local best=
+  for _ in 1 2 3; do
+    local t
+    t=$({ time "$@" > "$work/out" 2>/dev/null; } 2>&1)
+    if [ -z "$best" ] || awk "BEGIN{exit !($t < $best)}"; then best=$t; fi
+  done
+  echo "$best"
+}
+ratio() { awk "BEGIN{printf \"%.2f\", $1 / $2}"; }
+
+echo "backtest, 365 period folders x 50 files x 5 KB, against tally over the same 18250 files:"
+periods=()
+for p in $(seq 1 365); do
+  name=$(printf 'p%03d' "$p")
+  "$build/bench/write_corpus" "$work/periods/$name" 50 5120
+  printf '%s %04d\n' "$name" $((p * 7919 % 10000)) >> "$work/draws.txt"
+  periods+=("$work/periods/$name")
+done
+backtest=$(best "$cli" backtest --draws "$work/draws.txt" --format json "$work/periods")
+tally=$(best "$cli" tally --from 0 --to 100000 "${periods[@]}")
+echo "  backtest: $backtest  tally: $tally  ratio: $(ratio "$backtest" "$tally") x (goal <= 2)"
+
+echo "check, 10000 files x 20 KB, against tally over them:"
+"$build/bench/write_corpus" "$work/check" 10000 20480
+check=$(best "$cli" check --draw 0415 --format json "$work/check")
+tally=$(best "$cli" tally --from 0 --to 100000 "$work/check")
+echo "  check: $check  tally: $tally  ratio: $(ratio "$check" "$tally") x (goal <= 1.2)"
+rm -rf "$work/periods" "$work/check"
+
+kept_files=${KEPT_FILES:-10000}
+echo "kept code sets, $kept_files files x 200 KB (goal < 15 %):"
+"$build/bench/write_corpus" "$work/kept" "$kept_files" 204800
+"$build/bench/kept_code_bytes" "$work/kept"

@@ -1,0 +1,137 @@
+#include "cli/backtest_command.h"
+
+#include <cstdio>
+
+#include "cli/json_output.h"
+#include "cli/run_cli.h"
+#include "cli/standard_output.h"
+#include "cli/text_table.h"
+#include "cli/type_names.h"
+#include "files/display_utf8.h"
+#include "files/text_file.h"
+#include "stats/backtest.h"
+#include "stats/draws_file.h"
+
+namespace vextora {
+namespace {
+
+std::string DrawLineMessage(const std::string& drawsPath, const DrawLineError& error) {
+  const char* why = error.fault == DrawLineFault::NotFourDigits    ? "号码不是四位数字"
+                    : error.fault == DrawLineFault::RepeatedPeriod ? "期号重复"
+                                                                   : "应为“期号 号码”";
+  return DisplayUtf8(drawsPath) + " 第 " + std::to_string(error.line) + " 行：" + why + "（" +
+         DisplayUtf8(error.text) + "）";
+}
+
+std::string Percent(double rate) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f%%", rate * 100);
+  return text;
+}
+
+std::string BacktestJson(const BacktestCommand& command, const BacktestResult& result) {
+  nlohmann::ordered_json periods = nlohmann::ordered_json::array();
+  for (const PeriodOutcome& period : result.periods) {
+    nlohmann::ordered_json hits = nlohmann::ordered_json::array();
+    for (const CandidateStanding& c : period.candidates) {
+      hits.push_back({{"code", c.candidate},
+                      {"files", c.files},
+                      {"group_rank", c.groupRank},
+                      {"group_size", c.groupSize}});
+    }
+    periods.push_back({{"period", JsonText(period.period)},
+                       {"draw", period.draw},
+                       {"files", period.files},
+                       {"hits", std::move(hits)}});
+  }
+  nlohmann::ordered_json forecasters = nlohmann::ordered_json::array();
+  for (const ForecasterRecord& f : result.forecasters) {
+    forecasters.push_back(
+        {{"name", JsonText(f.name)}, {"periods", f.periods}, {"hits", f.hits}, {"rate", f.rate()}});
+  }
+  nlohmann::ordered_json histogram = nlohmann::ordered_json::array();
+  for (const RankCount& r : result.rankHistogram) {
+    histogram.push_back({{"rank", r.rank}, {"periods", r.periods}});
+  }
+  return JsonDocument({{"type", kTypeNames[command.typeIndex]},
+                       {"periods", std::move(periods)},
+                       {"forecasters", std::move(forecasters)},
+                       {"rank_histogram", std::move(histogram)}});
+}
+
+// A row per draw candidate; a period's own cells only on its first row.
+std::string PeriodTable(const BacktestResult& result) {
+  std::vector<std::vector<std::string>> rows = {
+      {"期号", "开奖号码", "文件数", "号码", "出现文件数", "组", "组内号码数"}};
+  for (const PeriodOutcome& period : result.periods) {
+    bool first = true;
+    for (const CandidateStanding& c : period.candidates) {
+      rows.push_back({first ? DisplayUtf8(period.period) : "", first ? period.draw : "",
+                      first ? std::to_string(period.files) : "", c.candidate,
+                      std::to_string(c.files), std::to_string(c.groupRank),
+                      std::to_string(c.groupSize)});
+      first = false;
+    }
+  }
+  return TextTable(rows);
+}
+
+std::string ForecasterTable(const BacktestResult& result) {
+  std::vector<std::vector<std::string>> rows = {{"预测者", "期数", "命中", "命中率"}};
+  for (const ForecasterRecord& f : result.forecasters) {
+    rows.push_back({DisplayUtf8(f.name), std::to_string(f.periods), std::to_string(f.hits),
+                    Percent(f.rate())});
+  }
+  return TextTable(rows);
+}
+
+std::string HistogramTable(const BacktestResult& result) {
+  std::vector<std::vector<std::string>> rows = {{"最佳号码所在组", "期数"}};
+  for (const RankCount& r : result.rankHistogram) {
+    rows.push_back({std::to_string(r.rank), std::to_string(r.periods)});
+  }
+  return TextTable(rows);
+}
+
+std::string BacktestText(const BacktestCommand& command, const BacktestResult& result) {
+  return "回测（" + std::string(kTypeTitles[command.typeIndex]) + "），" +
+         std::to_string(result.periods.size()) + " 期有开奖号码\n\n" + PeriodTable(result) + "\n" +
+         ForecasterTable(result) + "\n" + HistogramTable(result);
+}
+
+void TellUnmatched(const BacktestResult& result, CliPrompter& prompter) {
+  for (const std::string& name : result.foldersWithoutDraw) {
+    prompter.Tell("期 " + DisplayUtf8(name) + " 没有开奖号码，未计入");
+  }
+  for (const std::string& period : result.drawsWithoutFolder) {
+    prompter.Tell("开奖号码的期 " + DisplayUtf8(period) + " 没有文件夹，未计入");
+  }
+}
+
+}  // namespace
+
+int RunBacktestCommand(const BacktestCommand& command, std::ostream& out, CliPrompter& prompter) {
+  const TextRead drawsFile = ReadTextFile(command.drawsPath);
+  if (drawsFile.error) {
+    prompter.Report(*drawsFile.error);
+    return kExitFileFailure;
+  }
+  const DrawList draws = ParseDraws(drawsFile.text);
+  for (const DrawLineError& error : draws.errors) {
+    prompter.Tell(DrawLineMessage(command.drawsPath, error));
+  }
+  prompter.ShowProgress("backtest: reading the period folders");
+  const BacktestResult result = RunBacktest(command.root, draws.draws, command.typeIndex);
+  prompter.EndProgress();
+  TellUnmatched(result, prompter);
+  for (const FileError& failure : result.failures) prompter.Report(failure);
+
+  const std::string text = command.format == OutputFormat::Json ? BacktestJson(command, result)
+                                                                : BacktestText(command, result);
+  const FileResult written = WriteStandardOutput(out, text);
+  if (written) prompter.Report(*written);
+  return draws.errors.empty() && result.failures.empty() && !written ? kExitSuccess
+                                                                     : kExitFileFailure;
+}
+
+}  // namespace vextora

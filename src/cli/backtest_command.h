@@ -1,0 +1,28 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "cli/cli_prompter.h"
+#include "cli/output_format.h"
+#include "stats/patterns.h"
+
+namespace vextora {
+
+// `vextora-cli backtest`: how past draws stood in each period folder's tally,
+// and how often each forecaster's file held a draw candidate.
+struct BacktestCommand {
+  std::string drawsPath;  // "PERIOD NUMBER" lines
+  int typeIndex = kTypeDirect;
+  OutputFormat format = OutputFormat::Text;
+  std::string root;  // one sub-folder per period; without a final "/" (except the root)
+};
+
+// Reads the draws, runs the backtest over root and writes its result. Draws
+// lines that cannot be read, periods without a draw and draws without a folder
+// are told on the prompter's stream and the rest goes on. Returns the exit
+// status: 1 when the draws file, a folder or a file could not be read, or a
+// draws line was bad.
+int RunBacktestCommand(const BacktestCommand& command, std::ostream& out, CliPrompter& prompter);
+
+}  // namespace vextora

@@ -1,0 +1,99 @@
+#include "cli/check_command.h"
+
+#include "cli/folder_files.h"
+#include "cli/json_output.h"
+#include "cli/run_cli.h"
+#include "cli/standard_output.h"
+#include "cli/tally_command.h"
+#include "cli/type_names.h"
+#include "files/display_utf8.h"
+#include "stats/draw_standing.h"
+#include "stats/file_code_sets.h"
+
+namespace vextora {
+namespace {
+
+// One draw candidate, with whether tally would list it and its files' paths.
+struct CheckedCandidate {
+  CandidateStanding standing;
+  bool listed = false;
+  std::vector<std::string> paths;  // in load order
+};
+
+struct CheckResult {
+  std::size_t fileCount = 0;
+  std::vector<CheckedCandidate> candidates;
+};
+
+CheckResult Check(const CheckCommand& command, const std::vector<std::string>& paths,
+                  const FileCodeSets& sets) {
+  const CountRange range = ListedRange(command.lower, command.upper, sets.fileCount());
+  CheckResult result{sets.fileCount(), {}};
+  for (CandidateStanding& standing :
+       DrawStanding(command.typeIndex).Stand(sets.counts(), command.draw)) {
+    CheckedCandidate checked;
+    const auto files = static_cast<long long>(standing.files);
+    checked.listed = files >= range.lower && files <= range.upper;
+    for (const std::size_t file : sets.FilesHolding(standing.code)) {
+      checked.paths.push_back(paths[file]);
+    }
+    checked.standing = std::move(standing);
+    result.candidates.push_back(std::move(checked));
+  }
+  return result;
+}
+
+std::string CheckJson(const CheckCommand& command, const CheckResult& result) {
+  nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
+  for (const CheckedCandidate& c : result.candidates) {
+    nlohmann::ordered_json paths = nlohmann::ordered_json::array();
+    for (const std::string& path : c.paths) paths.push_back(JsonText(path));
+    candidates.push_back({{"code", c.standing.candidate},
+                          {"files", c.standing.files},
+                          {"group_rank", c.standing.groupRank},
+                          {"group_size", c.standing.groupSize},
+                          {"listed", c.listed},
+                          {"paths", std::move(paths)}});
+  }
+  return JsonDocument({{"draw", command.draw},
+                       {"type", kTypeNames[command.typeIndex]},
+                       {"files", result.fileCount},
+                       {"candidates", std::move(candidates)}});
+}
+
+std::string CheckText(const CheckCommand& command, const CheckResult& result) {
+  std::string text = "开奖号码 " + command.draw + "（" +
+                     std::string(kTypeTitles[command.typeIndex]) + "），共 " +
+                     std::to_string(result.fileCount) + " 个文件\n";
+  for (const CheckedCandidate& c : result.candidates) {
+    text += c.standing.candidate + "  出现于 " + std::to_string(c.standing.files) + " 个文件  第 " +
+            std::to_string(c.standing.groupRank) + " 组（共 " +
+            std::to_string(c.standing.groupSize) + " 个号码）" +
+            (c.listed ? "" : "  不在所列范围") + "\n";
+    for (const std::string& path : c.paths) text += "    " + DisplayUtf8(path) + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+int RunCheck(const CheckCommand& command, std::ostream& out, CliPrompter& prompter) {
+  std::vector<FileError> failures;
+  const std::vector<std::string> paths = ListFolderFiles(command.folders, failures);
+  prompter.ShowProgress("check: reading " + std::to_string(paths.size()) + " files");
+  const FileCodeSets sets = LoadFileCodeSets(paths);
+  failures.insert(failures.end(), sets.errors().begin(), sets.errors().end());
+  const CheckResult result = Check(command, paths, sets);
+  prompter.EndProgress();
+  for (const FileError& failure : failures) prompter.Report(failure);
+
+  const std::string text = command.format == OutputFormat::Json ? CheckJson(command, result)
+                                                                : CheckText(command, result);
+  if (const FileResult written = WriteStandardOutput(out, text)) {
+    prompter.Report(*written);
+    failures.push_back(*written);
+  }
+  return failures.empty() ? kExitSuccess : kExitFileFailure;
+}
+
+}  // namespace vextora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "files/file_error.h"
+
+namespace vextora {
+
+// The "*.txt" files of every folder, folders in the order given, each folder's
+// files as ListNumberFiles gives them. A folder that cannot be listed is a
+// failure added to failures, never an empty folder.
+std::vector<std::string> ListFolderFiles(const std::vector<std::string>& folders,
+                                         std::vector<FileError>& failures);
+
+}  // namespace vextora

@@ -1,0 +1,161 @@
+#include "stats/backtest.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <thread>
+#include <utility>
+
+#include "files/number_files.h"
+#include "stats/count_workers.h"
+#include "stats/file_code_sets.h"
+#include "stats/folder_pairs.h"
+
+namespace vextora {
+namespace {
+
+struct PeriodJob {
+  std::string folder;
+  const Draw* draw;
+};
+
+// One period as read, before it joins the others in folder order.
+struct PeriodRead {
+  // None for a folder that cannot be listed: with its files unknown, its draw
+  // would stand among counts of zero and its forecasters would miss it.
+  std::optional<PeriodOutcome> outcome;
+  std::vector<std::pair<std::string, bool>> forecasts;  // per file: forecaster, hit
+  std::vector<FileError> failures;
+};
+
+// The file name of path without its folder and its ".txt".
+std::string ForecasterName(const std::string& path) {
+  std::string name = path.substr(path.rfind('/') + 1);
+  name.resize(name.size() - 4);
+  return name;
+}
+
+bool HoldsAny(const FileCodeSets& sets, std::size_t file,
+              const std::vector<CandidateStanding>& candidates) {
+  return std::any_of(candidates.begin(), candidates.end(),
+                     [&](const CandidateStanding& c) { return sets.Holds(file, c.code); });
+}
+
+PeriodRead ReadPeriod(const PeriodJob& job, const DrawStanding& standing, unsigned fileThreads) {
+  PeriodRead read;
+  NumberFileList list = ListNumberFiles(job.folder);
+  if (list.error) {
+    read.failures.push_back(*list.error);
+    return read;
+  }
+  const FileCodeSets sets = LoadFileCodeSets(list.paths, {fileThreads, Kernel::Auto});
+  read.failures = sets.errors();
+  PeriodOutcome outcome{job.draw->period, job.draw->number, sets.fileCount(),
+                        standing.Stand(sets.counts(), job.draw->number)};
+  for (std::size_t file = 0; file < list.paths.size(); ++file) {
+    read.forecasts.emplace_back(ForecasterName(list.paths[file]),
+                                HoldsAny(sets, file, outcome.candidates));
+  }
+  read.outcome = std::move(outcome);
+  return read;
+}
+
+// Periods are shared among the cores, each read by as many of them as are
+// left over: hundreds of small periods would otherwise spend more on starting
+// and joining workers for each than on their files.
+std::vector<PeriodRead> ReadPeriods(const std::vector<PeriodJob>& jobs,
+                                    const DrawStanding& standing) {
+  const unsigned cores = ChooseThreadCount(0, SIZE_MAX);
+  const unsigned periodThreads = ChooseThreadCount(0, jobs.size());
+  const unsigned fileThreads = std::max(1u, cores / periodThreads);
+  std::vector<PeriodRead> reads(jobs.size());
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < jobs.size();) {
+      reads[i] = ReadPeriod(jobs[i], standing, fileThreads);
+    }
+  };
+  std::vector<std::thread> workers;
+  for (unsigned t = 1; t < periodThreads; ++t) workers.emplace_back(work);
+  work();
+  for (std::thread& worker : workers) worker.join();
+  return reads;
+}
+
+struct Tallies {
+  std::map<std::string, ForecasterRecord> forecasters;
+  std::map<int, int> periodsPerRank;
+};
+
+void AddPeriod(PeriodRead read, Tallies& tallies, BacktestResult& result) {
+  result.failures.insert(result.failures.end(), read.failures.begin(), read.failures.end());
+  if (!read.outcome) return;
+  for (auto& [name, hit] : read.forecasts) {
+    ForecasterRecord& record =
+        tallies.forecasters.try_emplace(name, ForecasterRecord{name}).first->second;
+    ++record.periods;
+    record.hits += hit;
+  }
+  const std::vector<CandidateStanding>& candidates = read.outcome->candidates;
+  if (!candidates.empty()) {
+    const auto best = std::min_element(candidates.begin(), candidates.end(),
+                                       [](const CandidateStanding& a, const CandidateStanding& b) {
+                                         return a.groupRank < b.groupRank;
+                                       });
+    ++tallies.periodsPerRank[best->groupRank];
+  }
+  result.periods.push_back(std::move(*read.outcome));
+}
+
+std::vector<ForecasterRecord> RankForecasters(std::map<std::string, ForecasterRecord> records) {
+  std::vector<ForecasterRecord> ranked;
+  for (auto& [name, record] : records) ranked.push_back(std::move(record));
+  // Rates compare exactly as cross products, so equal rates tie on hits.
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const ForecasterRecord& a, const ForecasterRecord& b) {
+                     const long long left = static_cast<long long>(a.hits) * b.periods;
+                     const long long right = static_cast<long long>(b.hits) * a.periods;
+                     if (left != right) return left > right;
+                     return a.hits > b.hits;
+                   });
+  return ranked;
+}
+
+}  // namespace
+
+BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, int typeIndex) {
+  BacktestResult result;
+  const PairFolderList folders = ListPairFolders(root);
+  if (folders.error) result.failures.push_back(*folders.error);
+
+  std::map<std::string, const Draw*> drawOf;
+  for (const Draw& draw : draws) drawOf.emplace(draw.period, &draw);
+  std::vector<PeriodJob> jobs;
+  for (const std::string& name : folders.names) {
+    const auto found = drawOf.find(name);
+    if (found == drawOf.end()) {
+      result.foldersWithoutDraw.push_back(name);
+    } else {
+      jobs.push_back({root + "/" + name, found->second});
+    }
+  }
+  Tallies tallies;
+  for (PeriodRead& read : ReadPeriods(jobs, DrawStanding(typeIndex))) {
+    AddPeriod(std::move(read), tallies, result);
+  }
+
+  const std::set<std::string> names(folders.names.begin(), folders.names.end());
+  for (const Draw& draw : draws) {
+    if (!names.contains(draw.period)) result.drawsWithoutFolder.push_back(draw.period);
+  }
+  result.forecasters = RankForecasters(std::move(tallies.forecasters));
+  for (const auto& [rank, periods] : tallies.periodsPerRank) {
+    result.rankHistogram.push_back({rank, periods});
+  }
+  return result;
+}
+
+}  // namespace vextora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vextora {
+
+// True when draw is exactly four decimal digits.
+bool IsDrawNumber(std::string_view draw);
+
+// The candidates of typeIndex that a drawn number makes come true: direct the
+// number itself, three its four forms with one "*" for a digit, two its six
+// forms with "**" for two digits, in the order of BuildPatterns(typeIndex).
+// None when draw is not four digits.
+std::vector<std::string> DrawCandidates(std::string_view draw, int typeIndex);
+
+// The same, from the type's candidate list already built.
+std::vector<std::string> DrawCandidatesIn(std::string_view draw,
+                                          const std::vector<std::string>& candidates);
+
+}  // namespace vextora

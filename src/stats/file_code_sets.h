@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "files/file_error.h"
+#include "stats/occurrence_counter.h"
+
+namespace vextora {
+
+// The words of a bit per code, in 16-bit words.
+inline constexpr std::size_t kCodeBitmapWords = (kCodeSpace + 15) / 16;
+
+// The codes of every file of a set, kept from the one pass that reads them, so
+// any candidate's files can be named later without reading a file again.
+//
+// Each file keeps 16-bit values: its codes sorted, each once, while they are
+// fewer than kCodeBitmapWords; from there on a bit per code takes less room,
+// so it keeps those kCodeBitmapWords words instead. The size tells which, and
+// no file keeps more than 2 * kCodeBitmapWords bytes.
+class FileCodeSets {
+ public:
+  FileCodeSets() = default;
+  FileCodeSets(std::vector<std::vector<std::uint16_t>> codesPerFile, CodeCounts counts,
+               std::vector<FileError> errors);
+
+  std::size_t fileCount() const { return codesPerFile_.size(); }
+  // Per code, the number of files holding it.
+  const CodeCounts& counts() const { return counts_; }
+  // The files that could not be read (each held as an empty file), in load order.
+  const std::vector<FileError>& errors() const { return errors_; }
+
+  bool Holds(std::size_t file, int code) const;
+  // Indices in load order of the files holding code; none for a code outside
+  // the code space.
+  std::vector<std::size_t> FilesHolding(int code) const;
+
+  // The bytes the kept code sets take, their bookkeeping included.
+  std::size_t keptBytes() const;
+
+ private:
+  std::vector<std::vector<std::uint16_t>> codesPerFile_;
+  CodeCounts counts_;
+  std::vector<FileError> errors_;
+};
+
+// Reads each file with ReadTextFile on every core, keeping only its codes.
+FileCodeSets LoadFileCodeSets(const std::vector<std::string>& paths,
+                              const CountOptions& options = {});
+
+}  // namespace vextora

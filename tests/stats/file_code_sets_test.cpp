@@ -1,0 +1,114 @@
+#include "stats/file_code_sets.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "stats/file_set_counter.h"
+#include "support/scratch_folder.h"
+
+namespace vextora {
+namespace {
+
+using testing::ScratchFolder;
+
+TEST(FileCodeSets, NamesTheFilesOfEachCodeInLoadOrderOnAnyNumberOfThreads) {
+  ScratchFolder folder;
+  // GBK 第 and 期 around the numbers; "*" is a character of its own.
+  const std::vector<std::string> paths = {
+      folder.Write("a.txt", "\xB5\xDA 0415 \xC6\xDA 1234"),
+      folder.Write("b.txt", "04*5"),
+      folder.Write("c.txt", "0415\r\n0415"),
+      folder.Write("d.txt", ""),
+      folder.Write("e.txt", "x1234y"),
+  };
+  const struct {
+    std::string candidate;
+    std::vector<std::size_t> files;
+  } cases[] = {
+      {"0415", {0, 2}},
+      {"04*5", {1}},  // a literal "*" only, never a digit in its place
+      {"1234", {0, 4}},
+      {"9999", {}},
+  };
+  for (const unsigned threads : {1u, 3u}) {
+    const FileCodeSets sets = LoadFileCodeSets(paths, {threads, Kernel::Auto});
+    ASSERT_EQ(sets.fileCount(), paths.size());
+    for (const auto& c : cases) {
+      const int code = CandidateCode(c.candidate);
+      EXPECT_EQ(sets.FilesHolding(code), c.files) << c.candidate << ", " << threads << " threads";
+      EXPECT_EQ(sets.counts()[code], c.files.size()) << c.candidate;
+    }
+  }
+}
+
+TEST(FileCodeSets, CountsAsCountFileCodesDoes) {
+  ScratchFolder folder;
+  std::mt19937 random(11);
+  const std::string pieces[] = {"0", "1", "7", "*", " ", "\n", "\xB3\xF6", "\xE5\x87\xBA"};
+  std::vector<std::string> paths;
+  for (int i = 0; i < 30; ++i) {
+    std::string text;
+    for (int k = static_cast<int>(random() % 300); k > 0; --k) text += pieces[random() % 8];
+    paths.push_back(folder.Write("f" + std::to_string(i) + ".txt", text));
+  }
+  const FileCodeSets sets = LoadFileCodeSets(paths);
+  EXPECT_EQ(sets.counts(), CountFileCodes(paths).counts);
+  for (int code = 0; code < kCodeSpace; code += 97) {
+    EXPECT_EQ(sets.FilesHolding(code).size(), sets.counts()[code]) << code;
+  }
+}
+
+TEST(FileCodeSets, AnUnreadableFileIsAnErrorAndHoldsNothing) {
+  ScratchFolder folder;
+  const std::vector<std::string> paths = {folder.Write("a.txt", "1234"), folder / "gone.txt",
+                                          folder.Write("c.txt", "1234")};
+  const FileCodeSets sets = LoadFileCodeSets(paths);
+  ASSERT_EQ(sets.errors().size(), 1u);
+  EXPECT_EQ(sets.errors()[0].path, paths[1]);
+  EXPECT_EQ(sets.errors()[0].failure, FileFailure::Open);
+  EXPECT_EQ(sets.FilesHolding(CandidateCode("1234")), (std::vector<std::size_t>{0, 2}));
+}
+
+TEST(FileCodeSets, OutOfRangeQueriesHoldNothing) {
+  ScratchFolder folder;
+  const FileCodeSets sets = LoadFileCodeSets({folder.Write("a.txt", "0000")});
+  EXPECT_TRUE(sets.FilesHolding(-1).empty());
+  EXPECT_TRUE(sets.FilesHolding(kCodeSpace).empty());
+  EXPECT_FALSE(sets.Holds(1, 0));
+  EXPECT_TRUE(sets.Holds(0, 0));
+}
+
+// A file with few codes keeps two bytes a code; one with many a bit per code
+// of the space. Both must answer alike, at the switch from one to the other too.
+TEST(FileCodeSets, KeepsFewCodesAsAListAndManyAsBitsAndAnswersAlike) {
+  const struct {
+    int numbers;  // 0000, 0001, ... written; the file holds no other code
+    std::size_t maxKeptBytes;
+  } cases[] = {
+      {3, 2 * 3},
+      {static_cast<int>(kCodeBitmapWords) - 1, 2 * (kCodeBitmapWords - 1)},
+      {static_cast<int>(kCodeBitmapWords), 2 * kCodeBitmapWords},
+      {10000, 2 * kCodeBitmapWords},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder folder;
+    std::string text;
+    for (int n = 0; n < c.numbers; ++n) text += std::to_string(10000 + n).substr(1) + " ";
+    const FileCodeSets sets = LoadFileCodeSets({folder.Write("f.txt", text)});
+    for (int n = 0; n < 10000; n += 7) {
+      const std::string candidate = std::to_string(10000 + n).substr(1);
+      EXPECT_EQ(sets.Holds(0, CandidateCode(candidate)), n < c.numbers)
+          << candidate << " with " << c.numbers;
+    }
+    EXPECT_FALSE(sets.Holds(0, CandidateCode("04*5")));
+    EXPECT_FALSE(sets.Holds(0, kCodeSpace - 1));  // "****", the last bit of the space
+    EXPECT_GE(sets.keptBytes(), c.maxKeptBytes) << c.numbers;
+    EXPECT_LT(sets.keptBytes(), c.maxKeptBytes + 64) << c.numbers;
+  }
+}
+
+}  // namespace
+}  // namespace vextora
