@@ -10,7 +10,7 @@ CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps build sanitize-build run test bench stress fuzz screenshot clean
+.PHONY: all deps build bench-build sanitize-build run test bench stress fuzz screenshot clean
 
 all: build
 
@@ -21,6 +21,11 @@ $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD)
+
+# The same build with the benchmarks and the generators of the stress runs.
+bench-build: deps $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) -DVEXTORA_BUILD_BENCH=ON
 	cmake --build $(BUILD)
 
 $(SANITIZE_BUILD)/build.ninja: | deps
@@ -43,11 +48,11 @@ test: build sanitize-build
 fuzz: sanitize-build
 	@$(SANITIZER_ENV) scripts/fuzz.sh $(SANITIZE_BUILD) $(FUZZ_SECONDS)
 
-bench: build
+bench: bench-build
 	@scripts/bench.sh $(BUILD)
 
 # Slow runs on large inputs (bench/stress.sh), each checked and measured.
-stress: build
+stress: bench-build
 	@bench/stress.sh $(BUILD)
 
 screenshot: build
