@@ -10,16 +10,7 @@ cli="$build/src/cli/vextora-cli"
 work=$(mktemp -d -p "${BENCH_TMP:-/tmp}")
 trap 'rm -rf "$work"' EXIT
 
-TIMEFORMAT=%R
-best() {
-  local best=
-  for _ in 1 2 3; do
-    local t
-    t=$({ time "$@" > "$work/out" 2>/dev/null; } 2>&1)
-    if [ -z "$best" ] || awk "BEGIN{exit !($t < $best)}"; then best=$t; fi
-  done
-  echo "$best"
-}
+. "$(dirname "$0")/best_of_three.sh"
 ratio() { awk "BEGIN{printf \"%.2f\", $1 / $2}"; }
 
 echo "backtest, 365 period folders x 50 files x 5 KB, against tally over the same 18250 files:"

@@ -12,17 +12,8 @@ trap 'rm -rf "$corpus"' EXIT
 "$build/bench/write_corpus" "$corpus/files" 1000 204800
 for n in $(seq 0 9999); do printf '%04d\n' "$n"; done > "$corpus/patterns.txt"
 
-TIMEFORMAT=%R
+. "$(dirname "$0")/../bench/best_of_three.sh"
 echo "End to end on 1000 files x 200 KB (seconds, best of 3):"
-best() {
-  local best=
-  for _ in 1 2 3; do
-    local t
-    t=$({ time "$@" > "$corpus/out" 2>/dev/null; } 2>&1)
-    if [ -z "$best" ] || awk "BEGIN{exit !($t < $best)}"; then best=$t; fi
-  done
-  echo "$best"
-}
 ours=$(best "$build/src/cli/vextora-cli" tally --from 0 --to 1000 "$corpus/files")
 theirs=$(best grep -F -o -f "$corpus/patterns.txt" -r "$corpus/files")
 echo "  vextora-cli tally:          $ours"

@@ -6,13 +6,12 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "cli/run_cli.h"
+#include "cli_run.h"
 #include "files/child_process.h"
 #include "stats/folder_pairs.h"
 #include "support/scratch_folder.h"
@@ -20,28 +19,14 @@
 namespace vextora {
 namespace {
 
+using testing::CliRun;
+using testing::Invoke;
 using testing::NamesIn;
 using testing::ReadBytes;
 using testing::RunAs;
 using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
-
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-CliRun Invoke(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  CliRun run;
-  run.status = RunCli(args, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
 
 // Messages are UTF-8, a name that is not shown decoded as GB18030 (a byte that
 // decodes to nothing as U+FFFD), while standard output keeps a path's bytes.
