@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "app/about_box.h"
+#include "app/analysis_window.h"
 #include "app/app_icon.h"
 #include "app/count_spin.h"
 #include "app/dialog_units.h"
@@ -31,6 +32,7 @@
 #include "files/number_files.h"
 #include "files/program_folder.h"
 #include "files/text_file.h"
+#include "stats/file_code_sets.h"
 #include "stats/occurrence_counter.h"
 #include "stats/patterns.h"
 #include "stats/report.h"
@@ -44,6 +46,7 @@ constexpr int kSpinMinimum = 0;
 constexpr int kSpinMaximum = 400;
 
 const QKeySequence kFolderPairsKeys(Qt::CTRL | Qt::Key_B);
+const QKeySequence kAnalysisKeys(Qt::CTRL | Qt::Key_T);
 
 template <typename Widget>
 Widget* Place(Widget* widget, const QString& name, const QRect& rect) {
@@ -144,6 +147,7 @@ void CTallyDlg::CreateControls() {
   m_edFolder = LineEdit(1000, du.Rect(55, 14, 235, 14), this);
   m_btnBrowse = Button(QStringLiteral("..."), 1001, du.Rect(291, 14, 20, 14), this);
   m_btnTally = Button(QStringLiteral("统计"), 1002, du.Rect(313, 14, 38, 14), this);
+  m_btnAnalysis = Button(QStringLiteral("统计分析"), 1017, du.Rect(353, 14, 46, 14), this);
   Static(QStringLiteral("文件名"), 7, du.Rect(22, 36, 25, 8), this);
   m_lbFiles = Place(new QListWidget(this), Id(1003), du.Rect(20, 49, 185, 50));
   m_lbFiles->setTextElideMode(Qt::ElideMiddle);
@@ -183,15 +187,16 @@ void CTallyDlg::CreateControls() {
   m_cbStatType->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes a type
   Static(QStringLiteral("统计类型"), 28, du.Rect(106, 112, 33, 8), this);
 
-  const QList<QWidget*> tabOrder = {
-      ok,          m_btnCancel, m_edFolder,      m_btnBrowse,   m_btnTally,
-      m_lbFiles,   m_edNumbers, m_edResult,      m_btnSave,     m_edCountFrom,
-      m_edCountTo, m_btnClear,  m_chkShowCounts, m_edCodeCount, m_cbStatType};
+  const QList<QWidget*> tabOrder = {ok,         m_btnCancel,     m_edFolder,    m_btnBrowse,
+                                    m_btnTally, m_btnAnalysis,   m_lbFiles,     m_edNumbers,
+                                    m_edResult, m_btnSave,       m_edCountFrom, m_edCountTo,
+                                    m_btnClear, m_chkShowCounts, m_edCodeCount, m_cbStatType};
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_btnBrowse, &QPushButton::clicked, this, &CTallyDlg::OnBrowse);
   connect(m_btnTally, &QPushButton::clicked, this, &CTallyDlg::OnTally);
+  connect(m_btnAnalysis, &QPushButton::clicked, this, &CTallyDlg::OnAnalysis);
   connect(m_lbFiles, &QListWidget::currentRowChanged, this, &CTallyDlg::OnSelchangeFiles);
   connect(m_btnSave, &QPushButton::clicked, this, &CTallyDlg::OnSave);
   connect(m_btnClear, &QPushButton::clicked, this, &CTallyDlg::OnClear);
@@ -208,6 +213,7 @@ void CTallyDlg::CreateShortcuts() {
   BindKeys(m_btnTally, QStringLiteral("统计"),
            {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   BindKeys(m_btnSave, QStringLiteral("保存统计结果"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  BindKeys(m_btnAnalysis, QStringLiteral("统计分析"), {kAnalysisKeys});
   // Like the menu entry; OnFolderPairs itself refuses a second batch.
   connect(AddWindowAction({kFolderPairsKeys}), &QAction::triggered, this,
           &CTallyDlg::OnFolderPairs);
@@ -315,7 +321,9 @@ void CTallyDlg::OnTally() {
   m_progress->setRange(0, progressEnd);
   m_progress->setValue(0);
 
-  const std::vector<std::uint32_t> counts = CountOccurrences(m_arrFileTexts, m_arrPatterns);
+  // The codes of each file are kept for the analysis window; the counts come from them.
+  auto codeSets = std::make_shared<const FileCodeSets>(CodeSetsOfTexts(m_arrFileTexts));
+  const std::vector<std::uint32_t> counts = CountCandidates(codeSets->counts(), m_arrPatterns);
   const CountRange range = ReadCountRange();
   TallyReport report = BuildReport(m_arrPatterns, counts, m_arrFilePaths.size(), range.lower,
                                    range.upper, m_chkShowCounts->isChecked());
@@ -326,6 +334,22 @@ void CTallyDlg::OnTally() {
   m_strResult = std::move(report.text);
   m_edCodeCount->setText(QString::fromStdString(m_strCodeCount));
   m_edResult->setPlainText(TextForDisplay(m_strResult));
+
+  m_lastTally = std::make_shared<const AnalysisInput>(
+      AnalysisInput{m_arrFilePaths, std::move(codeSets), m_cbStatType->currentIndex(), range,
+                    m_arrPatterns, counts});
+  if (m_analysis) m_analysis->SetInput(m_lastTally);
+}
+
+void CTallyDlg::OnAnalysis() {
+  if (!m_analysis) {
+    m_analysis = new AnalysisWindow(m_prompter, this);
+    m_analysis->setWindowIcon(m_hIcon);
+    m_analysis->SetInput(m_lastTally);
+  }
+  m_analysis->show();
+  m_analysis->raise();
+  m_analysis->activateWindow();
 }
 
 void CTallyDlg::OnSave() {
@@ -440,6 +464,9 @@ std::unique_ptr<QMenu> CTallyDlg::CreateContextMenu() {
   // Shown beside the entry; the window's own action answers the key.
   pairs->setShortcut(kFolderPairsKeys);
   pairs->setShortcutContext(Qt::WidgetShortcut);
+  QAction* analysis = menu->addAction(QStringLiteral("统计分析"), this, &CTallyDlg::OnAnalysis);
+  analysis->setShortcut(kAnalysisKeys);
+  analysis->setShortcutContext(Qt::WidgetShortcut);
   menu->addSeparator();
   menu->addAction(QStringLiteral("关于 Vextora(&A)..."), this, &CTallyDlg::OnAbout);
   return menu;

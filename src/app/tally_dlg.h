@@ -28,8 +28,10 @@ namespace vextora {
 // Asked before closing the window stops a running folder-pair batch.
 inline constexpr const char* kStopPairsQuestion = "目录统计尚未完成，是否在当前目录对写完后停止？";
 
+class AnalysisWindow;
 class CountSpin;
 class FolderPairsRun;
+struct AnalysisInput;
 
 // Dialog 102, the program's only working window. It owns the loaded number
 // files, the candidate list, the count groups and the last result for as long
@@ -61,6 +63,11 @@ class CTallyDlg : public QDialog {
   // disabled; the loaded set itself is left as it is.
   void OnFolderPairs();
   bool IsFolderPairsRunning() const { return m_pairsRun != nullptr; }
+
+  // "统计分析": opens (or brings forward) the analysis window on the last
+  // tally; each later tally shows there too.
+  void OnAnalysis();
+  AnalysisWindow* analysisWindow() const { return m_analysis; }
 
   // The window's own menu: the commands without a visible button, then the
   // about entry after a separator. A right click on the background opens it,
@@ -138,9 +145,12 @@ class CTallyDlg : public QDialog {
   QPushButton* m_btnCancel = nullptr;
   QPushButton* m_btnClear = nullptr;
   QPushButton* m_btnFolderPairs = nullptr;
+  QPushButton* m_btnAnalysis = nullptr;
 
   std::unique_ptr<FolderPairsRun> m_pairsRun;  // while a batch runs
   std::optional<int> m_closeResult;            // a close held off until it ends
+  std::shared_ptr<const AnalysisInput> m_lastTally;
+  AnalysisWindow* m_analysis = nullptr;  // a child window, made when first opened
 };
 
 }  // namespace vextora

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
@@ -66,23 +67,34 @@ PeriodRead ReadPeriod(const PeriodJob& job, const DrawStanding& standing, unsign
 // Periods are shared among the cores, each read by as many of them as are
 // left over: hundreds of small periods would otherwise spend more on starting
 // and joining workers for each than on their files.
-std::vector<PeriodRead> ReadPeriods(const std::vector<PeriodJob>& jobs,
-                                    const DrawStanding& standing) {
+// Returns false when a stop left periods unread.
+bool ReadPeriods(const std::vector<PeriodJob>& jobs, const DrawStanding& standing,
+                 const BacktestHooks& hooks, std::vector<PeriodRead>& reads) {
   const unsigned cores = ChooseThreadCount(0, SIZE_MAX);
   const unsigned periodThreads = ChooseThreadCount(0, jobs.size());
   const unsigned fileThreads = std::max(1u, cores / periodThreads);
-  std::vector<PeriodRead> reads(jobs.size());
+  reads.resize(jobs.size());
   std::atomic<std::size_t> next{0};
+  std::mutex hookCalls;
+  std::size_t done = 0;
+  const auto stopRequested = [&] {
+    const std::lock_guard lock(hookCalls);
+    return hooks.stopRequested && hooks.stopRequested();
+  };
   const auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < jobs.size();) {
+    for (std::size_t i;
+         !stopRequested() && (i = next.fetch_add(1, std::memory_order_relaxed)) < jobs.size();) {
       reads[i] = ReadPeriod(jobs[i], standing, fileThreads);
+      const std::lock_guard lock(hookCalls);
+      ++done;
+      if (hooks.onProgress) hooks.onProgress(done, jobs.size());
     }
   };
   std::vector<std::thread> workers;
   for (unsigned t = 1; t < periodThreads; ++t) workers.emplace_back(work);
   work();
   for (std::thread& worker : workers) worker.join();
-  return reads;
+  return done == jobs.size();
 }
 
 struct Tallies {
@@ -126,7 +138,8 @@ std::vector<ForecasterRecord> RankForecasters(std::map<std::string, ForecasterRe
 
 }  // namespace
 
-BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, int typeIndex) {
+BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, int typeIndex,
+                           const BacktestHooks& hooks) {
   BacktestResult result;
   const PairFolderList folders = ListPairFolders(root);
   if (folders.error) result.failures.push_back(*folders.error);
@@ -142,10 +155,14 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
       jobs.push_back({root + "/" + name, found->second});
     }
   }
-  Tallies tallies;
-  for (PeriodRead& read : ReadPeriods(jobs, DrawStanding(typeIndex))) {
-    AddPeriod(std::move(read), tallies, result);
+  std::vector<PeriodRead> reads;
+  if (!ReadPeriods(jobs, DrawStanding(typeIndex), hooks, reads)) {
+    // Part of the periods would rate the forecasters on what happened to be read.
+    result.stopped = true;
+    return result;
   }
+  Tallies tallies;
+  for (PeriodRead& read : reads) AddPeriod(std::move(read), tallies, result);
 
   const std::set<std::string> names(folders.names.begin(), folders.names.end());
   for (const Draw& draw : draws) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,23 @@ struct BacktestResult {
   // The root or a period folder that could not be listed, files that could not
   // be read (each counted as an empty file), in the order met.
   std::vector<FileError> failures;
+  bool stopped = false;  // a stop was requested before every period was read
+};
+
+// How a caller follows and stops a backtest. Both are called from the worker
+// threads, one call at a time.
+struct BacktestHooks {
+  // After each period read: the periods read so far and those to read in all.
+  std::function<void(std::size_t done, std::size_t total)> onProgress;
+  // Asked before each period is read; once true, no more are started.
+  std::function<bool()> stopRequested;
 };
 
 // Checks the draws against the period folders of root (the sub-folders of
 // ListPairFolders): each period folder that has a draw is read once, on every
 // core, keeping only its files' codes until its draw is stood, so memory grows
 // with the periods read at once, not with all of them.
-BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, int typeIndex);
+BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, int typeIndex,
+                           const BacktestHooks& hooks = {});
 
 }  // namespace vextora

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
-#include <functional>
+#include <span>
 #include <thread>
 
 #include "files/text_file.h"
@@ -49,17 +49,49 @@ std::vector<std::uint16_t> KeptCodes(std::span<const std::uint16_t> codes,
 }
 
 // Takes the next file no worker has taken yet, as CountFileCodes does; each
-// file writes only its own slots.
-void LoadFiles(const std::vector<std::string>& paths, std::atomic<std::size_t>& next,
+// file writes only its own slots. read(i) gives file i's text and error.
+template <typename Read>
+void KeepCodes(std::size_t fileCount, const Read& read, std::atomic<std::size_t>& next,
                ScanFunction scan, CodeMarker& marker, LoadSlots& slots) {
   std::vector<std::uint64_t> bits((kCodeSpace + 63) / 64, 0);
-  for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < paths.size();) {
-    TextRead read = ReadTextFile(paths[i]);
-    CountText(read.text, scan, marker);
+  for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < fileCount;) {
+    auto text = read(i);
+    CountText(text.text, scan, marker);
     slots.codes[i] = KeptCodes(marker.freshCodes(), bits);
-    slots.errors[i] = std::move(read.error);
+    slots.errors[i] = std::move(text.error);
   }
 }
+
+// KeepCodes on every core.
+template <typename Read>
+FileCodeSets KeepCodesOnCores(std::size_t fileCount, const Read& read,
+                              const CountOptions& options) {
+  const ScanFunction scan = ChooseKernel(options.kernel);
+  const unsigned threads = ChooseThreadCount(options.threads, fileCount);
+  std::vector<CodeMarker> markers(threads);
+  LoadSlots slots{std::vector<std::vector<std::uint16_t>>(fileCount),
+                  std::vector<FileResult>(fileCount)};
+  std::atomic<std::size_t> next{0};
+
+  std::vector<std::thread> workers;
+  for (unsigned t = 1; t < threads; ++t) {
+    workers.emplace_back([&, t] { KeepCodes(fileCount, read, next, scan, markers[t], slots); });
+  }
+  KeepCodes(fileCount, read, next, scan, markers[0], slots);
+  for (std::thread& worker : workers) worker.join();
+
+  std::vector<FileError> errors;
+  for (FileResult& error : slots.errors) {
+    if (error) errors.push_back(std::move(*error));
+  }
+  return FileCodeSets(std::move(slots.codes), MergeCounts(markers), std::move(errors));
+}
+
+// A text already in memory, read as ReadTextFile's result would be.
+struct TextView {
+  std::string_view text;
+  FileResult error;
+};
 
 bool InCodeSpace(int code) { return code >= 0 && code < kCodeSpace; }
 
@@ -97,26 +129,15 @@ std::size_t FileCodeSets::keptBytes() const {
 }
 
 FileCodeSets LoadFileCodeSets(const std::vector<std::string>& paths, const CountOptions& options) {
-  const ScanFunction scan = ChooseKernel(options.kernel);
-  const unsigned threads = ChooseThreadCount(options.threads, paths.size());
-  std::vector<CodeMarker> markers(threads);
-  LoadSlots slots{std::vector<std::vector<std::uint16_t>>(paths.size()),
-                  std::vector<FileResult>(paths.size())};
-  std::atomic<std::size_t> next{0};
+  return KeepCodesOnCores(
+      paths.size(), [&](std::size_t i) { return ReadTextFile(paths[i]); }, options);
+}
 
-  std::vector<std::thread> workers;
-  for (unsigned t = 1; t < threads; ++t) {
-    workers.emplace_back(LoadFiles, std::cref(paths), std::ref(next), scan, std::ref(markers[t]),
-                         std::ref(slots));
-  }
-  LoadFiles(paths, next, scan, markers[0], slots);
-  for (std::thread& worker : workers) worker.join();
-
-  std::vector<FileError> errors;
-  for (FileResult& error : slots.errors) {
-    if (error) errors.push_back(std::move(*error));
-  }
-  return FileCodeSets(std::move(slots.codes), MergeCounts(markers), std::move(errors));
+FileCodeSets CodeSetsOfTexts(std::span<const std::string> texts, const CountOptions& options) {
+  // A copy per text would double the memory of a large set for a moment: the
+  // view is scanned as it is.
+  return KeepCodesOnCores(
+      texts.size(), [&](std::size_t i) { return TextView{texts[i], std::nullopt}; }, options);
 }
 
 }  // namespace vextora

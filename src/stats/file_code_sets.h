@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,5 +50,8 @@ class FileCodeSets {
 // Reads each file with ReadTextFile on every core, keeping only its codes.
 FileCodeSets LoadFileCodeSets(const std::vector<std::string>& paths,
                               const CountOptions& options = {});
+
+// The same over texts already read, none of them failed.
+FileCodeSets CodeSetsOfTexts(std::span<const std::string> texts, const CountOptions& options = {});
 
 }  // namespace vextora

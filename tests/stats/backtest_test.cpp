@@ -114,6 +114,30 @@ TEST_F(BacktestTest, RateIsHitsOverPeriods) {
   EXPECT_DOUBLE_EQ(result.forecasters[3].rate(), 0.0);
 }
 
+TEST_F(BacktestTest, TellsEachPeriodReadAndStopsWhenAsked) {
+  const std::vector<Draw> draws = {{"p1", "0415"}, {"p2", "1234"}, {"p3", "0415"}};
+  std::vector<std::size_t> done;
+  BacktestHooks hooks;
+  hooks.onProgress = [&](std::size_t periods, std::size_t total) {
+    EXPECT_EQ(total, 3u);
+    done.push_back(periods);
+  };
+  const BacktestResult whole = RunBacktest(root_.path(), draws, kTypeDirect, hooks);
+  EXPECT_FALSE(whole.stopped);
+  EXPECT_EQ(done, (std::vector<std::size_t>{1, 2, 3}));
+  EXPECT_EQ(whole.periods.size(), 3u);
+
+  // Asked at once: no period is read, and nothing is rated.
+  done.clear();
+  hooks.stopRequested = [] { return true; };
+  const BacktestResult stopped = RunBacktest(root_.path(), draws, kTypeDirect, hooks);
+  EXPECT_TRUE(stopped.stopped);
+  EXPECT_TRUE(done.empty());
+  EXPECT_TRUE(stopped.periods.empty());
+  EXPECT_TRUE(stopped.forecasters.empty());
+  EXPECT_TRUE(stopped.rankHistogram.empty());
+}
+
 TEST(Backtest, AMissingRootIsAListFailureAndEveryDrawLacksAFolder) {
   ScratchFolder scratch;
   const std::string root = scratch / "none";

@@ -44,20 +44,27 @@ TEST(FileCodeSets, NamesTheFilesOfEachCodeInLoadOrderOnAnyNumberOfThreads) {
   }
 }
 
-TEST(FileCodeSets, CountsAsCountFileCodesDoes) {
+// Texts already in memory keep the same codes as their files read from disk.
+TEST(FileCodeSets, CountsAsCountFileCodesDoesFromFilesAndFromTexts) {
   ScratchFolder folder;
   std::mt19937 random(11);
   const std::string pieces[] = {"0", "1", "7", "*", " ", "\n", "\xB3\xF6", "\xE5\x87\xBA"};
   std::vector<std::string> paths;
+  std::vector<std::string> texts;
   for (int i = 0; i < 30; ++i) {
     std::string text;
     for (int k = static_cast<int>(random() % 300); k > 0; --k) text += pieces[random() % 8];
     paths.push_back(folder.Write("f" + std::to_string(i) + ".txt", text));
+    texts.push_back(text);
   }
   const FileCodeSets sets = LoadFileCodeSets(paths);
+  const FileCodeSets fromTexts = CodeSetsOfTexts(texts, {3, Kernel::Auto});
   EXPECT_EQ(sets.counts(), CountFileCodes(paths).counts);
+  EXPECT_EQ(fromTexts.counts(), sets.counts());
+  EXPECT_TRUE(fromTexts.errors().empty());
   for (int code = 0; code < kCodeSpace; code += 97) {
     EXPECT_EQ(sets.FilesHolding(code).size(), sets.counts()[code]) << code;
+    EXPECT_EQ(fromTexts.FilesHolding(code), sets.FilesHolding(code)) << code;
   }
 }
 
