@@ -1,0 +1,41 @@
+#include "app/analysis_input.h"
+
+#include <algorithm>
+#include <map>
+
+#include "stats/occurrence_counter.h"
+#include "stats/patterns.h"
+
+namespace vextora {
+
+AnalysisInput MakeAnalysisInput(std::vector<std::string> paths,
+                                std::shared_ptr<const FileCodeSets> codeSets, int typeIndex,
+                                CountRange range) {
+  AnalysisInput input;
+  input.candidates = BuildPatterns(typeIndex);
+  input.counts = CountCandidates(codeSets->counts(), input.candidates);
+  input.paths = std::move(paths);
+  input.codeSets = std::move(codeSets);
+  input.typeIndex = typeIndex;
+  input.range = range;
+  return input;
+}
+
+std::vector<CountGroupSize> GroupSizesPerCount(const std::vector<std::uint32_t>& counts,
+                                               std::optional<CountRange> range) {
+  std::map<std::uint32_t, std::size_t> sizes;
+  for (const std::uint32_t count : counts) {
+    const bool inRange = !range || (static_cast<long long>(count) >= range->lower &&
+                                    static_cast<long long>(count) <= range->upper);
+    if (count > 0 && inRange) ++sizes[count];
+  }
+  std::vector<CountGroupSize> bars;
+  if (sizes.empty()) return bars;
+  for (std::uint32_t count = sizes.begin()->first; count <= sizes.rbegin()->first; ++count) {
+    const auto found = sizes.find(count);
+    bars.push_back({count, found == sizes.end() ? 0 : found->second});
+  }
+  return bars;
+}
+
+}  // namespace vextora

@@ -1,0 +1,392 @@
+#include "app/analysis_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/backtest_view.h"
+#include "app/bar_chart.h"
+#include "app/code_filter_proxy.h"
+#include "app/code_table_model.h"
+#include "app/display_text.h"
+#include "app/failure_text.h"
+#include "app/marked_text.h"
+#include "app/table_export.h"
+#include "app/type_titles.h"
+#include "files/text_file.h"
+#include "stats/code_occurrences.h"
+#include "stats/draw_candidates.h"
+
+namespace vextora {
+
+namespace {
+
+QPushButton* Button(const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QString GroupFigures(std::uint32_t files, int rank, std::size_t size) {
+  return QStringLiteral("出现于 %1 个文件  第 %2 组（共 %3 个号码）")
+      .arg(files)
+      .arg(rank)
+      .arg(size);
+}
+
+}  // namespace
+
+AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
+    : QWidget(parent, Qt::Window), prompter_(prompter) {
+  setWindowTitle(QStringLiteral("统计分析"));
+  setObjectName(QStringLiteral("analysisWindow"));
+  model_ = new CodeTableModel(this);
+  proxy_ = new CodeFilterProxy(this);
+  proxy_->setSourceModel(model_);
+
+  summary_ = new QLabel(this);
+  draw_ = new QLineEdit(this);
+  draw_->setObjectName(QStringLiteral("drawNumber"));
+  draw_->setPlaceholderText(QStringLiteral("四位数字"));
+  draw_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), draw_));
+  draw_->setMaximumWidth(draw_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
+  auto* check = Button(QStringLiteral("核对"), this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(summary_, 1);
+  auto* drawLabel = new QLabel(QStringLiteral("开奖号码(&D)"), this);
+  drawLabel->setBuddy(draw_);
+  top->addWidget(drawLabel);
+  top->addWidget(draw_);
+  top->addWidget(check);
+
+  backtest_ = new BacktestView(prompter_, this);
+  pages_ = new QTabWidget(this);
+  pages_->addTab(CreateTablePage(), QStringLiteral("号码表"));
+  pages_->addTab(CreateChartPage(), QStringLiteral("分布图"));
+  pages_->addTab(backtest_, QStringLiteral("回测"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(pages_, 1);
+  resize(900, 600);
+
+  connect(check, &QPushButton::clicked, this, [this] { CheckDraw(draw_->text()); });
+  connect(draw_, &QLineEdit::returnPressed, this, [this] { CheckDraw(draw_->text()); });
+  CreateShortcuts();
+  SetInput(nullptr);
+}
+
+QWidget* AnalysisWindow::CreateTablePage() {
+  auto* page = new QWidget(this);
+  filter_ = new QLineEdit(page);
+  filter_->setObjectName(QStringLiteral("codeFilter"));
+  filter_->setClearButtonEnabled(true);
+  filter_->setPlaceholderText(QStringLiteral("如 12 或 *4"));
+  filter_->setToolTip(QStringLiteral("列出含这几位的号码；* 代表任一位"));
+  filter_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*]{0,4}")), filter_));
+  rangeOnly_ = new QCheckBox(QStringLiteral("只列次数范围内"), page);
+  rangeOnly_->setChecked(true);
+  rowCount_ = new QLabel(page);
+
+  table_ = new QTableView(page);
+  table_->setObjectName(QStringLiteral("codeTable"));
+  table_->setModel(proxy_);
+  table_->setSortingEnabled(true);
+  table_->sortByColumn(CodeTableModel::kFiles, Qt::DescendingOrder);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  table_->horizontalHeader()->setStretchLastSection(true);
+  table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  auto* copy = Button(QStringLiteral("复制"), page);
+  auto* csv = Button(QStringLiteral("导出 CSV..."), page);
+  auto* xlsx = Button(QStringLiteral("导出 XLSX..."), page);
+  auto* filterRow = new QHBoxLayout;
+  auto* filterLabel = new QLabel(QStringLiteral("筛选(&F)"), page);
+  filterLabel->setBuddy(filter_);
+  filterRow->addWidget(filterLabel);
+  filterRow->addWidget(filter_, 1);
+  filterRow->addWidget(rangeOnly_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(rowCount_, 1);
+  buttons->addWidget(copy);
+  buttons->addWidget(csv);
+  buttons->addWidget(xlsx);
+  auto* left = new QWidget(page);
+  auto* leftLayout = new QVBoxLayout(left);
+  leftLayout->setContentsMargins(0, 0, 0, 0);
+  leftLayout->addLayout(filterRow);
+  leftLayout->addWidget(table_, 1);
+  leftLayout->addLayout(buttons);
+
+  drawResult_ = new QTreeWidget(page);
+  drawResult_->setHeaderLabels({QStringLiteral("开奖号码的候选号码")});
+  drawResult_->hide();
+  whichFiles_ = new QListWidget(page);
+  whichFiles_->setObjectName(QStringLiteral("whichFiles"));
+  whichFiles_->setTextElideMode(Qt::ElideMiddle);
+  fileText_ = new QPlainTextEdit(page);
+  fileText_->setObjectName(QStringLiteral("fileText"));
+  fileText_->setReadOnly(true);
+  auto* right = new QSplitter(Qt::Vertical, page);
+  right->addWidget(drawResult_);
+  right->addWidget(whichFiles_);
+  right->addWidget(fileText_);
+  right->setStretchFactor(2, 2);
+
+  auto* split = new QSplitter(Qt::Horizontal, page);
+  split->addWidget(left);
+  split->addWidget(right);
+  split->setStretchFactor(1, 1);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(split);
+
+  connect(filter_, &QLineEdit::textChanged, this, [this](const QString& pattern) {
+    proxy_->SetPattern(pattern);
+    ShowSummary();
+  });
+  connect(rangeOnly_, &QCheckBox::toggled, this, &AnalysisWindow::ApplyScope);
+  connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &AnalysisWindow::OnCurrentRowChanged);
+  connect(whichFiles_, &QListWidget::currentRowChanged, this, &AnalysisWindow::ShowFile);
+  connect(copy, &QPushButton::clicked, this, &AnalysisWindow::CopySelectedRows);
+  connect(csv, &QPushButton::clicked, this, &AnalysisWindow::ExportCsv);
+  connect(xlsx, &QPushButton::clicked, this, &AnalysisWindow::ExportXlsx);
+  return page;
+}
+
+QWidget* AnalysisWindow::CreateChartPage() {
+  auto* page = new QWidget(this);
+  chart_ = new BarChart(
+      QStringLiteral("出现的文件数"), QStringLiteral("号码数"),
+      [](const BarChart::Bar& bar) {
+        return QStringLiteral("出现于 %1 个文件：%2 个号码").arg(bar.key).arg(bar.value);
+      },
+      page);
+  chart_->setObjectName(QStringLiteral("countChart"));
+  auto* png = Button(QStringLiteral("导出 PNG..."), page);
+  auto* legend = new QLabel(
+      QStringLiteral("选中号码所在的柱为高亮色，开奖号码的候选号码所在的柱为链接色"), page);
+  auto* row = new QHBoxLayout;
+  row->addWidget(legend, 1);
+  row->addWidget(png);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(chart_, 1);
+  layout->addLayout(row);
+  connect(png, &QPushButton::clicked, this, &AnalysisWindow::ExportChartPng);
+  return page;
+}
+
+void AnalysisWindow::CreateShortcuts() {
+  // Copy answers in the table only, so the text boxes keep their own.
+  auto* copy = new QAction(QStringLiteral("复制选中的行"), table_);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetShortcut);
+  table_->addAction(copy);
+  connect(copy, &QAction::triggered, this, &AnalysisWindow::CopySelectedRows);
+  auto* close = new QAction(this);
+  close->setShortcut(Qt::Key_Escape);
+  close->setShortcutContext(Qt::WindowShortcut);
+  addAction(close);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void AnalysisWindow::SetInput(std::shared_ptr<const AnalysisInput> input) {
+  input_ = std::move(input);
+  model_->SetInput(input_);
+  if (input_) backtest_->SetType(input_->typeIndex);
+  whichFiles_->clear();
+  fileText_->clear();
+  ApplyScope();
+  CheckDraw(draw_->text());
+}
+
+// The table and the chart list the tally's range, or every code some file holds.
+void AnalysisWindow::ApplyScope() {
+  const std::optional<CountRange> range =
+      input_ && rangeOnly_->isChecked() ? std::optional(input_->range) : std::nullopt;
+  proxy_->SetRange(range);
+  std::vector<BarChart::Bar> bars;
+  if (input_) {
+    for (const CountGroupSize& group : GroupSizesPerCount(input_->counts, range)) {
+      bars.push_back({group.count, group.size});
+    }
+  }
+  chart_->SetBars(std::move(bars));
+  ShowSummary();
+}
+
+void AnalysisWindow::ShowSummary() {
+  if (!input_) {
+    summary_->setText(QStringLiteral("尚未统计：在主窗口按“统计”后，这里显示其结果。"));
+    rowCount_->clear();
+    return;
+  }
+  summary_->setText(QStringLiteral("%1，%2 个文件，次数 %3 至 %4")
+                        .arg(TypeTitles().value(input_->typeIndex))
+                        .arg(input_->paths.size())
+                        .arg(input_->range.lower)
+                        .arg(input_->range.upper));
+  rowCount_->setText(QStringLiteral("%1 个号码").arg(proxy_->rowCount()));
+}
+
+std::optional<std::size_t> AnalysisWindow::CurrentCandidate() const {
+  const QModelIndex current = table_->selectionModel()->currentIndex();
+  if (!current.isValid()) return std::nullopt;
+  return model_->CandidateOf(proxy_->mapToSource(current).row());
+}
+
+void AnalysisWindow::OnCurrentRowChanged() {
+  whichFiles_->clear();
+  fileText_->clear();
+  const std::optional<std::size_t> candidate = CurrentCandidate();
+  if (!candidate) {
+    chart_->SetSelectedKey(std::nullopt);
+    return;
+  }
+  chart_->SetSelectedKey(input_->counts[*candidate]);
+  const int code = CandidateCode(input_->candidates[*candidate]);
+  for (const std::size_t file : input_->codeSets->FilesHolding(code)) {
+    auto* item = new QListWidgetItem(PathForDisplay(input_->paths[file]), whichFiles_);
+    item->setToolTip(item->text());
+    item->setData(Qt::UserRole, static_cast<qulonglong>(file));
+  }
+}
+
+// The text is read again: the view keeps codes, not texts. Each occurrence
+// is found in the bytes by the counting rule and marked where it shows.
+void AnalysisWindow::ShowFile(int whichFilesRow) {
+  const std::optional<std::size_t> candidate = CurrentCandidate();
+  QListWidgetItem* item = whichFiles_->item(whichFilesRow);
+  if (!candidate || !item) return;
+  const std::string& path = input_->paths[item->data(Qt::UserRole).toULongLong()];
+  const TextRead read = ReadTextFile(path);
+  if (read.error) {
+    fileText_->clear();
+    prompter_.Show(FailureText(*read.error));
+    return;
+  }
+  const std::string& code = input_->candidates[*candidate];
+  const MarkedText marked =
+      MarkForDisplay(read.text, OccurrenceOffsets(read.text, code), code.size());
+  fileText_->setPlainText(marked.text);
+  QList<QTextEdit::ExtraSelection> marks;
+  for (const MarkedText::Mark& mark : marked.marks) {
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = QTextCursor(fileText_->document());
+    selection.cursor.setPosition(static_cast<int>(mark.start));
+    selection.cursor.setPosition(static_cast<int>(mark.start + mark.length),
+                                 QTextCursor::KeepAnchor);
+    selection.format.setBackground(palette().color(QPalette::Highlight));
+    selection.format.setForeground(palette().color(QPalette::HighlightedText));
+    marks.append(selection);
+  }
+  fileText_->setExtraSelections(marks);
+  if (!marks.isEmpty()) {
+    QTextCursor first = marks.first().cursor;
+    first.clearSelection();
+    fileText_->setTextCursor(first);
+    fileText_->ensureCursorVisible();
+  }
+}
+
+void AnalysisWindow::CheckDraw(const QString& draw) {
+  drawStandings_.clear();
+  drawResult_->clear();
+  const std::string number = draw.toStdString();
+  if (input_ && IsDrawNumber(number)) {
+    drawStandings_ = DrawStanding(input_->typeIndex).Stand(input_->codeSets->counts(), number);
+  }
+  std::vector<std::string> candidates;
+  std::vector<std::uint32_t> counts;
+  for (const CandidateStanding& standing : drawStandings_) {
+    candidates.push_back(standing.candidate);
+    counts.push_back(standing.files);
+    auto* item = new QTreeWidgetItem(
+        drawResult_, {QString::fromStdString(standing.candidate) + QStringLiteral("  ") +
+                      GroupFigures(standing.files, standing.groupRank, standing.groupSize)});
+    for (const std::size_t file : input_->codeSets->FilesHolding(standing.code)) {
+      new QTreeWidgetItem(item, {PathForDisplay(input_->paths[file])});
+    }
+  }
+  drawResult_->expandAll();
+  drawResult_->setVisible(!drawStandings_.empty());
+  if (!draw.isEmpty() && drawStandings_.empty() && input_) {
+    drawResult_->setVisible(true);
+    new QTreeWidgetItem(drawResult_, {QStringLiteral("开奖号码须为四位数字")});
+  }
+  model_->SetMarked(candidates);
+  chart_->SetMarkedKeys(std::move(counts));
+}
+
+QList<int> AnalysisWindow::SelectedRowsInViewOrder() const {
+  QList<int> rows;
+  for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+    rows.append(index.row());
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+QList<int> AnalysisWindow::AllRowsInViewOrder() const {
+  QList<int> rows;
+  for (int row = 0; row < proxy_->rowCount(); ++row) rows.append(row);
+  return rows;
+}
+
+void AnalysisWindow::CopySelectedRows() {
+  const QList<int> rows = SelectedRowsInViewOrder();
+  if (rows.isEmpty()) return;
+  QApplication::clipboard()->setText(
+      TabSeparatedRows(CellsOf(*proxy_, rows, CodeTableModel::kValueRole)));
+}
+
+void AnalysisWindow::ExportCsv() {
+  SaveExport(CsvBytes(CellsOf(*proxy_, AllRowsInViewOrder(), CodeTableModel::kValueRole)),
+             "统计分析.csv", "*.csv");
+}
+
+void AnalysisWindow::ExportXlsx() {
+  std::string why;
+  const std::optional<std::string> bytes =
+      XlsxBytes(CellsOf(*proxy_, AllRowsInViewOrder(), CodeTableModel::kValueRole), &why);
+  if (!bytes) {
+    prompter_.Show("无法生成 XLSX 文件：" + why);
+    return;
+  }
+  SaveExport(*bytes, "统计分析.xlsx", "*.xlsx");
+}
+
+void AnalysisWindow::ExportChartPng() { SaveExport(chart_->PngBytes(), "分布图.png", "*.png"); }
+
+// Saved as the main window saves: a cancel says nothing, a failure names the
+// file and the system's reason.
+void AnalysisWindow::SaveExport(const std::string& bytes, const std::string& proposedName,
+                                const std::string& filter) {
+  const std::optional<std::string> path = prompter_.ChooseSaveFile(proposedName, filter);
+  if (!path) return;
+  if (const FileResult error = WriteTextFile(bytes, *path)) prompter_.Show(FailureText(*error));
+}
+
+}  // namespace vextora

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/analysis_input.h"
+#include "files/prompter.h"
+#include "stats/draw_standing.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableView;
+class QTreeWidget;
+
+namespace vextora {
+
+class BacktestView;
+class BarChart;
+class CodeFilterProxy;
+class CodeTableModel;
+
+// 统计分析: the last tally as a table to sort, filter and select; the files
+// holding the selected code, one of them shown with the code marked; the
+// distribution of group sizes as a chart; a drawn number checked against the
+// tally; and the backtest. It keeps its own input, so the main window may go
+// on loading and tallying while it is open.
+class AnalysisWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit AnalysisWindow(Prompter& prompter, QWidget* parent = nullptr);
+
+  // Shows another tally; the filter and a checked draw stay as they were.
+  void SetInput(std::shared_ptr<const AnalysisInput> input);
+
+  // Marks the draw's candidates in the table and the chart and lists their
+  // group rank and files; an empty draw clears the marks.
+  void CheckDraw(const QString& draw);
+  // The files holding the current code; the text of the chosen one.
+  void ShowFile(int whichFilesRow);
+  // The selected rows in view order, tab-separated, onto the clipboard.
+  void CopySelectedRows();
+  // Each asks for a file through the prompter and tells a failure.
+  void ExportCsv();
+  void ExportXlsx();
+  void ExportChartPng();
+
+  CodeTableModel& tableModel() const { return *model_; }
+  CodeFilterProxy& filterProxy() const { return *proxy_; }
+  QTableView* table() const { return table_; }
+  QLineEdit* filterEdit() const { return filter_; }
+  QCheckBox* rangeOnlyBox() const { return rangeOnly_; }
+  QListWidget* whichFiles() const { return whichFiles_; }
+  QPlainTextEdit* fileText() const { return fileText_; }
+  BarChart* chart() const { return chart_; }
+  QLineEdit* drawEdit() const { return draw_; }
+  QTreeWidget* drawResult() const { return drawResult_; }
+  BacktestView* backtest() const { return backtest_; }
+  QTabWidget* pages() const { return pages_; }
+
+ private:
+  QWidget* CreateTablePage();
+  QWidget* CreateChartPage();
+  void CreateShortcuts();
+  void ApplyScope();
+  void ShowSummary();
+  void OnCurrentRowChanged();
+  std::optional<std::size_t> CurrentCandidate() const;
+  QList<int> SelectedRowsInViewOrder() const;
+  QList<int> AllRowsInViewOrder() const;
+  void SaveExport(const std::string& bytes, const std::string& proposedName,
+                  const std::string& filter);
+
+  Prompter& prompter_;
+  std::shared_ptr<const AnalysisInput> input_;
+  std::vector<CandidateStanding> drawStandings_;
+
+  CodeTableModel* model_ = nullptr;
+  CodeFilterProxy* proxy_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QLabel* rowCount_ = nullptr;
+  QLineEdit* draw_ = nullptr;
+  QLineEdit* filter_ = nullptr;
+  QCheckBox* rangeOnly_ = nullptr;
+  QTableView* table_ = nullptr;
+  QTreeWidget* drawResult_ = nullptr;
+  QListWidget* whichFiles_ = nullptr;
+  QPlainTextEdit* fileText_ = nullptr;
+  BarChart* chart_ = nullptr;
+  BacktestView* backtest_ = nullptr;
+  QTabWidget* pages_ = nullptr;
+};
+
+}  // namespace vextora

@@ -1,0 +1,242 @@
+#include "app/backtest_view.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/bar_chart.h"
+#include "app/display_text.h"
+#include "app/failure_text.h"
+#include "app/type_titles.h"
+
+namespace vextora {
+
+namespace {
+
+QTableWidget* Table(const QStringList& header, QWidget* parent) {
+  auto* table = new QTableWidget(0, static_cast<int>(header.size()), parent);
+  table->setHorizontalHeaderLabels(header);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  table->horizontalHeader()->setStretchLastSection(true);
+  return table;
+}
+
+QTableWidgetItem* Cell(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return item;
+}
+
+template <typename Number>
+QTableWidgetItem* NumberCell(Number number) {
+  auto* item = new QTableWidgetItem(QString::number(number));
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+void AppendRow(QTableWidget* table, const QList<QTableWidgetItem*>& cells) {
+  const int row = table->rowCount();
+  table->insertRow(row);
+  for (int c = 0; c < cells.size(); ++c) table->setItem(row, c, cells[c]);
+}
+
+QString DrawLineMessage(const std::string& drawsPath, const DrawLineError& error) {
+  const char* why = error.fault == DrawLineFault::NotFourDigits    ? "号码不是四位数字"
+                    : error.fault == DrawLineFault::RepeatedPeriod ? "期号重复"
+                                                                   : "应为“期号 号码”";
+  return QStringLiteral("%1 第 %2 行：%3（%4）")
+      .arg(PathForDisplay(drawsPath))
+      .arg(error.line)
+      .arg(QString::fromUtf8(why), TextForDisplay(error.text));
+}
+
+}  // namespace
+
+BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
+    : QWidget(parent), prompter_(prompter) {
+  root_ = new QLineEdit(this);
+  root_->setObjectName(QStringLiteral("backtestRoot"));
+  root_->setPlaceholderText(QStringLiteral("每期一个子文件夹"));
+  draws_ = new QLineEdit(this);
+  draws_->setObjectName(QStringLiteral("backtestDraws"));
+  draws_->setPlaceholderText(QStringLiteral("每行“期号 开奖号码”"));
+  auto* chooseRoot = new QPushButton(QStringLiteral("..."), this);
+  auto* chooseDraws = new QPushButton(QStringLiteral("..."), this);
+  type_ = new QComboBox(this);
+  type_->addItems(TypeTitles());
+  start_ = new QPushButton(QStringLiteral("开始回测"), this);
+  cancel_ = new QPushButton(QStringLiteral("取消"), this);
+  progress_ = new QProgressBar(this);
+  progress_->setRange(0, 1);
+  progress_->setValue(0);
+  notes_ = new QPlainTextEdit(this);
+  notes_->setReadOnly(true);
+  notes_->setMaximumBlockCount(1000);
+  periods_ = Table({QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("文件数"),
+                    QStringLiteral("号码"), QStringLiteral("出现文件数"), QStringLiteral("组"),
+                    QStringLiteral("组内号码数")},
+                   this);
+  forecasters_ = Table({QStringLiteral("预测者"), QStringLiteral("期数"), QStringLiteral("命中"),
+                        QStringLiteral("命中率")},
+                       this);
+  ranks_ = new BarChart(
+      QStringLiteral("最佳号码所在组"), QStringLiteral("期数"),
+      [](const BarChart::Bar& bar) {
+        return QStringLiteral("第 %1 组：%2 期").arg(bar.key).arg(bar.value);
+      },
+      this);
+
+  auto* rootRow = new QHBoxLayout;
+  rootRow->addWidget(root_, 1);
+  rootRow->addWidget(chooseRoot);
+  auto* drawsRow = new QHBoxLayout;
+  drawsRow->addWidget(draws_, 1);
+  drawsRow->addWidget(chooseDraws);
+  auto* form = new QFormLayout;
+  form->addRow(QStringLiteral("期文件夹所在目录"), rootRow);
+  form->addRow(QStringLiteral("开奖号码文件"), drawsRow);
+  auto* runRow = new QHBoxLayout;
+  runRow->addWidget(new QLabel(QStringLiteral("统计类型"), this));
+  runRow->addWidget(type_);
+  runRow->addWidget(start_);
+  runRow->addWidget(cancel_);
+  runRow->addWidget(progress_, 1);
+
+  auto* lower = new QSplitter(Qt::Horizontal, this);
+  lower->addWidget(forecasters_);
+  lower->addWidget(ranks_);
+  auto* results = new QSplitter(Qt::Vertical, this);
+  results->addWidget(periods_);
+  results->addWidget(lower);
+  results->addWidget(notes_);
+  results->setStretchFactor(0, 3);
+  results->setStretchFactor(1, 3);
+  results->setStretchFactor(2, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addLayout(runRow);
+  layout->addWidget(results, 1);
+
+  connect(chooseRoot, &QPushButton::clicked, this, &BacktestView::ChooseRoot);
+  connect(chooseDraws, &QPushButton::clicked, this, &BacktestView::ChooseDraws);
+  connect(start_, &QPushButton::clicked, this, &BacktestView::Start);
+  connect(cancel_, &QPushButton::clicked, this, &BacktestView::Cancel);
+  connect(&thread_, &BacktestThread::progressed, this, &BacktestView::ShowProgress);
+  connect(&thread_, &BacktestThread::outcomeReady, this, &BacktestView::ShowOutcome);
+  SetRunning(false);
+}
+
+void BacktestView::SetType(int typeIndex) { type_->setCurrentIndex(typeIndex); }
+
+bool BacktestView::IsRunning() const { return thread_.isRunning(); }
+
+void BacktestView::ChooseRoot() {
+  const std::optional<std::string> folder =
+      prompter_.ChooseFolder("请选择目录", "选择每期文件夹所在的目录", PathBytes(root_->text()));
+  if (folder) root_->setText(PathForDisplay(*folder));
+}
+
+void BacktestView::ChooseDraws() {
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("选择开奖号码文件"),
+                                                    draws_->text(), QStringLiteral("*.txt;;*"));
+  if (!path.isEmpty()) draws_->setText(path);
+}
+
+void BacktestView::Start() {
+  if (IsRunning()) return;
+  if (root_->text().isEmpty() || draws_->text().isEmpty()) {
+    prompter_.Show("请选择期文件夹所在的目录和开奖号码文件。");
+    return;
+  }
+  periods_->setRowCount(0);
+  forecasters_->setRowCount(0);
+  ranks_->SetBars({});
+  notes_->clear();
+  progress_->setRange(0, 0);  // busy until the periods are known
+  SetRunning(true);
+  thread_.Start(PathBytes(root_->text()), PathBytes(draws_->text()), type_->currentIndex());
+}
+
+void BacktestView::Cancel() { thread_.Cancel(); }
+
+void BacktestView::SetRunning(bool running) {
+  for (QWidget* control : QList<QWidget*>{root_, draws_, type_, start_}) {
+    control->setEnabled(!running);
+  }
+  cancel_->setEnabled(running);
+}
+
+void BacktestView::ShowProgress(qint64 done, qint64 total) {
+  progress_->setRange(0, static_cast<int>(std::max<qint64>(total, 1)));
+  progress_->setValue(static_cast<int>(done));
+}
+
+void BacktestView::ShowOutcome(const std::shared_ptr<const BacktestOutcome>& outcome) {
+  // The outcome is sent before the thread has quite ended.
+  thread_.wait();
+  SetRunning(false);
+  progress_->setRange(0, 1);
+  progress_->setValue(outcome->result ? 1 : 0);
+  if (outcome->drawsError) {
+    notes_->appendPlainText(QString::fromStdString(FailureText(*outcome->drawsError)));
+  }
+  for (const DrawLineError& error : outcome->drawLineErrors) {
+    notes_->appendPlainText(DrawLineMessage(outcome->drawsPath, error));
+  }
+  if (outcome->cancelled) notes_->appendPlainText(QStringLiteral("回测已取消。"));
+  if (outcome->result) ShowResult(*outcome->result);
+  emit finished();
+}
+
+void BacktestView::ShowResult(const BacktestResult& result) {
+  for (const std::string& name : result.foldersWithoutDraw) {
+    notes_->appendPlainText(QStringLiteral("期 %1 没有开奖号码，未计入").arg(PathForDisplay(name)));
+  }
+  for (const std::string& period : result.drawsWithoutFolder) {
+    notes_->appendPlainText(
+        QStringLiteral("开奖号码的期 %1 没有文件夹，未计入").arg(PathForDisplay(period)));
+  }
+  for (const FileError& failure : result.failures) {
+    notes_->appendPlainText(QString::fromStdString(FailureText(failure)));
+  }
+  for (const PeriodOutcome& period : result.periods) {
+    bool first = true;
+    for (const CandidateStanding& c : period.candidates) {
+      AppendRow(periods_, {Cell(first ? PathForDisplay(period.period) : QString()),
+                           Cell(first ? QString::fromStdString(period.draw) : QString()),
+                           first ? NumberCell(period.files) : Cell(QString()),
+                           Cell(QString::fromStdString(c.candidate)), NumberCell(c.files),
+                           NumberCell(c.groupRank), NumberCell(c.groupSize)});
+      first = false;
+    }
+  }
+  for (const ForecasterRecord& f : result.forecasters) {
+    AppendRow(forecasters_,
+              {Cell(PathForDisplay(f.name)), NumberCell(f.periods), NumberCell(f.hits),
+               Cell(QString::number(f.rate() * 100, 'f', 1) + '%')});
+  }
+  std::vector<BarChart::Bar> bars;
+  for (const RankCount& rank : result.rankHistogram) {
+    bars.push_back({static_cast<std::uint32_t>(rank.rank), static_cast<std::size_t>(rank.periods)});
+  }
+  ranks_->SetBars(std::move(bars));
+  notes_->appendPlainText(QStringLiteral("回测（%1），%2 期有开奖号码")
+                              .arg(TypeTitles().value(type_->currentIndex()))
+                              .arg(result.periods.size()));
+}
+
+}  // namespace vextora

@@ -1,0 +1,156 @@
+#include "app/bar_chart.h"
+
+#include <QBuffer>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+namespace vextora {
+
+BarChart::BarChart(QString keyTitle, QString valueTitle, Describe describe, QWidget* parent)
+    : QWidget(parent),
+      keyTitle_(std::move(keyTitle)),
+      valueTitle_(std::move(valueTitle)),
+      describe_(std::move(describe)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+}
+
+void BarChart::SetBars(std::vector<Bar> bars) {
+  bars_ = std::move(bars);
+  update();
+}
+
+void BarChart::SetSelectedKey(std::optional<std::uint32_t> key) {
+  selected_ = key;
+  update();
+}
+
+void BarChart::SetMarkedKeys(std::vector<std::uint32_t> keys) {
+  marked_ = std::move(keys);
+  update();
+}
+
+bool BarChart::IsMarked(std::uint32_t key) const {
+  return std::find(marked_.begin(), marked_.end(), key) != marked_.end();
+}
+
+QSize BarChart::sizeHint() const { return {480, 260}; }
+QSize BarChart::minimumSizeHint() const { return {160, 120}; }
+
+// Room on the left for the value labels, below for the key labels and the titles.
+QRect BarChart::PlotArea() const {
+  const QFontMetrics metrics(font());
+  const int left = metrics.horizontalAdvance(QString::number(MaxValue())) + metrics.height() + 8;
+  const int bottom = 2 * metrics.height() + 8;
+  const int top = metrics.height() + 4;
+  return rect().adjusted(left, top, -8, -bottom);
+}
+
+std::size_t BarChart::MaxValue() const {
+  std::size_t max = 0;
+  for (const Bar& bar : bars_) max = std::max(max, bar.value);
+  return max;
+}
+
+// Bars share the plot's width evenly, a fifth of each slot left as a gap
+// while there is room for one; a bar of some value is at least a pixel tall.
+QRect BarChart::BarRect(std::size_t bar) const {
+  const QRect plot = PlotArea();
+  if (bars_.empty() || bar >= bars_.size()) return {};
+  const double slot = static_cast<double>(plot.width()) / static_cast<double>(bars_.size());
+  const double gap = slot >= 4 ? slot / 5 : 0;
+  const int left = plot.left() + static_cast<int>(slot * static_cast<double>(bar) + gap / 2);
+  const int right = plot.left() + static_cast<int>(slot * static_cast<double>(bar + 1) - gap / 2);
+  const std::size_t max = std::max<std::size_t>(MaxValue(), 1);
+  int height = static_cast<int>(static_cast<double>(plot.height()) *
+                                static_cast<double>(bars_[bar].value) / static_cast<double>(max));
+  if (bars_[bar].value > 0) height = std::max(height, 1);
+  return {left, plot.bottom() + 1 - height, std::max(right - left, 1), height};
+}
+
+// The whole slot answers, not only the bar, so a short bar is easy to hover.
+std::optional<std::size_t> BarChart::BarAt(const QPoint& point) const {
+  const QRect plot = PlotArea();
+  if (bars_.empty() || point.x() < plot.left() || point.x() > plot.right() ||
+      point.y() < plot.top() || point.y() > plot.bottom()) {
+    return std::nullopt;
+  }
+  const auto bar = static_cast<std::size_t>(static_cast<double>(point.x() - plot.left()) *
+                                            static_cast<double>(bars_.size()) /
+                                            static_cast<double>(plot.width()));
+  return std::min(bar, bars_.size() - 1);
+}
+
+QString BarChart::ToolTipAt(const QPoint& point) const {
+  const std::optional<std::size_t> bar = BarAt(point);
+  return bar ? describe_(bars_[*bar]) : QString();
+}
+
+void BarChart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Base));
+  const QRect plot = PlotArea();
+  const QFontMetrics metrics(font());
+  painter.setPen(palette().color(QPalette::Text));
+  if (bars_.empty()) {
+    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("没有可画的号码"));
+    return;
+  }
+  for (std::size_t i = 0; i < bars_.size(); ++i) {
+    const QPalette::ColorRole role = bars_[i].key == selected_ ? QPalette::Highlight
+                                     : IsMarked(bars_[i].key)  ? QPalette::Link
+                                                               : QPalette::Mid;
+    painter.fillRect(BarRect(i), palette().color(role));
+  }
+  painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+  painter.drawLine(plot.bottomLeft(), plot.topLeft());
+  // The highest value on the axis, and as many key labels as fit side by side.
+  painter.drawText(QRect(0, plot.top() - metrics.height() / 2, plot.left() - 4, metrics.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(MaxValue()));
+  painter.drawText(
+      QRect(0, plot.bottom() - metrics.height() / 2, plot.left() - 4, metrics.height()),
+      Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+  const int labelWidth = metrics.horizontalAdvance(QString::number(bars_.back().key)) + 6;
+  const std::size_t step = std::max<std::size_t>(
+      1, static_cast<std::size_t>(labelWidth * static_cast<int>(bars_.size()) /
+                                  std::max(plot.width(), 1)) +
+             1);
+  for (std::size_t i = 0; i < bars_.size(); i += step) {
+    const QRect bar = BarRect(i);
+    painter.drawText(
+        QRect(bar.center().x() - labelWidth / 2, plot.bottom() + 4, labelWidth, metrics.height()),
+        Qt::AlignCenter, QString::number(bars_[i].key));
+  }
+  painter.drawText(
+      QRect(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(), metrics.height()),
+      Qt::AlignCenter, keyTitle_);
+  painter.drawText(QRect(plot.left() + 4, 0, plot.width(), metrics.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, valueTitle_);
+}
+
+bool BarChart::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ToolTipAt(help->pos());
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+std::string BarChart::PngBytes() {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  grab().save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+}  // namespace vextora

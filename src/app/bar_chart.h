@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vextora {
+
+// A bar chart drawn with QPainter: one bar per key (a file count, a group
+// rank) in the order given, its height the value. One key can be selected and
+// several marked; each shows in its own palette colour. Hovering a bar shows
+// its figures.
+class BarChart : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct Bar {
+    std::uint32_t key = 0;
+    std::size_t value = 0;
+  };
+  // The tooltip of a bar.
+  using Describe = std::function<QString(const Bar&)>;
+
+  BarChart(QString keyTitle, QString valueTitle, Describe describe, QWidget* parent = nullptr);
+
+  void SetBars(std::vector<Bar> bars);
+  void SetSelectedKey(std::optional<std::uint32_t> key);
+  void SetMarkedKeys(std::vector<std::uint32_t> keys);
+
+  const std::vector<Bar>& bars() const { return bars_; }
+  // The bar under a point of the widget, if any; its rectangle.
+  std::optional<std::size_t> BarAt(const QPoint& point) const;
+  QRect BarRect(std::size_t bar) const;
+  QString ToolTipAt(const QPoint& point) const;
+
+  // The chart as PNG bytes, as it shows now.
+  std::string PngBytes();
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  QRect PlotArea() const;
+  std::size_t MaxValue() const;
+  bool IsMarked(std::uint32_t key) const;
+
+  QString keyTitle_;
+  QString valueTitle_;
+  Describe describe_;
+  std::vector<Bar> bars_;
+  std::optional<std::uint32_t> selected_;
+  std::vector<std::uint32_t> marked_;
+};
+
+}  // namespace vextora

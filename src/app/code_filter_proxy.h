@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+#include <QString>
+#include <optional>
+
+#include "stats/folder_pairs.h"
+
+namespace vextora {
+
+// True when pattern (digits and "*", up to four) occurs in code at some
+// place, a "*" of the pattern standing for any one character: "12" finds
+// 1234 and 0012, "*4" every code with a 4 after its first character. An empty
+// pattern finds every code.
+bool CodeMatches(const QString& code, const QString& pattern);
+
+// Sorts the code table by value and keeps the rows whose code matches the
+// filter and, when a range is set, whose file count lies in it.
+class CodeFilterProxy : public QSortFilterProxyModel {
+  Q_OBJECT
+
+ public:
+  explicit CodeFilterProxy(QObject* parent = nullptr);
+
+  void SetPattern(const QString& pattern);
+  void SetRange(std::optional<CountRange> range);
+
+ protected:
+  bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+ private:
+  QString pattern_;
+  std::optional<CountRange> range_;
+};
+
+}  // namespace vextora

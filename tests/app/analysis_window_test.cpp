@@ -1,0 +1,549 @@
+// The analysis window on real files, offscreen: the table against the core's
+// counts, which files against the naive reference, the chart's figures, the
+// draw check, the backtest page, copy and the CSV, XLSX and PNG exports read
+// back.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "../stats/reference_count.h"
+#include "app/analysis_input.h"
+#include "app/analysis_window.h"
+#include "app/backtest_view.h"
+#include "app/bar_chart.h"
+#include "app/code_filter_proxy.h"
+#include "app/code_table_model.h"
+#include "app/display_text.h"
+#include "app/marked_text.h"
+#include "app/tally_dlg.h"
+#include "stats/backtest.h"
+#include "stats/count_groups.h"
+#include "stats/occurrence_counter.h"
+#include "stats/patterns.h"
+#include "support/number_files.h"
+#include "support/recording_prompter.h"
+#include "support/scratch_folder.h"
+
+using namespace vextora;
+using vextora::testing::ReadBytes;
+using vextora::testing::RecordingPrompter;
+using vextora::testing::ScratchFolder;
+
+namespace {
+
+const std::string kLaoWang = "\xC0\xCF\xCD\xF5";  // 老王 in GBK
+
+// Four files: GBK words between the numbers, a UTF-8 file with CR LF, a
+// number hidden inside a GB18030 four-byte character, and one that repeats.
+std::vector<std::string> WriteFiles(const ScratchFolder& folder) {
+  return {
+      folder.Write("a.txt", "\xB5\xDA 0415 \xC6\xDA 1234 0415"),
+      folder.Write("b.txt", "\xE5\x87\xBA 1234\r\n5678\r\n04*5"),
+      folder.Write("c.txt",
+                   "\x81"
+                   "0\x81"
+                   "0415 1234 11111"),
+      folder.Write(kLaoWang + ".txt", "0415 9999 1234"),
+  };
+}
+
+std::shared_ptr<const AnalysisInput> Input(const std::vector<std::string>& paths, int type,
+                                           CountRange range) {
+  return std::make_shared<const AnalysisInput>(MakeAnalysisInput(
+      paths, std::make_shared<const FileCodeSets>(LoadFileCodeSets(paths)), type, range));
+}
+
+std::vector<std::string> Texts(const std::vector<std::string>& paths) {
+  std::vector<std::string> texts;
+  for (const std::string& path : paths) texts.push_back(ReadBytes(path));
+  return texts;
+}
+
+// The codes in the table as it shows them, top to bottom.
+QStringList ShownCodes(const AnalysisWindow& window) {
+  QStringList codes;
+  const QAbstractItemModel& model = *window.table()->model();
+  for (int row = 0; row < model.rowCount(); ++row)
+    codes.append(model.index(row, 0).data().toString());
+  return codes;
+}
+
+int ViewRowOf(const AnalysisWindow& window, const QString& code) {
+  return static_cast<int>(ShownCodes(window).indexOf(code));
+}
+
+void SelectCode(AnalysisWindow& window, const QString& code) {
+  window.table()->selectRow(ViewRowOf(window, code));
+}
+
+// A sheet's cells by reference ("A1"), shared strings resolved.
+std::map<QString, QString> XlsxCells(const std::string& path) {
+  const auto part = [&](const QString& name) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), PathForQt(path), name});
+    unzip.waitForFinished();
+    return unzip.readAllStandardOutput();
+  };
+  QStringList shared;
+  QXmlStreamReader strings(part(QStringLiteral("xl/sharedStrings.xml")));
+  while (!strings.atEnd()) {
+    if (strings.readNext() == QXmlStreamReader::StartElement && strings.name() == u"t") {
+      shared.append(strings.readElementText());
+    }
+  }
+  std::map<QString, QString> cells;
+  QXmlStreamReader sheet(part(QStringLiteral("xl/worksheets/sheet1.xml")));
+  QString ref;
+  bool isShared = false;
+  while (!sheet.atEnd()) {
+    sheet.readNext();
+    if (!sheet.isStartElement()) continue;
+    if (sheet.name() == u"c") {
+      ref = sheet.attributes().value(QStringLiteral("r")).toString();
+      isShared = sheet.attributes().value(QStringLiteral("t")) == u"s";
+    } else if (sheet.name() == u"v") {
+      const QString value = sheet.readElementText();
+      cells[ref] = isShared ? shared.value(value.toInt()) : value;
+    }
+  }
+  return cells;
+}
+
+}  // namespace
+
+class AnalysisWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void tableHoldsTheCoreCountsSortsAndFilters() {
+    ScratchFolder folder;
+    const std::vector<std::string> paths = WriteFiles(folder);
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    window.show();
+    window.SetInput(Input(paths, kTypeDirect, {1, 100}));
+
+    // Every candidate some file holds, with the reference's count, its share
+    // and the group rank among all candidates.
+    const std::vector<std::string> candidates = BuildPatterns(kTypeDirect);
+    const std::vector<std::uint32_t> counts = testing::ReferenceCounts(Texts(paths), candidates);
+    const CountGroups groups(counts);
+    const CodeTableModel& model = window.tableModel();
+    int held = 0;
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+      if (counts[c] == 0) continue;
+      ++held;
+      const int row = model.RowOf(candidates[c]);
+      QVERIFY2(row >= 0, candidates[c].c_str());
+      QCOMPARE(model.index(row, CodeTableModel::kFiles).data().toUInt(), counts[c]);
+      QCOMPARE(model.index(row, CodeTableModel::kRank).data().toInt(), groups.RankOf(counts[c]));
+      QCOMPARE(model.index(row, CodeTableModel::kShare).data(CodeTableModel::kValueRole).toDouble(),
+               std::round(counts[c] * 1000.0 / 4) / 10);
+    }
+    QCOMPARE(model.rowCount(), held);
+    // c.txt's 0415 is inside a four-byte character: a and 老王 only.
+    QCOMPARE(model.index(model.RowOf("0415"), CodeTableModel::kFiles).data().toInt(), 2);
+
+    // Highest count first at the start, in candidate order within a count.
+    QCOMPARE(ShownCodes(window), (QStringList{"1234", "0415", "1111", "5678", "9999"}));
+    window.table()->sortByColumn(CodeTableModel::kCode, Qt::DescendingOrder);
+    QCOMPARE(ShownCodes(window).first(), QStringLiteral("9999"));
+    window.table()->sortByColumn(CodeTableModel::kFiles, Qt::AscendingOrder);
+    const QAbstractItemModel& shown = *window.table()->model();
+    for (int row = 1; row < shown.rowCount(); ++row) {
+      QVERIFY(shown.index(row - 1, 1).data(CodeTableModel::kValueRole).toUInt() <=
+              shown.index(row, 1).data(CodeTableModel::kValueRole).toUInt());
+    }
+
+    // The filter finds the pattern anywhere, "*" for any one character.
+    const auto matching = [&](const QString& pattern) {
+      QStringList codes;
+      for (std::size_t c = 0; c < candidates.size(); ++c) {
+        const QString code = QString::fromStdString(candidates[c]);
+        if (counts[c] > 0 && CodeMatches(code, pattern)) codes.append(code);
+      }
+      return codes;
+    };
+    window.table()->sortByColumn(CodeTableModel::kCode, Qt::AscendingOrder);
+    for (const QString pattern : {"12", "*4", "9999", "1*1", "7"}) {
+      window.filterEdit()->setText(pattern);
+      QCOMPARE(ShownCodes(window), matching(pattern));
+    }
+    QCOMPARE(matching("*4"), (QStringList{"0415", "1234"}));
+    window.filterEdit()->clear();
+
+    // In the tally's range only: 2 to 3 files.
+    window.SetInput(Input(paths, kTypeDirect, {2, 3}));
+    QVERIFY(window.rangeOnlyBox()->isChecked());
+    QCOMPARE(ShownCodes(window), (QStringList{"0415"}));
+    window.rangeOnlyBox()->setChecked(false);
+    QCOMPARE(ShownCodes(window).size(), held);
+  }
+
+  void codeMatchesAsDocumented() {
+    const struct {
+      const char* code;
+      const char* pattern;
+      bool matches;
+    } cases[] = {
+        {"1234", "", true},    {"1234", "12", true},  {"0012", "12", true},
+        {"1034", "12", false}, {"0415", "*4", true},  {"4015", "*4", false},
+        {"04*5", "4*", true},  {"04*5", "4*5", true}, {"1234", "12345", false},
+    };
+    for (const auto& c : cases) {
+      QCOMPARE(CodeMatches(QString::fromLatin1(c.code), QString::fromLatin1(c.pattern)), c.matches);
+    }
+  }
+
+  void whichFilesAndTheMarkedText() {
+    ScratchFolder folder;
+    const std::vector<std::string> paths = WriteFiles(folder);
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    window.show();
+    window.SetInput(Input(paths, kTypeDirect, {1, 100}));
+    const std::vector<std::string> texts = Texts(paths);
+
+    for (const std::string code : {"0415", "1234", "1111"}) {
+      SelectCode(window, QString::fromStdString(code));
+      // The files the reference finds the code in, in load order.
+      QStringList expected;
+      for (std::size_t f = 0; f < paths.size(); ++f) {
+        if (testing::ReferenceCounts({texts[f]}, {code})[0] > 0) {
+          expected.append(PathForDisplay(paths[f]));
+        }
+      }
+      QStringList listed;
+      for (int row = 0; row < window.whichFiles()->count(); ++row) {
+        listed.append(window.whichFiles()->item(row)->text());
+      }
+      QCOMPARE(listed, expected);
+
+      // Each shown file marks exactly the code, as often as it occurs by the rule.
+      for (int row = 0; row < window.whichFiles()->count(); ++row) {
+        window.whichFiles()->setCurrentRow(row);
+        const QList<QTextEdit::ExtraSelection> marks = window.fileText()->extraSelections();
+        QVERIFY(!marks.isEmpty());
+        for (const QTextEdit::ExtraSelection& mark : marks) {
+          QCOMPARE(mark.cursor.selectedText(), QString::fromStdString(code));
+          QCOMPARE(mark.format.background().color(), window.palette().color(QPalette::Highlight));
+        }
+      }
+    }
+    // "11111" holds 1111 twice, overlapping; a.txt 0415 twice; c.txt's
+    // hidden 0415 is not listed.
+    SelectCode(window, QStringLiteral("1111"));
+    window.whichFiles()->setCurrentRow(0);
+    QCOMPARE(window.fileText()->extraSelections().size(), 2);
+    SelectCode(window, QStringLiteral("0415"));
+    QCOMPARE(window.whichFiles()->count(), 2);
+    window.whichFiles()->setCurrentRow(0);
+    QCOMPARE(window.fileText()->extraSelections().size(), 2);
+
+    // A file gone since the tally is told, not shown.
+    std::filesystem::remove(paths[0]);
+    window.whichFiles()->setCurrentRow(1);
+    window.whichFiles()->setCurrentRow(0);
+    QCOMPARE(prompter.messages.size(), 1u);
+    QVERIFY(prompter.messages[0].find(PathForDisplay(paths[0]).toStdString()) != std::string::npos);
+  }
+
+  void marksLandOnTheirBytesWhateverTheEncoding() {
+    const struct {
+      const char* name;
+      std::string bytes;
+      std::vector<std::size_t> offsets;
+      QString text;
+    } cases[] = {
+        {"GBK",
+         "\xB5\xDA"
+         "0415\xC6\xDA",
+         {2},
+         QStringLiteral("第0415期")},
+        {"UTF-8 and CR LF",
+         "\xE5\x87\xBA\r\n"
+         "1234",
+         {5},
+         QStringLiteral("出\n1234")},
+        {"overlapping", "11111", {0, 1}, QStringLiteral("11111")},
+        {"stray byte before",
+         "\xFF"
+         "0415",
+         {1},
+         QString()},
+    };
+    for (const auto& c : cases) {
+      const MarkedText marked = MarkForDisplay(c.bytes, c.offsets, 4);
+      if (!c.text.isNull()) QCOMPARE(marked.text, c.text);
+      QCOMPARE(marked.marks.size(), c.offsets.size());
+      for (std::size_t m = 0; m < c.offsets.size(); ++m) {
+        QCOMPARE(marked.text.mid(marked.marks[m].start, marked.marks[m].length),
+                 QString::fromLatin1(c.bytes.substr(c.offsets[m], 4)));
+      }
+    }
+  }
+
+  void chartShowsTheGroupSizesAndTheMarks() {
+    ScratchFolder folder;
+    const std::vector<std::string> paths = WriteFiles(folder);
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    window.resize(800, 500);
+    window.show();
+    window.rangeOnlyBox()->setChecked(false);
+    window.SetInput(Input(paths, kTypeDirect, {1, 100}));
+
+    // Sizes per count from the reference, 1 to 4 files.
+    const std::vector<std::uint32_t> counts =
+        testing::ReferenceCounts(Texts(paths), BuildPatterns(kTypeDirect));
+    std::map<std::uint32_t, std::size_t> sizes;
+    for (const std::uint32_t count : counts) ++sizes[count];
+    const std::vector<BarChart::Bar>& bars = window.chart()->bars();
+    QCOMPARE(bars.size(), 4u);
+    for (const BarChart::Bar& bar : bars) QCOMPARE(bar.value, sizes[bar.key]);
+    QCOMPARE(bars.front().key, 1u);
+    QCOMPARE(bars.back().key, 4u);  // 1234, in every file
+
+    QCOMPARE(bars[2].value, 0u);  // no code is in three files: a gap, not a missing bar
+
+    SelectCode(window, QStringLiteral("0415"));  // in two files
+    window.pages()->setCurrentIndex(1);
+    QTRY_VERIFY(window.chart()->isVisible());
+    const QPoint middle = window.chart()->BarRect(1).center();
+    QCOMPARE(window.chart()->ToolTipAt(middle), QStringLiteral("出现于 2 个文件：1 个号码"));
+    QVERIFY(window.chart()->ToolTipAt(QPoint(0, 0)).isEmpty());
+    // The selected code's bar has the palette's highlight.
+    const QImage picture = window.chart()->grab().toImage();
+    const QPoint inside = window.chart()->BarRect(1).bottomLeft() + QPoint(1, -1);
+    QCOMPARE(picture.pixelColor(inside * picture.devicePixelRatio()),
+             window.chart()->palette().color(QPalette::Highlight));
+
+    // PNG export: the chart's picture, read back.
+    prompter.saveAnswers.push_back(folder / "chart.png");
+    window.ExportChartPng();
+    QImage saved;
+    QVERIFY(saved.load(PathForQt(folder / "chart.png"), "PNG"));
+    QCOMPARE(saved.size(), picture.size());
+    QVERIFY(prompter.messages.empty());
+  }
+
+  void drawCheckMarksTheCandidates() {
+    ScratchFolder folder;
+    const std::vector<std::string> paths = WriteFiles(folder);
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    window.show();
+    window.rangeOnlyBox()->setChecked(false);
+    window.SetInput(Input(paths, kTypeThreeFixed, {1, 100}));
+
+    window.drawEdit()->setText(QStringLiteral("0415"));
+    QTest::keyClick(window.drawEdit(), Qt::Key_Return);
+    // Four forms with one "*"; only 04*5 is in a file (b.txt).
+    QTreeWidget* result = window.drawResult();
+    QVERIFY(!result->isHidden());
+    QCOMPARE(result->topLevelItemCount(), 4);
+    QStringList lines;
+    for (int i = 0; i < 4; ++i) lines.append(result->topLevelItem(i)->text(0));
+    QVERIFY2(lines[2].startsWith(QStringLiteral("04*5  出现于 1 个文件  第 1 组（共 1 个号码）")),
+             qPrintable(lines[2]));
+    QCOMPARE(result->topLevelItem(2)->childCount(), 1);
+    QCOMPARE(result->topLevelItem(2)->child(0)->text(0), PathForDisplay(paths[1]));
+    QCOMPARE(result->topLevelItem(0)->childCount(), 0);
+
+    const CodeTableModel& model = window.tableModel();
+    const int row = model.RowOf("04*5");
+    QVERIFY(model.index(row, 0).data(Qt::BackgroundRole).isValid());
+    for (int other = 0; other < model.rowCount(); ++other) {
+      if (other != row) QVERIFY(!model.index(other, 0).data(Qt::BackgroundRole).isValid());
+    }
+    QCOMPARE(window.chart()->bars().size(), 1u);  // 04*5 is the only code of three-fixed here
+
+    // Another tally keeps the draw checked; clearing the box clears the marks.
+    window.SetInput(Input(paths, kTypeThreeFixed, {1, 100}));
+    QVERIFY(model.index(model.RowOf("04*5"), 0).data(Qt::BackgroundRole).isValid());
+    window.drawEdit()->clear();
+    window.CheckDraw(QString());
+    QVERIFY(result->isHidden());
+    QVERIFY(!model.index(model.RowOf("04*5"), 0).data(Qt::BackgroundRole).isValid());
+  }
+
+  void copyAndExportsReadBack() {
+    ScratchFolder folder;
+    const std::vector<std::string> paths = WriteFiles(folder);
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    window.show();
+    window.SetInput(Input(paths, kTypeDirect, {1, 100}));
+    QCOMPARE(ShownCodes(window), (QStringList{"1234", "0415", "1111", "5678", "9999"}));
+
+    // Ctrl+C in the table: the selected rows in view order, tab-separated.
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.table()->setFocus();
+    window.table()->selectionModel()->select(
+        window.table()->model()->index(2, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    window.table()->selectionModel()->select(
+        window.table()->model()->index(0, 0),
+        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(window.table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("1234\t4\t100.0\t1\n1111\t1\t25.0\t3\n"));
+
+    // The exports hold the table as shown: filtered and sorted.
+    window.filterEdit()->setText(QStringLiteral("*4"));
+    const QStringList header = {"号码", "文件数", "占比(%)", "组"};
+    const QList<QStringList> rows = {{"1234", "4", "100.0", "1"}, {"0415", "2", "50.0", "2"}};
+
+    prompter.saveAnswers.push_back(folder / "table.csv");
+    window.ExportCsv();
+    std::string csv = ReadBytes(folder / "table.csv");
+    QVERIFY(csv.starts_with("\xEF\xBB\xBF"));
+    QStringList expected = {header.join(',')};
+    for (const QStringList& row : rows) expected.append(row.join(','));
+    QCOMPARE(QString::fromUtf8(csv.substr(3)), expected.join("\r\n") + "\r\n");
+
+    prompter.saveAnswers.push_back(folder / "table.xlsx");
+    window.ExportXlsx();
+    const std::map<QString, QString> cells = XlsxCells(folder / "table.xlsx");
+    const QStringList columns = {"A", "B", "C", "D"};
+    for (int c = 0; c < 4; ++c) QCOMPARE(cells.at(columns[c] + "1"), header[c]);
+    for (int r = 0; r < rows.size(); ++r) {
+      QCOMPARE(cells.at(columns[0] + QString::number(r + 2)), rows[r][0]);  // text
+      for (int c = 1; c < 4; ++c) {                                         // numbers
+        QCOMPARE(cells.at(columns[c] + QString::number(r + 2)).toDouble(), rows[r][c].toDouble());
+      }
+    }
+    QCOMPARE(cells.size(), std::size_t{4 * 3});
+
+    // A folder that cannot be written: told with the path; a cancel says nothing.
+    prompter.saveAnswers.push_back(folder / "missing/table.csv");
+    window.ExportCsv();
+    QCOMPARE(prompter.messages.size(), 1u);
+    QVERIFY(prompter.messages[0].find("missing/table.csv") != std::string::npos);
+    window.ExportXlsx();
+    QCOMPARE(prompter.messages.size(), 1u);
+  }
+
+  void backtestPageMatchesTheCore() {
+    ScratchFolder root;
+    root.Write("p1/" + kLaoWang + ".txt", "0415 1234");
+    root.Write("p1/li.txt", "5678");
+    root.Write("p2/" + kLaoWang + ".txt", "9999");
+    root.Write("p2/li.txt", "1234");
+    root.Write("p3/li.txt", "0000");
+    const std::string draws = root.Write("draws.txt", "p1 0415\np2,1234\nbad line here\np9 1111\n");
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    window.show();
+    BacktestView& page = *window.backtest();
+    page.rootEdit()->setText(PathForDisplay(root.path()));
+    page.drawsEdit()->setText(PathForDisplay(draws));
+    QSignalSpy finished(&page, &BacktestView::finished);
+    page.Start();
+    QVERIFY(page.IsRunning() || finished.count() == 1);
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(!page.IsRunning());
+    QCOMPARE(page.progressBar()->value(), page.progressBar()->maximum());
+
+    const BacktestResult core =
+        RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}, {"p9", "1111"}}, kTypeDirect);
+    QTableWidget* periods = page.periodTable();
+    QCOMPARE(periods->rowCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+      const CandidateStanding& hit = core.periods[r].candidates[0];
+      QCOMPARE(periods->item(r, 0)->text(), QString::fromStdString(core.periods[r].period));
+      QCOMPARE(periods->item(r, 3)->text(), QString::fromStdString(hit.candidate));
+      QCOMPARE(periods->item(r, 4)->text().toUInt(), hit.files);
+      QCOMPARE(periods->item(r, 5)->text().toInt(), hit.groupRank);
+    }
+    QTableWidget* forecasters = page.forecasterTable();
+    QCOMPARE(forecasters->rowCount(), 2);
+    for (int r = 0; r < 2; ++r) {
+      QCOMPARE(forecasters->item(r, 0)->text(), PathForDisplay(core.forecasters[r].name));
+      QCOMPARE(forecasters->item(r, 2)->text().toInt(), core.forecasters[r].hits);
+    }
+    QCOMPARE(page.rankChart()->bars().size(), core.rankHistogram.size());
+    const QString notes = page.notes()->toPlainText();
+    QVERIFY2(notes.contains(QStringLiteral("第 3 行")), qPrintable(notes));
+    QVERIFY(notes.contains(QStringLiteral("期 p3 没有开奖号码")));
+    QVERIFY(notes.contains(QStringLiteral("期 p9 没有文件夹")));
+
+    // A missing draws file is told in the notes; the page is ready again.
+    page.drawsEdit()->setText(PathForDisplay(root / "none.txt"));
+    page.Start();
+    QTRY_COMPARE(finished.count(), 2);
+    QVERIFY(page.notes()->toPlainText().contains(PathForDisplay(root / "none.txt")));
+    QCOMPARE(periods->rowCount(), 0);
+  }
+
+  // Closing the window while a run goes on stops it and waits for it.
+  void closingDuringABacktestWaitsForIt() {
+    ScratchFolder root;
+    std::string draws;
+    for (int p = 0; p < 200; ++p) {
+      const std::string period = "p" + std::to_string(1000 + p);
+      root.Write(period + "/a.txt", "0415 1234");
+      draws += period + " 0415\n";
+    }
+    root.Write("draws.txt", draws);
+    RecordingPrompter prompter;
+    auto window = std::make_unique<AnalysisWindow>(prompter);
+    window->backtest()->rootEdit()->setText(PathForDisplay(root.path()));
+    window->backtest()->drawsEdit()->setText(PathForDisplay(root / "draws.txt"));
+    window->backtest()->Start();
+    window.reset();  // must neither hang nor deliver to a deleted page
+    QTest::qWait(50);
+  }
+
+  void mainWindowOpensTheLastTally() {
+    ScratchFolder folder;
+    WriteFiles(folder);
+    RecordingPrompter prompter;
+    CTallyDlg dlg(prompter);
+    dlg.show();
+    prompter.folderAnswers.push_back(folder.path());
+    dlg.OnBrowse();
+    dlg.OnAnalysis();  // before a tally: open, and saying so
+    AnalysisWindow* window = dlg.analysisWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->tableModel().rowCount(), 0);
+
+    dlg.OnTally();  // 4 to 4 files after the load: 1234
+    QCOMPARE(ShownCodes(*window), (QStringList{"1234"}));
+    QCOMPARE(window->tableModel().input()->paths.size(), 4u);
+    dlg.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("1"));
+    dlg.OnTally();
+    QCOMPARE(ShownCodes(*window).size(), 5);
+
+    // The menu offers it with its key, and Ctrl+T brings the same window forward.
+    const std::unique_ptr<QMenu> menu = dlg.CreateContextMenu();
+    QStringList entries;
+    for (const QAction* action : menu->actions()) entries.append(action->text());
+    QVERIFY(entries.contains(QStringLiteral("统计分析")));
+    window->close();
+    dlg.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(dlg.analysisWindow(), window);
+  }
+};
+
+QTEST_MAIN(AnalysisWindowTest)
+#include "analysis_window_test.moc"
