@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
   g++ clang cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-  fonts-wqy-microhei xvfb xauth imagemagick
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libxlsxwriter-dev
+  fonts-wqy-microhei xvfb xauth imagemagick unzip
   desktop-file-utils appstream
   libclang-rt-14-dev time python3
 )

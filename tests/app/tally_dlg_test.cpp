@@ -201,7 +201,7 @@ class TallyDlgTest : public QObject {
 
   void tabsThroughTheControlsInTemplateOrder() {
     Fixture f;
-    const QStringList order = {"2",    "1000", "1001", "1002", "1003", "1004", "1005",
+    const QStringList order = {"2",    "1000", "1001", "1002", "1017", "1003", "1004", "1005",
                                "1006", "1007", "1009", "1011", "1013", "1014", "1016"};
     QWidget* widget = f.Control<QWidget>("2");
     for (const QString& next : order.mid(1)) {
@@ -726,11 +726,13 @@ class TallyDlgTest : public QObject {
     Fixture f;
     const auto menu = f.dlg.CreateContextMenu();
     const QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions.size(), 4);
     QCOMPARE(actions[0]->text(), QStringLiteral("目录统计"));
     QCOMPARE(actions[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
-    QVERIFY(actions[1]->isSeparator());
-    QCOMPARE(actions[2]->text(), QStringLiteral("关于 Vextora(&A)..."));
+    QCOMPARE(actions[1]->text(), QStringLiteral("统计分析"));
+    QCOMPARE(actions[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    QVERIFY(actions[2]->isSeparator());
+    QCOMPARE(actions[3]->text(), QStringLiteral("关于 Vextora(&A)..."));
 
     QString caption;
     QTimer::singleShot(0, [&caption] {
@@ -739,7 +741,7 @@ class TallyDlgTest : public QObject {
         about->findChild<QPushButton*>(QStringLiteral("1"))->click();
       }
     });
-    actions[2]->trigger();
+    actions[3]->trigger();
     QCOMPARE(caption, QStringLiteral("关于 Vextora"));
   }
 
