@@ -1,7 +1,7 @@
 // A first-time user's journey through the real program on a real X server
 // (Xvfb), by keyboard alone: "vextora FOLDER FOLDER" loads both folders,
-// Ctrl+Return tallies, Ctrl+S saves through Qt's own file dialog, typed
-// into, and Esc closes. The saved bytes must be what the command line makes
+// Ctrl+Return tallies, Ctrl+T opens the analysis and checks a draw there, Ctrl+S saves through Qt's
+// own file dialog, typed into, and Esc closes. The saved bytes must be what the command line makes
 // of the same folders.
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -11,11 +11,14 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <string>
 #include <vector>
 
+#include "app/analysis_window.h"
 #include "app/display_text.h"
 #include "app/tally_app.h"
 #include "app/tally_dlg.h"
@@ -95,6 +98,10 @@ class JourneyTest : public QObject {
     Press(Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(Edit(*dlg, "1014")->text(), QStringLiteral("1"));  // 1234, in every file
 
+    DriveAnalysisWindow(*dlg);
+    dlg->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == dlg, kTimeoutMs);
+
     // The file dialog runs its own loop: it is driven from inside it.
     QTimer::singleShot(0, this, [this] {
       CloseOnFailure closer;
@@ -105,6 +112,30 @@ class JourneyTest : public QObject {
 
     Press(Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->isVisible(), kTimeoutMs);
+  }
+
+  // Ctrl+T opens the analysis of that tally; Alt+D goes to the draw box,
+  // where a drawn number is checked; Esc closes the window again.
+  void DriveAnalysisWindow(CTallyDlg& dlg) {
+    Press(Qt::Key_T, Qt::ControlModifier);
+    vextora::AnalysisWindow* analysis = dlg.analysisWindow();
+    QVERIFY(analysis);
+    QTRY_VERIFY_WITH_TIMEOUT(analysis->isVisible(), kTimeoutMs);
+    analysis->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == analysis, kTimeoutMs);
+    QCOMPARE(analysis->table()->model()->rowCount(), 1);
+    QCOMPARE(analysis->table()->model()->index(0, 0).data().toString(), QStringLiteral("1234"));
+
+    Press(Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), analysis->drawEdit());
+    QTest::keyClicks(analysis->drawEdit(), QStringLiteral("1234"));
+    Press(Qt::Key_Return);
+    QCOMPARE(analysis->drawResult()->topLevelItemCount(), 1);
+    QVERIFY(analysis->drawResult()->topLevelItem(0)->text(0).startsWith(
+        QStringLiteral("1234  出现于 %1 个文件").arg(kGeneratedFiles + kExampleFiles)));
+
+    Press(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!analysis->isVisible(), kTimeoutMs);
   }
 
   void DriveSaveDialog() {
