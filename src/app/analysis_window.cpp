@@ -116,6 +116,9 @@ QWidget* AnalysisWindow::CreateTablePage() {
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  // Wide enough for the widest header; measuring every row would be slow on 10000.
+  table_->horizontalHeader()->setDefaultSectionSize(
+      table_->fontMetrics().horizontalAdvance(QStringLiteral("占比(%)")) + 28);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
 

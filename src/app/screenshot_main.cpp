@@ -1,13 +1,20 @@
 // Opens the real main window, loads a folder of number files, runs a tally
-// with count headers and saves the window's picture:
-//   vextora-screenshot <folder> <png>
+// with count headers and saves the window's picture; given three more
+// pictures and a backtest folder (with its draws.txt), also the analysis
+// window: the table with a draw checked, the chart, and the backtest:
+//   vextora-screenshot <folder> <png> [<table.png> <chart.png> <backtest.png> <backtest-folder>]
 // Used by scripts/screenshot.sh under a virtual X server; not installed.
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <cstdio>
 
+#include "app/analysis_window.h"
+#include "app/backtest_view.h"
 #include "app/display_text.h"
 #include "app/qt_prompter.h"
 #include "app/tally_app.h"
@@ -28,12 +35,49 @@ class FolderAnsweringPrompter : public vextora::QtPrompter {
   std::string m_folder;
 };
 
+bool Save(QWidget& window, const char* path) {
+  QApplication::processEvents();
+  if (window.grab().save(vextora::PathForQt(path), "PNG")) return true;
+  std::fprintf(stderr, "cannot write %s\n", path);
+  return false;
+}
+
+// The analysis of a tally from one file up, a draw checked and its code
+// selected, then the backtest of the folder with its draws.txt.
+bool SaveAnalysis(vextora::CTallyDlg& dialog, char** pictures, const std::string& backtestFolder) {
+  dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("1"));
+  dialog.OnTally();
+  dialog.OnAnalysis();
+  vextora::AnalysisWindow& analysis = *dialog.analysisWindow();
+  analysis.resize(860, 520);
+  analysis.drawEdit()->setText(QStringLiteral("3175"));
+  analysis.CheckDraw(analysis.drawEdit()->text());
+  analysis.table()->selectRow(0);
+  analysis.whichFiles()->setCurrentRow(0);
+  if (!Save(analysis, pictures[0])) return false;
+  analysis.pages()->setCurrentIndex(1);
+  if (!Save(analysis, pictures[1])) return false;
+
+  analysis.pages()->setCurrentIndex(2);
+  vextora::BacktestView& backtest = *analysis.backtest();
+  backtest.rootEdit()->setText(vextora::PathForDisplay(backtestFolder));
+  backtest.drawsEdit()->setText(vextora::PathForDisplay(backtestFolder + "/draws.txt"));
+  QEventLoop wait;
+  QObject::connect(&backtest, &vextora::BacktestView::finished, &wait, &QEventLoop::quit);
+  backtest.Start();
+  if (backtest.IsRunning()) wait.exec();
+  return Save(analysis, pictures[2]);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   vextora::CTallyApp app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <folder> <png>\n", argv[0]);
+  if (argc != 3 && argc != 7) {
+    std::fprintf(stderr,
+                 "usage: %s <folder> <png> [<table.png> <chart.png> <backtest.png> "
+                 "<backtest-folder>]\n",
+                 argv[0]);
     return 2;
   }
   FolderAnsweringPrompter prompter(argv[1]);
@@ -44,10 +88,7 @@ int main(int argc, char** argv) {
   dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("2"));
   dialog.findChild<QCheckBox*>(QStringLiteral("1013"))->setChecked(true);
   dialog.OnTally();
-  QApplication::processEvents();
-  if (!dialog.grab().save(vextora::PathForQt(argv[2]), "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", argv[2]);
-    return 1;
-  }
+  if (!Save(dialog, argv[2])) return 1;
+  if (argc == 7 && !SaveAnalysis(dialog, argv + 3, argv[6])) return 1;
   return 0;
 }
