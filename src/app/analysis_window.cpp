@@ -33,6 +33,7 @@
 #include "files/text_file.h"
 #include "stats/code_occurrences.h"
 #include "stats/draw_candidates.h"
+#include "stats/draw_standing.h"
 
 namespace vextora {
 
@@ -315,15 +316,15 @@ void AnalysisWindow::ShowFile(int whichFilesRow) {
 }
 
 void AnalysisWindow::CheckDraw(const QString& draw) {
-  drawStandings_.clear();
   drawResult_->clear();
   const std::string number = draw.toStdString();
+  std::vector<CandidateStanding> standings;
   if (input_ && IsDrawNumber(number)) {
-    drawStandings_ = DrawStanding(input_->typeIndex).Stand(input_->codeSets->counts(), number);
+    standings = DrawStanding(input_->typeIndex).Stand(input_->codeSets->counts(), number);
   }
   std::vector<std::string> candidates;
   std::vector<std::uint32_t> counts;
-  for (const CandidateStanding& standing : drawStandings_) {
+  for (const CandidateStanding& standing : standings) {
     candidates.push_back(standing.candidate);
     counts.push_back(standing.files);
     auto* item = new QTreeWidgetItem(
@@ -334,8 +335,8 @@ void AnalysisWindow::CheckDraw(const QString& draw) {
     }
   }
   drawResult_->expandAll();
-  drawResult_->setVisible(!drawStandings_.empty());
-  if (!draw.isEmpty() && drawStandings_.empty() && input_) {
+  drawResult_->setVisible(!standings.empty());
+  if (!draw.isEmpty() && standings.empty() && input_) {
     drawResult_->setVisible(true);
     new QTreeWidgetItem(drawResult_, {QStringLiteral("开奖号码须为四位数字")});
   }

@@ -8,7 +8,6 @@
 
 #include "app/analysis_input.h"
 #include "files/prompter.h"
-#include "stats/draw_standing.h"
 
 class QCheckBox;
 class QLabel;
@@ -80,7 +79,6 @@ class AnalysisWindow : public QWidget {
 
   Prompter& prompter_;
   std::shared_ptr<const AnalysisInput> input_;
-  std::vector<CandidateStanding> drawStandings_;
 
   CodeTableModel* model_ = nullptr;
   CodeFilterProxy* proxy_ = nullptr;

@@ -32,6 +32,7 @@ class BarChart : public QWidget {
   void SetMarkedKeys(std::vector<std::uint32_t> keys);
 
   const std::vector<Bar>& bars() const { return bars_; }
+  const std::vector<std::uint32_t>& markedKeys() const { return marked_; }
   // The bar under a point of the widget, if any; its rectangle.
   std::optional<std::size_t> BarAt(const QPoint& point) const;
   QRect BarRect(std::size_t bar) const;

@@ -372,6 +372,16 @@ class AnalysisWindowTest : public QObject {
       if (other != row) QVERIFY(!model.index(other, 0).data(Qt::BackgroundRole).isValid());
     }
     QCOMPARE(window.chart()->bars().size(), 1u);  // 04*5 is the only code of three-fixed here
+    // The chart marks the counts of the four candidates.
+    QCOMPARE(window.chart()->markedKeys(), (std::vector<std::uint32_t>{0, 0, 1, 0}));
+
+    // Not four digits: said so, nothing marked.
+    window.CheckDraw(QStringLiteral("041"));
+    QCOMPARE(result->topLevelItemCount(), 1);
+    QCOMPARE(result->topLevelItem(0)->text(0), QStringLiteral("开奖号码须为四位数字"));
+    QVERIFY(!model.index(row, 0).data(Qt::BackgroundRole).isValid());
+    QVERIFY(window.chart()->markedKeys().empty());
+    window.CheckDraw(QStringLiteral("0415"));
 
     // Another tally keeps the draw checked; clearing the box clears the marks.
     window.SetInput(Input(paths, kTypeThreeFixed, {1, 100}));
