@@ -28,7 +28,6 @@
 #include "app/failure_text.h"
 #include "app/folder_pairs_run.h"
 #include "files/int_to_text.h"
-#include "files/number_files.h"
 #include "files/program_folder.h"
 #include "files/text_file.h"
 #include "stats/occurrence_counter.h"
@@ -128,7 +127,8 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
 }
 
 CTallyDlg::~CTallyDlg() {
-  // Before the controls go: the batch's hand-overs to this window end here.
+  // Before the controls go: the workers' hand-overs to this window end here.
+  m_loadThread.reset();
   m_pairsRun.reset();
 }
 
@@ -148,6 +148,9 @@ void CTallyDlg::CreateControls() {
   m_lbFiles = Place(new QListWidget(this), Id(1003), du.Rect(20, 49, 185, 50));
   m_lbFiles->setTextElideMode(Qt::ElideMiddle);
   m_lbFiles->setItemDelegate(new FitWidthDelegate(m_lbFiles));
+  // Every row is one line of text: laying out each of ten thousand paths to
+  // learn its height would cost more than loading its file.
+  m_lbFiles->setUniformItemSizes(true);
   m_edNumbers = TextBox(1004, du.Rect(208, 49, 216, 50), this);
   Static(QStringLiteral("号码"), 10, du.Rect(208, 38, 17, 8), this);
   m_edResult = TextBox(1005, du.Rect(19, 126, 405, 113), this);
@@ -259,29 +262,97 @@ void CTallyDlg::OnFolderEntered() {
 }
 
 void CTallyDlg::LoadFolder(const std::string& folder) {
-  m_strFolder = WithoutFinalSlashes(folder);
-  m_edFolder->setText(PathForDisplay(m_strFolder));
-  LoadedFolder loaded = LoadNumberFiles(m_strFolder);
-  for (LoadedFile& file : loaded.files) {
-    // The list elides long paths; the tooltip shows the whole one.
-    auto* item = new QListWidgetItem(PathForDisplay(file.path), m_lbFiles);
-    item->setToolTip(item->text());
-    m_arrFilePaths.push_back(std::move(file.path));
-    m_arrFileTexts.push_back(std::move(file.text));
+  QueueLoad(LoadRequest::Folder(WithoutFinalSlashes(folder)));
+}
+
+void CTallyDlg::LoadFiles(std::vector<std::string> files) {
+  if (!files.empty()) QueueLoad(LoadRequest::Files(std::move(files)));
+}
+
+// Loads run one after another in the order asked for, so the list keeps that
+// order and each load's failures are told together.
+void CTallyDlg::QueueLoad(LoadRequest request) {
+  m_pendingLoads.push_back(std::move(request));
+  if (!IsLoading()) StartNextLoad();
+}
+
+void CTallyDlg::StartNextLoad() {
+  if (m_pendingLoads.empty()) {
+    m_currentLoad.reset();
+    m_loadCancelled = false;
+    unsetCursor();
+    UpdateCommandsEnabled();
+    emit loadingFinished();
+    return;
   }
-  const bool listed =
-      std::none_of(loaded.errors.begin(), loaded.errors.end(),
-                   [](const FileError& e) { return e.failure == FileFailure::List; });
-  if (listed) m_strLastLoadedFolder = m_strFolder;
-  for (const FileError& error : loaded.errors) m_prompter.Show(FailureText(error));
+  m_currentLoad = std::move(m_pendingLoads.front());
+  m_pendingLoads.pop_front();
+  m_loadFailures.clear();
+  if (m_currentLoad->IsFolder()) {
+    m_strFolder = m_currentLoad->folder;
+    m_edFolder->setText(PathForDisplay(m_strFolder));
+  }
+  // Busy until the folder is listed and the number of its files known.
+  m_progress->setRange(0, 0);
+  setCursor(Qt::BusyCursor);
+  UpdateCommandsEnabled();
+  if (!m_loadThread) {
+    m_loadThread = std::make_unique<LoadThread>();
+    connect(m_loadThread.get(), &LoadThread::partLoaded, this, &CTallyDlg::OnPartLoaded);
+    connect(m_loadThread.get(), &LoadThread::loadEnded, this, &CTallyDlg::OnLoadEnded);
+  }
+  m_loadThread->Load(*m_currentLoad);
+}
+
+void CTallyDlg::OnPartLoaded(const std::shared_ptr<LoadPart>& part) {
+  if (part->listError) m_loadFailures.push_back(*part->listError);
+  const std::vector<FileError>& readFailures = part->codeSets.errors();
+  m_loadFailures.insert(m_loadFailures.end(), readFailures.begin(), readFailures.end());
+  for (std::string& path : part->paths) {
+    // The list elides long paths; the tooltip shows the whole one. Both are
+    // set before the item joins the list, which then hears of it once.
+    auto* item = new QListWidgetItem(PathForDisplay(path));
+    item->setToolTip(item->text());
+    m_lbFiles->addItem(item);
+    m_arrFilePaths.push_back(std::move(path));
+  }
+  m_codeSets.Append(std::move(part->codeSets));
+  // The bar counts in int; a load of more files moves in steps.
+  const std::size_t step =
+      part->total / static_cast<std::size_t>(std::numeric_limits<int>::max()) + 1;
+  m_progress->setRange(0, static_cast<int>(std::max<std::size_t>(part->total / step, 1)));
+  m_progress->setValue(static_cast<int>(part->done / step));
   SetRangeToLoadedCount();
+}
+
+void CTallyDlg::OnLoadEnded() {
+  const bool listed =
+      std::none_of(m_loadFailures.begin(), m_loadFailures.end(),
+                   [](const FileError& e) { return e.failure == FileFailure::List; });
+  if (m_currentLoad->IsFolder() && listed) m_strLastLoadedFolder = m_currentLoad->folder;
+  m_progress->setRange(0, 1);
+  m_progress->setValue(1);
+  SetRangeToLoadedCount();
+  if (m_loadCancelled) m_pendingLoads.clear();
+  // Told before the next load starts, so each message follows its own load.
+  for (const FileError& error : std::exchange(m_loadFailures, {})) {
+    m_prompter.Show(FailureText(error));
+  }
+  StartNextLoad();
+}
+
+void CTallyDlg::CancelLoading() {
+  if (!IsLoading()) return;
+  m_loadCancelled = true;
+  m_pendingLoads.clear();
+  m_loadThread->Cancel();
 }
 
 // 次数 becomes the number of loaded files, so the first tally lists what
 // every file holds; 至 is raised to it where it was lower, so that the range
 // is never reversed and the tally never empty for that reason alone.
 void CTallyDlg::SetRangeToLoadedCount() {
-  const int loadedCount = static_cast<int>(m_arrFileTexts.size());
+  const int loadedCount = static_cast<int>(m_arrFilePaths.size());
   const QString count = QString::fromStdString(IntToText(loadedCount));
   m_edCountFrom->setText(count);
   if (ParseCountBound(m_edCountTo->text().toStdString()) < loadedCount) m_edCountTo->setText(count);
@@ -293,17 +364,20 @@ std::string CTallyDlg::ChooserStart() const {
   return m_strLastLoadedFolder.empty() ? ChooserStartFolder() : m_strLastLoadedFolder;
 }
 
+// The text is read again when it is shown: the window keeps only the codes.
 void CTallyDlg::OnSelchangeFiles() {
   const int row = m_lbFiles->currentRow();
-  if (row < 0 || row >= static_cast<int>(m_arrFileTexts.size())) return;
-  m_edNumbers->setPlainText(TextForDisplay(m_arrFileTexts[row]));
+  if (row < 0 || row >= static_cast<int>(m_arrFilePaths.size())) return;
+  const TextRead read = ReadTextFile(m_arrFilePaths[static_cast<std::size_t>(row)]);
+  m_edNumbers->setPlainText(TextForDisplay(read.text));
+  if (read.error) m_prompter.Show(FailureText(*read.error));
 }
 
 // Empties the loaded set, and 号码 with it: it showed one of those files.
 void CTallyDlg::OnClear() {
   m_lbFiles->clear();
-  m_arrFileTexts.clear();
   m_arrFilePaths.clear();
+  m_codeSets.Clear();
   m_strNumbers.clear();
   m_edNumbers->clear();
 }
@@ -315,7 +389,7 @@ void CTallyDlg::OnTally() {
   m_progress->setRange(0, progressEnd);
   m_progress->setValue(0);
 
-  const std::vector<std::uint32_t> counts = CountOccurrences(m_arrFileTexts, m_arrPatterns);
+  const std::vector<std::uint32_t> counts = CountCandidates(m_codeSets.counts(), m_arrPatterns);
   const CountRange range = ReadCountRange();
   TallyReport report = BuildReport(m_arrPatterns, counts, m_arrFilePaths.size(), range.lower,
                                    range.upper, m_chkShowCounts->isChecked());
@@ -345,7 +419,7 @@ CountRange CTallyDlg::ReadCountRange() const {
 }
 
 void CTallyDlg::OnFolderPairs() {
-  if (IsFolderPairsRunning()) return;  // one batch at a time
+  if (IsFolderPairsRunning() || IsLoading()) return;  // one batch at a time, on a whole set
   const std::optional<std::string> folder =
       m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStart());
   if (!folder) return;
@@ -354,7 +428,6 @@ void CTallyDlg::OnFolderPairs() {
   const int type = m_cbStatType->currentIndex();
   // The batch lists the candidates of this type; the window's list says the same.
   m_arrPatterns = BuildPatterns(type);
-  SetPairsCommandsEnabled(false);
 
   FolderPairsWindowHooks hooks;
   hooks.onProgress = [this](std::int64_t done, std::int64_t total) {
@@ -372,6 +445,7 @@ void CTallyDlg::OnFolderPairs() {
   // The type and the range are taken once, so every pair file of the batch
   // lists the same; their controls stay disabled until it ends.
   m_pairsRun = std::make_unique<FolderPairsRun>(*folder, type, ReadCountRange(), std::move(hooks));
+  UpdateCommandsEnabled();
 }
 
 void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
@@ -389,14 +463,17 @@ void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
           : QStringLiteral("%1 - 目录统计 第 %2/%3 对").arg(kCaption).arg(current).arg(total));
 }
 
-// Commands that would read or change the loaded set, the candidate list or
-// the buckets while the batch runs, and the controls the batch took its type
-// and range from, which would no longer say what it lists.
-void CTallyDlg::SetPairsCommandsEnabled(bool enabled) {
-  const QList<QWidget*> commands = {m_btnBrowse,      m_btnTally,   m_btnClear,     m_lbFiles,
-                                    m_btnFolderPairs, m_cbStatType, m_edCountFrom,  m_spinFrom,
-                                    m_edCountTo,      m_spinTo,     m_chkShowCounts};
-  for (QWidget* command : commands) command->setEnabled(enabled);
+// While a batch runs: the commands that would read or change the loaded set,
+// the candidate list or the buckets, and the controls the batch took its type
+// and range from, which would no longer say what it lists. While a load runs:
+// the commands that need the whole set, or would empty it under the load.
+void CTallyDlg::UpdateCommandsEnabled() {
+  const bool noBatch = !IsFolderPairsRunning();
+  const bool idle = noBatch && !IsLoading();
+  const QList<QWidget*> batchInputs = {m_btnBrowse, m_lbFiles,   m_cbStatType, m_edCountFrom,
+                                       m_spinFrom,  m_edCountTo, m_spinTo,     m_chkShowCounts};
+  for (QWidget* command : batchInputs) command->setEnabled(noBatch);
+  for (QPushButton* command : {m_btnTally, m_btnClear, m_btnFolderPairs}) command->setEnabled(idle);
 }
 
 // The edit's shown text grows by the path and a line end, the first path on a
@@ -410,7 +487,7 @@ void CTallyDlg::AppendResultLine(const std::string& path) {
 
 void CTallyDlg::OnFolderPairsFinished(const FolderPairsOutcome& outcome) {
   m_pairsRun.reset();
-  SetPairsCommandsEnabled(true);
+  UpdateCommandsEnabled();
   setWindowTitle(kCaption);
   if (const std::optional<int> closeResult = std::exchange(m_closeResult, std::nullopt)) {
     if (outcome.stopped) m_prompter.Show(StoppedPairsMessage(outcome));
@@ -430,13 +507,14 @@ void CTallyDlg::done(int result) {
     m_closeResult = result;
     return;
   }
+  CancelLoading();  // closing drops the loaded set anyway
   QDialog::done(result);
 }
 
 std::unique_ptr<QMenu> CTallyDlg::CreateContextMenu() {
   auto menu = std::make_unique<QMenu>(this);
   QAction* pairs = menu->addAction(QStringLiteral("目录统计"), this, &CTallyDlg::OnFolderPairs);
-  pairs->setEnabled(!IsFolderPairsRunning());
+  pairs->setEnabled(!IsFolderPairsRunning() && !IsLoading());
   // Shown beside the entry; the window's own action answers the key.
   pairs->setShortcut(kFolderPairsKeys);
   pairs->setShortcutContext(Qt::WidgetShortcut);
@@ -451,6 +529,11 @@ void CTallyDlg::OnAbout() {
 }
 
 void CTallyDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && IsLoading()) {
+    // Esc stops the load, as in a browser; it closes the window only when idle.
+    CancelLoading();
+    return;
+  }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     // Enter presses the focused button, but never closes the window: closing
     // would drop the loaded files and an unsaved result.

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <functional>
+#include <iterator>
 #include <thread>
 
 #include "files/text_file.h"
@@ -70,6 +71,21 @@ FileCodeSets::FileCodeSets(std::vector<std::vector<std::uint16_t>> codesPerFile,
     : codesPerFile_(std::move(codesPerFile)),
       counts_(std::move(counts)),
       errors_(std::move(errors)) {}
+
+void FileCodeSets::Append(FileCodeSets&& more) {
+  for (std::size_t code = 0; code < counts_.size(); ++code) counts_[code] += more.counts_[code];
+  codesPerFile_.insert(codesPerFile_.end(), std::make_move_iterator(more.codesPerFile_.begin()),
+                       std::make_move_iterator(more.codesPerFile_.end()));
+  errors_.insert(errors_.end(), std::make_move_iterator(more.errors_.begin()),
+                 std::make_move_iterator(more.errors_.end()));
+  more.Clear();
+}
+
+void FileCodeSets::Clear() {
+  codesPerFile_.clear();
+  counts_.assign(kCodeSpace, 0);
+  errors_.clear();
+}
 
 bool FileCodeSets::Holds(std::size_t file, int code) const {
   if (file >= codesPerFile_.size() || !InCodeSpace(code)) return false;

@@ -33,8 +33,12 @@
 #include "support/number_files.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
+#include "tally_dlg_fixture.h"
 
 using vextora::CTallyDlg;
+using vextora::testing::ExampleFiles;
+using vextora::testing::Fixture;
+using vextora::testing::kExamples;
 using vextora::testing::ReadBytes;
 using vextora::testing::RecordingPrompter;
 using vextora::testing::ScratchFolder;
@@ -42,60 +46,13 @@ using vextora::testing::WriteNumberFiles;
 
 namespace {
 
-const std::string kExamples = VEXTORA_EXAMPLES_DIR;
-
-// The examples' "*.txt" files in ascending byte order of their paths.
-std::vector<std::string> ExampleFiles() {
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(kExamples)) {
-    if (entry.path().extension() == ".txt")
-      files.push_back(kExamples + "/" + entry.path().filename().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-// A dialog with its recorder, shown on the offscreen screen.
-struct Fixture {
-  RecordingPrompter prompter;
-  CTallyDlg dlg{prompter};
-
-  Fixture() { dlg.show(); }
-
-  template <typename Widget>
-  Widget* Control(const char* name) {
-    auto* widget = dlg.findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget) qFatal("control %s missing", name);
-    return widget;
-  }
-
-  void LoadExamples() { Load(kExamples); }
-
-  void Load(const std::string& folder) {
-    prompter.folderAnswers.push_back(folder);
-    dlg.OnBrowse();
-  }
-
-  // Keys reach the window's shortcuts only while it is the active window.
-  bool Activate() {
-    dlg.activateWindow();
-    return QTest::qWaitForWindowActive(&dlg);
-  }
-
-  void Tally(int type, const QString& lower, const QString& upper, bool headers) {
-    Control<QComboBox>("1016")->setCurrentIndex(type);
-    Control<QLineEdit>("1007")->setText(lower);
-    Control<QLineEdit>("1009")->setText(upper);
-    Control<QCheckBox>("1013")->setChecked(headers);
-    dlg.OnTally();
-  }
-};
-
-// What the core's engine and report make of the loaded texts.
+// What the core's engine and report make of the loaded files' texts.
 vextora::TallyReport Expected(const CTallyDlg& dlg, int type, int lower, int upper, bool headers) {
+  std::vector<std::string> texts;
+  for (const std::string& path : dlg.m_arrFilePaths) texts.push_back(ReadBytes(path));
   const auto patterns = vextora::BuildPatterns(type);
-  const auto counts = vextora::CountOccurrences(dlg.m_arrFileTexts, patterns);
-  return vextora::BuildReport(patterns, counts, dlg.m_arrFileTexts.size(), lower, upper, headers);
+  const auto counts = vextora::CountOccurrences(texts, patterns);
+  return vextora::BuildReport(patterns, counts, texts.size(), lower, upper, headers);
 }
 
 // The system's reason for errno value error, as the messages quote it.
@@ -156,7 +113,7 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.dlg.m_arrPatterns.size(), std::size_t{10000});
     QCOMPARE(f.dlg.m_arrPatterns.front(), std::string("0000"));
     QCOMPARE(f.dlg.m_arrPatterns.back(), std::string("9999"));
-    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.m_arrFileTexts.empty());
+    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
     QVERIFY(f.dlg.m_strResult.empty() && f.dlg.m_strCodeCount.empty());
     QCOMPARE(f.dlg.focusWidget(), f.Control<QPushButton>("2"));
   }
@@ -228,7 +185,6 @@ class TallyDlgTest : public QObject {
     QVERIFY(f.prompter.messages.empty());
 
     list->setCurrentRow(1);
-    QCOMPARE(f.dlg.m_arrFileTexts[1], ReadBytes(files[1]));
     QCOMPARE(f.Control<QPlainTextEdit>("1004")->toPlainText(),
              vextora::TextForDisplay(ReadBytes(files[1])));
     QVERIFY(
@@ -243,8 +199,7 @@ class TallyDlgTest : public QObject {
                   std::string("\xFF\xFE\xF7\x53\x01\x78\x20\x00\x31\x00\x32\x00\x33\x00\x34\x00"
                               "\x0D\x00\x0A\x00",
                               20));
-    f.prompter.folderAnswers.push_back(scratch.path());
-    f.dlg.OnBrowse();
+    f.Load(scratch.path());
     auto* list = f.Control<QListWidget>("1003");
     QCOMPARE(list->count(), 1);
     list->setCurrentRow(0);
@@ -257,7 +212,7 @@ class TallyDlgTest : public QObject {
     f.LoadExamples();
     f.LoadExamples();
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 8);
-    QCOMPARE(f.dlg.m_arrFileTexts.size(), std::size_t{8});
+    QCOMPARE(f.dlg.LoadedCodeSets().fileCount(), std::size_t{8});
     QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("8"));
     QCOMPARE(f.dlg.m_arrFilePaths[4], f.dlg.m_arrFilePaths[0]);
   }
@@ -266,7 +221,7 @@ class TallyDlgTest : public QObject {
     Fixture f;
     f.LoadExamples();
     f.Control<QLineEdit>("1007")->setText(QStringLiteral("2"));
-    f.dlg.OnBrowse();  // no answer queued: the chooser is cancelled
+    f.Browse();  // no answer queued: the chooser is cancelled
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
     QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("2"));
     QCOMPARE(f.dlg.m_strFolder, kExamples);
@@ -278,8 +233,7 @@ class TallyDlgTest : public QObject {
     Fixture f;
     ScratchFolder scratch;
     f.LoadExamples();
-    f.prompter.folderAnswers.push_back(scratch / "vanished");
-    f.dlg.OnBrowse();
+    f.Load(scratch / "vanished");
     QCOMPARE(f.prompter.messages,
              std::vector<std::string>{scratch / "vanished" + "不存在！\n" + Reason(ENOENT)});
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
@@ -395,10 +349,10 @@ class TallyDlgTest : public QObject {
     Fixture f;
     ScratchFolder scratch;
     f.LoadExamples();
-    f.dlg.OnBrowse();       // cancelled
+    f.Browse();             // cancelled
     f.dlg.OnFolderPairs();  // cancelled
     f.Load(scratch / "vanished");
-    f.dlg.OnBrowse();
+    f.Browse();
     f.Load(scratch.path());
     f.dlg.OnFolderPairs();
     const std::vector<std::string> expected = {vextora::ChooserStartFolder(),
@@ -418,16 +372,18 @@ class TallyDlgTest : public QObject {
     ScratchFolder scratch;
     const std::string file = scratch.Write("plain.txt", "1234");
     auto* edit = f.Control<QLineEdit>("1000");
-    auto typeAndEnter = [edit](const std::string& path) {
+    auto typeAndEnter = [edit, &f](const std::string& path) {
       edit->selectAll();
       QTest::keyClicks(edit, vextora::PathForDisplay(path));
       QTest::keyClick(edit, Qt::Key_Return);
+      f.WaitForLoads();
     };
     typeAndEnter(kExamples + "/");
     QCOMPARE(f.dlg.m_arrFilePaths, ExampleFiles());
     QCOMPARE(edit->text().toStdString(), kExamples);
     QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("4"));
     QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(!f.dlg.IsLoading());
     QCOMPARE(f.dlg.m_arrFilePaths.size(), std::size_t{4});
     QVERIFY(f.prompter.messages.empty());
 
@@ -454,6 +410,7 @@ class TallyDlgTest : public QObject {
     };
     f.prompter.folderAnswers.push_back(kExamples);
     press(Qt::Key_O);
+    f.WaitForLoads();
     QCOMPARE(f.dlg.m_arrFilePaths, ExampleFiles());
     f.Control<QLineEdit>("1007")->setText(QStringLiteral("4"));
     press(Qt::Key_Return);
@@ -585,7 +542,7 @@ class TallyDlgTest : public QObject {
     f.Tally(0, "4", "4", false);
     f.Control<QPushButton>("1011")->click();
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 0);
-    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.m_arrFileTexts.empty());
+    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
     QVERIFY(f.Control<QPlainTextEdit>("1004")->toPlainText().isEmpty());
     QCOMPARE(f.Control<QLineEdit>("1000")->text().toStdString(), kExamples);
     QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
