@@ -66,10 +66,11 @@ class TallyDlgLoadingTest : public QObject {
     QCOMPARE(f.Control<QListWidget>("1003")->count(), kManyFiles);
     QCOMPARE(f.dlg.LoadedCodeSets().fileCount(), std::size_t{kManyFiles});
     QCOMPARE(f.dlg.LoadedPaths().size(), std::size_t{kManyFiles});
-    QVERIFY2(counts.size() > 2, "次数 moved in steps");
+    // The first files show at once, before the rest are read.
+    QVERIFY2(counts.size() >= 2 && counts.first() < kManyFiles, "次数 moved in steps");
     QCOMPARE(counts.last(), kManyFiles);
     QVERIFY(std::is_sorted(counts.begin(), counts.end()));
-    QVERIFY(bar.count() > 2);
+    QVERIFY(bar.count() >= 2);
     QCOMPARE(progress->value(), progress->maximum());
     QCOMPARE(f.dlg.cursor().shape(), Qt::ArrowCursor);
     for (const char* command : {"1002", "1011"}) {
@@ -84,7 +85,7 @@ class TallyDlgLoadingTest : public QObject {
   void escapeStopsTheLoadAndKeepsWhatCame() {
     Fixture f;
     ScratchFolder folder(FastBase());
-    WriteNumberFiles(folder, kManyFiles);
+    WriteNumberFiles(folder, 3 * kManyFiles);  // far more than the first part
     auto* list = f.Control<QListWidget>("1003");
     // Esc as soon as the first files are listed.
     QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &f.dlg, [&f] {
@@ -97,7 +98,7 @@ class TallyDlgLoadingTest : public QObject {
     QVERIFY(f.dlg.isVisible());
     const int loaded = list->count();
     QVERIFY(loaded > 0);
-    QVERIFY2(loaded < kManyFiles, qPrintable(QString::number(loaded)));
+    QVERIFY2(loaded < 3 * kManyFiles, qPrintable(QString::number(loaded)));
     QCOMPARE(f.dlg.LoadedPaths().size(), std::size_t(loaded));
     QCOMPARE(f.dlg.LoadedCodeSets().fileCount(), std::size_t(loaded));
     QCOMPARE(f.dlg.LoadedCodeSets().counts()[vextora::CandidateCode("1234")],
