@@ -3,6 +3,7 @@
 //   vextora-screenshot <folder> <png>
 // Used by scripts/screenshot.sh under a virtual X server; not installed.
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -39,7 +40,10 @@ int main(int argc, char** argv) {
   FolderAnsweringPrompter prompter(argv[1]);
   vextora::CTallyDlg dialog(prompter);
   dialog.show();
+  QEventLoop loaded;
+  QObject::connect(&dialog, &vextora::CTallyDlg::loadingFinished, &loaded, &QEventLoop::quit);
   dialog.OnBrowse();
+  loaded.exec();
   dialog.findChild<QListWidget*>(QStringLiteral("1003"))->setCurrentRow(0);
   dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("2"));
   dialog.findChild<QCheckBox*>(QStringLiteral("1013"))->setChecked(true);

@@ -1,9 +1,11 @@
 #include "app/tally_dlg.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QTextCursor>
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
@@ -45,9 +48,8 @@ constexpr int kSpinMaximum = 400;
 const QKeySequence kFolderPairsKeys(Qt::CTRL | Qt::Key_B);
 
 template <typename Widget>
-Widget* Place(Widget* widget, const QString& name, const QRect& rect) {
+Widget* Named(Widget* widget, const QString& name) {
   widget->setObjectName(name);
-  widget->setGeometry(rect);
   return widget;
 }
 
@@ -56,31 +58,42 @@ QString Id(int id) { return QString::number(id); }
 // Statics have no id of their own; they are named by their place in the template.
 QString StaticName(int row) { return QStringLiteral("static_%1").arg(row); }
 
-QLabel* Static(const QString& text, int row, const QRect& rect, QWidget* parent) {
+QLabel* Static(const QString& text, int row, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
-  return Place(label, StaticName(row), rect);
+  return Named(label, StaticName(row));
 }
 
-QPushButton* Button(const QString& text, int id, const QRect& rect, QWidget* parent) {
+QPushButton* Button(const QString& text, int id, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   // No button is pressed by Enter from elsewhere in the window.
   button->setAutoDefault(false);
   button->setDefault(false);
-  return Place(button, Id(id), rect);
+  return Named(button, Id(id));
 }
 
-QLineEdit* LineEdit(int id, const QRect& rect, QWidget* parent) {
-  return Place(new QLineEdit(parent), Id(id), rect);
-}
+QLineEdit* LineEdit(int id, QWidget* parent) { return Named(new QLineEdit(parent), Id(id)); }
 
-QPlainTextEdit* TextBox(int id, const QRect& rect, QWidget* parent) {
+QPlainTextEdit* TextBox(int id, QWidget* parent) {
   auto* edit = new QPlainTextEdit(parent);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit->setTabChangesFocus(true);
-  return Place(edit, Id(id), rect);
+  return Named(edit, Id(id));
+}
+
+// A row of widgets; a null entry is the row's stretch.
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* widget : widgets) {
+    if (widget) {
+      row->addWidget(widget);
+    } else {
+      row->addStretch(1);
+    }
+  }
+  return row;
 }
 
 // Told once a batch was stopped: how many pair files it wrote, and that
@@ -134,62 +147,63 @@ CTallyDlg::~CTallyDlg() {
 
 void CTallyDlg::CreateControls() {
   const DialogUnits du(font());
-  setFixedSize(du.Size(442, 266));
+  // Today's size at first and at least; larger gives the lists and texts more room.
+  setMinimumSize(du.Size(442, 266));
+  resize(minimumSize());
+  setSizeGripEnabled(true);
 
+  // The frame around the files, the numbers and the result.
+  m_frame = Named(new QGroupBox(this), StaticName(14));
   // Template order, which is also the tab order.
-  auto* ok = Button(QStringLiteral("确定"), 1, du.Rect(262, 245, 50, 14), this);
-  ok->hide();
-  m_btnCancel = Button(QStringLiteral("退出"), 2, du.Rect(385, 245, 50, 14), this);
-  Static(QStringLiteral("文件夹："), 3, du.Rect(19, 17, 32, 8), this);
-  m_edFolder = LineEdit(1000, du.Rect(55, 14, 235, 14), this);
-  m_btnBrowse = Button(QStringLiteral("..."), 1001, du.Rect(291, 14, 20, 14), this);
-  m_btnTally = Button(QStringLiteral("统计"), 1002, du.Rect(313, 14, 38, 14), this);
-  Static(QStringLiteral("文件名"), 7, du.Rect(22, 36, 25, 8), this);
-  m_lbFiles = Place(new QListWidget(this), Id(1003), du.Rect(20, 49, 185, 50));
+  m_btnOk = Button(QStringLiteral("确定"), 1, this);
+  m_btnOk->hide();
+  m_btnCancel = Button(QStringLiteral("退出"), 2, this);
+  m_lblFolder = Static(QStringLiteral("文件夹："), 3, this);
+  m_edFolder = LineEdit(1000, this);
+  m_btnBrowse = Button(QStringLiteral("..."), 1001, this);
+  m_btnTally = Button(QStringLiteral("统计"), 1002, this);
+  m_lblFiles = Static(QStringLiteral("文件名"), 7, m_frame);
+  m_lbFiles = Named(new QListWidget(m_frame), Id(1003));
   m_lbFiles->setTextElideMode(Qt::ElideMiddle);
   m_lbFiles->setItemDelegate(new FitWidthDelegate(m_lbFiles));
   // Every row is one line of text: laying out each of ten thousand paths to
   // learn its height would cost more than loading its file.
   m_lbFiles->setUniformItemSizes(true);
-  m_edNumbers = TextBox(1004, du.Rect(208, 49, 216, 50), this);
-  Static(QStringLiteral("号码"), 10, du.Rect(208, 38, 17, 8), this);
-  m_edResult = TextBox(1005, du.Rect(19, 126, 405, 113), this);
-  m_btnSave = Button(QStringLiteral("保存"), 1006, du.Rect(334, 245, 50, 14), this);
-  Static(QStringLiteral("统计结果"), 13, du.Rect(20, 112, 48, 8), this);
-  auto* frame = Place(new QGroupBox(this), StaticName(14), du.Rect(13, 29, 417, 214));
-  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-  frame->lower();  // a frame only: it must not cover the controls inside it
+  m_edNumbers = TextBox(1004, m_frame);
+  m_lblNumbers = Static(QStringLiteral("号码"), 10, m_frame);
+  m_edResult = TextBox(1005, m_frame);
+  m_btnSave = Button(QStringLiteral("保存"), 1006, this);
+  m_lblResult = Static(QStringLiteral("统计结果"), 13, m_frame);
   // The bounds are wide enough for six digits: a load sets them to the
   // number of files, which may run into the tens of thousands.
-  Static(QStringLiteral("次数"), 15, du.Rect(290, 113, 17, 8), this);
-  m_edCountFrom = LineEdit(1007, du.Rect(309, 110, 36, 13), this);
-  m_spinFrom = Place(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, this), Id(1008),
-                     du.Rect(346, 110, 14, 13));
-  Static(QStringLiteral("至"), 18, du.Rect(363, 113, 9, 8), this);
-  m_edCountTo = LineEdit(1009, du.Rect(373, 110, 36, 13), this);
-  m_spinTo = Place(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, this), Id(1010),
-                   du.Rect(410, 110, 14, 13));
-  m_btnClear = Button(QStringLiteral("清空"), 1011, du.Rect(55, 36, 38, 12), this);
+  m_lblCountFrom = Static(QStringLiteral("次数"), 15, m_frame);
+  m_edCountFrom = LineEdit(1007, m_frame);
+  m_spinFrom = Named(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, m_frame), Id(1008));
+  m_lblCountTo = Static(QStringLiteral("至"), 18, m_frame);
+  m_edCountTo = LineEdit(1009, m_frame);
+  m_spinTo = Named(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, m_frame), Id(1010));
+  m_btnClear = Button(QStringLiteral("清空"), 1011, m_frame);
   // The folder-pair batch's button stays hidden; the context menu offers it.
-  m_btnFolderPairs = Button(QStringLiteral("目录统计"), 1012, du.Rect(355, 13, 54, 14), this);
+  m_btnFolderPairs = Button(QStringLiteral("目录统计"), 1012, this);
   m_btnFolderPairs->hide();
-  m_chkShowCounts = Place(new QCheckBox(QStringLiteral("显示次数信息"), this), Id(1013),
-                          du.Rect(218, 111, 64, 10));
-  m_edCodeCount = LineEdit(1014, du.Rect(42, 245, 40, 14), this);
-  Static(QStringLiteral("码数"), 25, du.Rect(16, 247, 25, 8), this);
-  m_progress = Place(new QProgressBar(this), Id(1015), du.Rect(19, 101, 405, 6));
+  m_chkShowCounts = Named(new QCheckBox(QStringLiteral("显示次数信息"), m_frame), Id(1013));
+  m_edCodeCount = LineEdit(1014, this);
+  m_lblCodeCount = Static(QStringLiteral("码数"), 25, this);
+  m_progress = Named(new QProgressBar(m_frame), Id(1015));
   m_progress->setTextVisible(false);
   m_progress->setRange(0, 100);
   m_progress->setValue(0);
-  m_cbStatType = Place(new QComboBox(this), Id(1016), du.Rect(143, 109, 43, 14));
+  m_cbStatType = Named(new QComboBox(m_frame), Id(1016));
   m_cbStatType->setEditable(true);
   m_cbStatType->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes a type
-  Static(QStringLiteral("统计类型"), 28, du.Rect(106, 112, 33, 8), this);
+  m_lblStatType = Static(QStringLiteral("统计类型"), 28, m_frame);
 
-  const QList<QWidget*> tabOrder = {
-      ok,          m_btnCancel, m_edFolder,      m_btnBrowse,   m_btnTally,
-      m_lbFiles,   m_edNumbers, m_edResult,      m_btnSave,     m_edCountFrom,
-      m_edCountTo, m_btnClear,  m_chkShowCounts, m_edCodeCount, m_cbStatType};
+  CreateLayout(du);
+
+  const QList<QWidget*> tabOrder = {m_btnOk,         m_btnCancel,   m_edFolder,  m_btnBrowse,
+                                    m_btnTally,      m_lbFiles,     m_edNumbers, m_edResult,
+                                    m_btnSave,       m_edCountFrom, m_edCountTo, m_btnClear,
+                                    m_chkShowCounts, m_edCodeCount, m_cbStatType};
   for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
   connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -204,6 +218,51 @@ void CTallyDlg::CreateControls() {
   // A menu key pressed in a control that has a menu of its own opens the
   // window's menu all the same (see eventFilter).
   for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+}
+
+// The window's arrangement: the folder row, the frame with the files and
+// their numbers over the result and its options, then the row of 码数 and the
+// closing buttons. Buttons and bounds keep their template widths; the lists
+// and texts take whatever room the window gains.
+void CTallyDlg::CreateLayout(const DialogUnits& du) {
+  const std::pair<QPushButton*, int> buttonWidths[] = {
+      {m_btnBrowse, 20}, {m_btnTally, 38},  {m_btnFolderPairs, 54}, {m_btnClear, 38},
+      {m_btnSave, 50},   {m_btnCancel, 50}, {m_btnOk, 50}};
+  for (const auto& [button, width] : buttonWidths) button->setFixedWidth(du.X(width));
+  for (QLineEdit* bound : {m_edCountFrom, m_edCountTo}) bound->setFixedWidth(du.X(36));
+  for (CountSpin* spin : {m_spinFrom, m_spinTo}) spin->setFixedSize(du.X(14), du.Y(13));
+  m_edCodeCount->setFixedWidth(du.X(40));
+  m_cbStatType->setMinimumWidth(du.X(43));
+  m_progress->setFixedHeight(du.Y(6));
+  m_lbFiles->setMinimumSize(du.X(120), du.Y(30));
+  m_edNumbers->setMinimumSize(du.X(120), du.Y(30));
+  m_edResult->setMinimumHeight(du.Y(40));
+
+  auto* files = new QGridLayout;
+  files->addLayout(Row({m_lblFiles, m_btnClear, nullptr}), 0, 0);
+  files->addWidget(m_lblNumbers, 0, 1);
+  files->addWidget(m_lbFiles, 1, 0);
+  files->addWidget(m_edNumbers, 1, 1);
+  // As in the template: the numbers a little wider than the file names.
+  files->setColumnStretch(0, 185);
+  files->setColumnStretch(1, 216);
+  files->setRowStretch(1, 1);
+
+  auto* options =
+      Row({m_lblResult, nullptr, m_lblStatType, m_cbStatType, m_chkShowCounts, m_lblCountFrom,
+           m_edCountFrom, m_spinFrom, m_lblCountTo, m_edCountTo, m_spinTo});
+  options->setSpacing(du.X(2));
+
+  auto* inFrame = new QVBoxLayout(m_frame);
+  inFrame->addLayout(files, 50);
+  inFrame->addWidget(m_progress);
+  inFrame->addLayout(options);
+  inFrame->addWidget(m_edResult, 113);
+
+  auto* window = new QVBoxLayout(this);
+  window->addLayout(Row({m_lblFolder, m_edFolder, m_btnBrowse, m_btnTally, m_btnFolderPairs}));
+  window->addWidget(m_frame, 1);
+  window->addLayout(Row({m_lblCodeCount, m_edCodeCount, nullptr, m_btnOk, m_btnSave, m_btnCancel}));
 }
 
 void CTallyDlg::CreateShortcuts() {

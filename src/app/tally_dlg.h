@@ -20,6 +20,8 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -32,6 +34,7 @@ namespace vextora {
 inline constexpr const char* kStopPairsQuestion = "目录统计尚未完成，是否在当前目录对写完后停止？";
 
 class CountSpin;
+class DialogUnits;
 class FolderPairsRun;
 
 // Dialog 102, the program's only working window. It owns the loaded number
@@ -118,6 +121,7 @@ class CTallyDlg : public QDialog {
 
  private:
   void CreateControls();
+  void CreateLayout(const DialogUnits& du);
   void LoadControls();
   void CreateShortcuts();
   void BindKeys(QPushButton* button, const QString& description, const QList<QKeySequence>& keys);
@@ -142,6 +146,16 @@ class CTallyDlg : public QDialog {
   QIcon m_hIcon;
   std::string m_strLastLoadedFolder;  // where the folder choosers start
 
+  QGroupBox* m_frame = nullptr;
+  QLabel* m_lblFolder = nullptr;
+  QLabel* m_lblFiles = nullptr;
+  QLabel* m_lblNumbers = nullptr;
+  QLabel* m_lblResult = nullptr;
+  QLabel* m_lblStatType = nullptr;
+  QLabel* m_lblCountFrom = nullptr;
+  QLabel* m_lblCountTo = nullptr;
+  QLabel* m_lblCodeCount = nullptr;
+  QPushButton* m_btnOk = nullptr;
   QComboBox* m_cbStatType = nullptr;
   QProgressBar* m_progress = nullptr;
   QLineEdit* m_edCodeCount = nullptr;

@@ -23,6 +23,7 @@
 
 #include "app/about_box.h"
 #include "app/count_spin.h"
+#include "app/dialog_units.h"
 #include "app/display_text.h"
 #include "app/tally_dlg.h"
 #include "files/int_to_text.h"
@@ -80,6 +81,15 @@ QString FirstEntryOfMenuOpenedBy(const std::function<void()>& action) {
   return QTest::qWaitFor([&] { return looked; }) ? entry : QString();
 }
 
+// The sizes of the controls that take the room a larger window gains.
+QMap<QString, QSize> GrowingControlSizes(const CTallyDlg& dlg) {
+  QMap<QString, QSize> sizes;
+  for (const char* name : {"1003", "1004", "1005"}) {
+    sizes[name] = dlg.findChild<QWidget*>(QString::fromLatin1(name))->size();
+  }
+  return sizes;
+}
+
 const std::string kHeader4 = "\xB3\xF6\xCF\xD6 4 \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
 
 }  // namespace
@@ -92,7 +102,9 @@ class TallyDlgTest : public QObject {
     Fixture f;
     QCOMPARE(f.dlg.windowTitle(), QStringLiteral("号码Vextora统计"));
     QVERIFY(!f.dlg.windowIcon().isNull());
-    QCOMPARE(f.dlg.minimumSize(), f.dlg.maximumSize());
+    const vextora::DialogUnits du(f.dlg.font());
+    QCOMPARE(f.dlg.size(), du.Size(442, 266));
+    QCOMPARE(f.dlg.minimumSize(), f.dlg.size());
 
     auto* combo = f.Control<QComboBox>("1016");
     QCOMPARE(combo->count(), 3);
@@ -118,38 +130,59 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.dlg.focusWidget(), f.Control<QPushButton>("2"));
   }
 
-  void holdsEveryControlInsideTheWindow() {
+  // At its first size and larger, every control is inside the window, none
+  // covers another, every text fits, and the gained room goes to the list,
+  // 号码 and 统计结果; smaller than at first it does not get.
+  void holdsEveryControlInsideTheWindowAtAnySize_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("first size") << 1.0;
+    QTest::newRow("a little wider and taller") << 1.2;
+    QTest::newRow("twice as large") << 2.0;
+    QTest::newRow("asked smaller") << 0.5;
+  }
+  void holdsEveryControlInsideTheWindowAtAnySize() {
+    QFETCH(double, scale);
     Fixture f;
+    const QSize first = f.dlg.size();
+    const QMap<QString, QSize> before = GrowingControlSizes(f.dlg);
+    f.dlg.resize((QSizeF(first) * scale).toSize());
+    QCoreApplication::processEvents();
+    QCOMPARE(f.dlg.size(), scale < 1 ? first : (QSizeF(first) * scale).toSize());
+
     const QStringList names = {
         "1",         "2",    "static_3",  "1000",      "1001", "1002",      "static_7",
         "1003",      "1004", "static_10", "1005",      "1006", "static_13", "static_14",
         "static_15", "1007", "1008",      "static_18", "1009", "1010",      "1011",
         "1012",      "1013", "1014",      "static_25", "1015", "1016",      "static_28"};
-    QCOMPARE(names.size(), 28);
+    QMap<QString, QRect> placed;
     for (const QString& name : names) {
       auto* control = f.dlg.findChild<QWidget*>(name);
       QVERIFY2(control, qPrintable(name));
-      QVERIFY2(control->parentWidget() == &f.dlg, qPrintable(name));
-      QVERIFY2(f.dlg.rect().contains(control->geometry()), qPrintable(name));
       const bool hidden = name == "1" || name == "1012";
       QCOMPARE(control->isVisible(), !hidden);
+      if (hidden) continue;
+      placed[name] = QRect(control->mapTo(&f.dlg, QPoint(0, 0)), control->size());
+      QVERIFY2(f.dlg.rect().contains(placed[name]), qPrintable(name));
     }
-    // No control covers another; the frame only surrounds them.
-    for (qsizetype i = 0; i < names.size(); ++i) {
-      for (qsizetype j = i + 1; j < names.size(); ++j) {
-        auto* a = f.dlg.findChild<QWidget*>(names[i]);
-        auto* b = f.dlg.findChild<QWidget*>(names[j]);
-        if (!a->isVisible() || !b->isVisible() || a->objectName() == "static_14" ||
-            b->objectName() == "static_14")
-          continue;
-        QVERIFY2(!a->geometry().intersects(b->geometry()),
-                 qPrintable(names[i] + " and " + names[j]));
+    // No control covers another; the frame only surrounds those inside it.
+    for (auto a = placed.cbegin(); a != placed.cend(); ++a) {
+      for (auto b = std::next(a); b != placed.cend(); ++b) {
+        if (a.key() == "static_14" || b.key() == "static_14") continue;
+        QVERIFY2(!a.value().intersects(b.value()), qPrintable(a.key() + " and " + b.key()));
       }
     }
-    // Every static text fits its box, so none is clipped.
     for (QLabel* label : f.dlg.findChildren<QLabel*>()) {
       QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                qPrintable(label->text()));
+    }
+    const QMap<QString, QSize> after = GrowingControlSizes(f.dlg);
+    for (const QString& name : after.keys()) {
+      if (scale > 1) {
+        QVERIFY2(after[name].width() > before[name].width(), qPrintable(name));
+        QVERIFY2(after[name].height() > before[name].height(), qPrintable(name));
+      } else {
+        QCOMPARE(after[name], before[name]);
+      }
     }
     // Every Chinese text renders: the dialog font can draw it.
     QVERIFY(QFontDatabase::families(QFontDatabase::SimplifiedChinese)
