@@ -49,6 +49,9 @@ CTallyApp::CTallyApp(int& argc, char** argv)
   setFont(DialogFont());
   setWindowIcon(AppIcon());
   setDesktopFileName(QStringLiteral("io.github.vextora.Vextora"));
+  // Where the window's settings live: ~/.config/Vextora/vextora.conf.
+  setOrganizationName(QStringLiteral("Vextora"));
+  setApplicationName(QStringLiteral("vextora"));
   // Qt's own texts (the dialogs' buttons, the file dialog) in the window's
   // language; without the translations installed they stay English.
   if (m_qtTranslator.load(QStringLiteral("qtbase_zh_CN"),

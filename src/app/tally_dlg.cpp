@@ -5,18 +5,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QUrl>
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
@@ -123,20 +128,43 @@ std::string WithoutFinalSlashes(std::string path) {
 }  // namespace
 
 CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_prompter(prompter), m_hIcon(AppIcon()) {
+    : QDialog(parent),
+      m_prompter(prompter),
+      m_hIcon(AppIcon()),
+      m_settings(WindowSettings::Read()) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(kCaption);
   setWindowIcon(m_hIcon);
   setFont(DialogFont());
   CreateControls();
+  ApplySettings();
   LoadControls();
   CreateShortcuts();
 
-  m_arrPatterns = BuildPatterns(kTypeDirect);
   m_cbStatType->addItems({QStringLiteral("直码"), QStringLiteral("三定"), QStringLiteral("二定")});
-  m_cbStatType->setCurrentIndex(kTypeDirect);
+  m_cbStatType->setCurrentIndex(m_settings.statType);
+  m_arrPatterns = BuildPatterns(m_settings.statType);
   m_btnCancel->setFocus();
+}
+
+// Where the last run left the window: its range, header box and geometry, the
+// chooser at the folder loaded last. The type follows once its items exist.
+void CTallyDlg::ApplySettings() {
+  m_strCountFrom = m_settings.countFrom.toStdString();
+  m_strCountTo = m_settings.countTo.toStdString();
+  m_bShowCounts = m_settings.showCounts;
+  if (!m_settings.recentFolders.empty()) m_strLastLoadedFolder = m_settings.recentFolders.front();
+  if (!m_settings.geometry.isEmpty()) restoreGeometry(m_settings.geometry);
+}
+
+void CTallyDlg::SaveSettings() {
+  m_settings.statType = m_cbStatType->currentIndex();
+  m_settings.countFrom = m_edCountFrom->text();
+  m_settings.countTo = m_edCountTo->text();
+  m_settings.showCounts = m_chkShowCounts->isChecked();
+  m_settings.geometry = saveGeometry();
+  m_settings.Write();
 }
 
 CTallyDlg::~CTallyDlg() {
@@ -216,8 +244,13 @@ void CTallyDlg::CreateControls() {
   connect(m_edFolder, &QLineEdit::returnPressed, this, &CTallyDlg::OnFolderEntered);
 
   // A menu key pressed in a control that has a menu of its own opens the
-  // window's menu all the same (see eventFilter).
-  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+  // window's menu all the same (see eventFilter). A folder dropped anywhere
+  // loads, rather than its path landing in an edit as text.
+  for (QWidget* control : findChildren<QWidget*>()) {
+    control->installEventFilter(this);
+    control->setAcceptDrops(false);
+  }
+  setAcceptDrops(true);
 }
 
 // The window's arrangement: the folder row, the frame with the files and
@@ -388,7 +421,12 @@ void CTallyDlg::OnLoadEnded() {
   const bool listed =
       std::none_of(m_loadFailures.begin(), m_loadFailures.end(),
                    [](const FileError& e) { return e.failure == FileFailure::List; });
-  if (m_currentLoad->IsFolder() && listed) m_strLastLoadedFolder = m_currentLoad->folder;
+  if (m_currentLoad->IsFolder() && listed) {
+    m_strLastLoadedFolder = m_currentLoad->folder;
+    // Kept at once: a later crash must not lose it.
+    m_settings.AddRecentFolder(m_strLastLoadedFolder);
+    m_settings.Write();
+  }
   m_progress->setRange(0, 1);
   m_progress->setValue(1);
   SetRangeToLoadedCount();
@@ -559,6 +597,7 @@ void CTallyDlg::OnFolderPairsFinished(const FolderPairsOutcome& outcome) {
 }
 
 void CTallyDlg::done(int result) {
+  SaveSettings();
   if (IsFolderPairsRunning()) {
     // Stopping leaves the folder without all_code.txt: only when the user says so.
     if (m_closeResult || !m_prompter.AskYesNo(kStopPairsQuestion)) return;
@@ -577,6 +616,14 @@ std::unique_ptr<QMenu> CTallyDlg::CreateContextMenu() {
   // Shown beside the entry; the window's own action answers the key.
   pairs->setShortcut(kFolderPairsKeys);
   pairs->setShortcutContext(Qt::WidgetShortcut);
+  QMenu* recent = menu->addMenu(QStringLiteral("最近的文件夹(&R)"));
+  recent->setObjectName(QStringLiteral("recentFolders"));
+  int number = 0;
+  for (const std::string& folder : m_settings.recentFolders) {
+    const QString label = QStringLiteral("&%1 %2").arg(++number % 10).arg(PathForDisplay(folder));
+    recent->addAction(label, this, [this, folder] { LoadFolder(folder); });
+  }
+  recent->setEnabled(!recent->isEmpty() && !IsFolderPairsRunning());
   menu->addSeparator();
   menu->addAction(QStringLiteral("关于 Vextora(&A)..."), this, &CTallyDlg::OnAbout);
   return menu;
@@ -601,6 +648,52 @@ void CTallyDlg::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+namespace {
+
+struct DroppedPath {
+  std::string path;
+  bool isFolder;
+};
+
+// The local folders and "*.txt" files among urls, in their order.
+std::vector<DroppedPath> DroppedPaths(const QList<QUrl>& urls) {
+  std::vector<DroppedPath> paths;
+  for (const QUrl& url : urls) {
+    if (!url.isLocalFile()) continue;
+    const QFileInfo info(url.toLocalFile());
+    if (info.isDir() || (info.isFile() && info.fileName().endsWith(QStringLiteral(".txt")))) {
+      paths.push_back({WithoutFinalSlashes(PathBytes(info.filePath())), info.isDir()});
+    }
+  }
+  return paths;
+}
+
+}  // namespace
+
+void CTallyDlg::dragEnterEvent(QDragEnterEvent* event) {
+  if (!IsFolderPairsRunning() && !DroppedPaths(event->mimeData()->urls()).empty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void CTallyDlg::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
+
+// Files dropped together between folders load together, as one load.
+void CTallyDlg::dropEvent(QDropEvent* event) {
+  if (IsFolderPairsRunning()) return;
+  std::vector<std::string> files;
+  for (DroppedPath& dropped : DroppedPaths(event->mimeData()->urls())) {
+    if (dropped.isFolder) {
+      LoadFiles(std::exchange(files, {}));
+      LoadFolder(dropped.path);
+    } else {
+      files.push_back(std::move(dropped.path));
+    }
+  }
+  LoadFiles(std::move(files));
+  event->acceptProposedAction();
 }
 
 void CTallyDlg::contextMenuEvent(QContextMenuEvent* event) { ShowContextMenu(event->globalPos()); }

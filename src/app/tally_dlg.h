@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/load_thread.h"
+#include "app/window_settings.h"
 #include "files/prompter.h"
 #include "stats/file_code_sets.h"
 #include "stats/folder_pairs.h"
@@ -81,9 +82,9 @@ class CTallyDlg : public QDialog {
   void OnFolderPairs();
   bool IsFolderPairsRunning() const { return m_pairsRun != nullptr; }
 
-  // The window's own menu: the commands without a visible button, then the
-  // about entry after a separator. A right click on the background opens it,
-  // and so do the Menu key and Shift+F10 from anywhere in the window.
+  // The window's own menu: the commands without a visible button and the
+  // recently loaded folders, then the about entry after a separator. A right click on the
+  // background opens it, and so do the Menu key and Shift+F10 from anywhere in the window.
   std::unique_ptr<QMenu> CreateContextMenu();
 
  signals:
@@ -118,12 +119,19 @@ class CTallyDlg : public QDialog {
   // While a batch runs, closing (close box, Esc, "退出") stops it and the
   // window closes once it has ended: nothing is left half-done.
   void done(int result) override;
+  // Folders dropped on the window load as "..." loads them, "*.txt" files as
+  // files, in the order dropped.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateControls();
   void CreateLayout(const DialogUnits& du);
   void LoadControls();
   void CreateShortcuts();
+  void ApplySettings();
+  void SaveSettings();
   void BindKeys(QPushButton* button, const QString& description, const QList<QKeySequence>& keys);
   QAction* AddWindowAction(const QList<QKeySequence>& keys);
   void OnFolderEntered();
@@ -144,6 +152,7 @@ class CTallyDlg : public QDialog {
 
   Prompter& m_prompter;
   QIcon m_hIcon;
+  WindowSettings m_settings;
   std::string m_strLastLoadedFolder;  // where the folder choosers start
 
   QGroupBox* m_frame = nullptr;

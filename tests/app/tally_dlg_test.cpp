@@ -716,11 +716,13 @@ class TallyDlgTest : public QObject {
     Fixture f;
     const auto menu = f.dlg.CreateContextMenu();
     const QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), 3);
+    QCOMPARE(actions.size(), 4);
     QCOMPARE(actions[0]->text(), QStringLiteral("目录统计"));
     QCOMPARE(actions[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
-    QVERIFY(actions[1]->isSeparator());
-    QCOMPARE(actions[2]->text(), QStringLiteral("关于 Vextora(&A)..."));
+    QVERIFY(actions[1]->menu());  // the recent folders, none yet in this run
+    QVERIFY(!actions[1]->isEnabled());
+    QVERIFY(actions[2]->isSeparator());
+    QCOMPARE(actions[3]->text(), QStringLiteral("关于 Vextora(&A)..."));
 
     QString caption;
     QTimer::singleShot(0, [&caption] {
@@ -729,7 +731,7 @@ class TallyDlgTest : public QObject {
         about->findChild<QPushButton*>(QStringLiteral("1"))->click();
       }
     });
-    actions[2]->trigger();
+    actions[3]->trigger();
     QCOMPARE(caption, QStringLiteral("关于 Vextora"));
   }
 
