@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -46,7 +47,6 @@ namespace vextora {
 
 namespace {
 
-const QString kCaption = QStringLiteral("号码Vextora统计");
 constexpr int kSpinMinimum = 0;
 constexpr int kSpinMaximum = 400;
 
@@ -104,9 +104,18 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 // Told once a batch was stopped: how many pair files it wrote, and that
 // all_code.txt, which would be incomplete, was not written.
 std::string StoppedPairsMessage(const FolderPairsOutcome& outcome) {
-  return "目录统计已停止：写出了 " + std::to_string(outcome.filesWritten) +
-         " 个目录对的结果文件，all_code.txt 未写出。";
+  return QCoreApplication::translate(
+             "vextora::CTallyDlg",
+             "目录统计已停止：写出了 %1 个目录对的结果文件，all_code.txt 未写出。")
+      .arg(outcome.filesWritten)
+      .toStdString();
 }
+
+QString Caption() { return CTallyDlg::tr("号码Vextora统计"); }
+
+// The core's own message, translated where the window shows it.
+[[maybe_unused]] const char* const kFolderPairsDoneText =
+    QT_TRANSLATE_NOOP("vextora::CTallyDlg", "统计完毕！！");
 
 // Lets the file list elide its paths: an item is as wide as the list, never
 // wider, so the list does not scroll sideways and cut the file names off.
@@ -134,7 +143,7 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
       m_settings(WindowSettings::Read()) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(kCaption);
+  setWindowTitle(Caption());
   setWindowIcon(m_hIcon);
   setFont(DialogFont());
   CreateControls();
@@ -142,7 +151,7 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
   LoadControls();
   CreateShortcuts();
 
-  m_cbStatType->addItems({QStringLiteral("直码"), QStringLiteral("三定"), QStringLiteral("二定")});
+  m_cbStatType->addItems({tr("直码"), tr("三定"), tr("二定")});
   m_cbStatType->setCurrentIndex(m_settings.statType);
   m_arrPatterns = BuildPatterns(m_settings.statType);
   m_btnCancel->setFocus();
@@ -183,14 +192,14 @@ void CTallyDlg::CreateControls() {
   // The frame around the files, the numbers and the result.
   m_frame = Named(new QGroupBox(this), StaticName(14));
   // Template order, which is also the tab order.
-  m_btnOk = Button(QStringLiteral("确定"), 1, this);
+  m_btnOk = Button(tr("确定"), 1, this);
   m_btnOk->hide();
-  m_btnCancel = Button(QStringLiteral("退出"), 2, this);
-  m_lblFolder = Static(QStringLiteral("文件夹："), 3, this);
+  m_btnCancel = Button(tr("退出"), 2, this);
+  m_lblFolder = Static(tr("文件夹："), 3, this);
   m_edFolder = LineEdit(1000, this);
   m_btnBrowse = Button(QStringLiteral("..."), 1001, this);
-  m_btnTally = Button(QStringLiteral("统计"), 1002, this);
-  m_lblFiles = Static(QStringLiteral("文件名"), 7, m_frame);
+  m_btnTally = Button(tr("统计"), 1002, this);
+  m_lblFiles = Static(tr("文件名"), 7, m_frame);
   m_lbFiles = Named(new QListWidget(m_frame), Id(1003));
   m_lbFiles->setTextElideMode(Qt::ElideMiddle);
   m_lbFiles->setItemDelegate(new FitWidthDelegate(m_lbFiles));
@@ -198,25 +207,25 @@ void CTallyDlg::CreateControls() {
   // learn its height would cost more than loading its file.
   m_lbFiles->setUniformItemSizes(true);
   m_edNumbers = TextBox(1004, m_frame);
-  m_lblNumbers = Static(QStringLiteral("号码"), 10, m_frame);
+  m_lblNumbers = Static(tr("号码"), 10, m_frame);
   m_edResult = TextBox(1005, m_frame);
-  m_btnSave = Button(QStringLiteral("保存"), 1006, this);
-  m_lblResult = Static(QStringLiteral("统计结果"), 13, m_frame);
+  m_btnSave = Button(tr("保存"), 1006, this);
+  m_lblResult = Static(tr("统计结果"), 13, m_frame);
   // The bounds are wide enough for six digits: a load sets them to the
   // number of files, which may run into the tens of thousands.
-  m_lblCountFrom = Static(QStringLiteral("次数"), 15, m_frame);
+  m_lblCountFrom = Static(tr("次数"), 15, m_frame);
   m_edCountFrom = LineEdit(1007, m_frame);
   m_spinFrom = Named(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, m_frame), Id(1008));
-  m_lblCountTo = Static(QStringLiteral("至"), 18, m_frame);
+  m_lblCountTo = Static(tr("至"), 18, m_frame);
   m_edCountTo = LineEdit(1009, m_frame);
   m_spinTo = Named(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, m_frame), Id(1010));
-  m_btnClear = Button(QStringLiteral("清空"), 1011, m_frame);
+  m_btnClear = Button(tr("清空"), 1011, m_frame);
   // The folder-pair batch's button stays hidden; the context menu offers it.
-  m_btnFolderPairs = Button(QStringLiteral("目录统计"), 1012, this);
+  m_btnFolderPairs = Button(tr("目录统计"), 1012, this);
   m_btnFolderPairs->hide();
-  m_chkShowCounts = Named(new QCheckBox(QStringLiteral("显示次数信息"), m_frame), Id(1013));
+  m_chkShowCounts = Named(new QCheckBox(tr("显示次数信息"), m_frame), Id(1013));
   m_edCodeCount = LineEdit(1014, this);
-  m_lblCodeCount = Static(QStringLiteral("码数"), 25, this);
+  m_lblCodeCount = Static(tr("码数"), 25, this);
   m_progress = Named(new QProgressBar(m_frame), Id(1015));
   m_progress->setTextVisible(false);
   m_progress->setRange(0, 100);
@@ -224,9 +233,10 @@ void CTallyDlg::CreateControls() {
   m_cbStatType = Named(new QComboBox(m_frame), Id(1016));
   m_cbStatType->setEditable(true);
   m_cbStatType->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes a type
-  m_lblStatType = Static(QStringLiteral("统计类型"), 28, m_frame);
+  m_lblStatType = Static(tr("统计类型"), 28, m_frame);
 
   CreateLayout(du);
+  SetAccessibleNames();
 
   const QList<QWidget*> tabOrder = {m_btnOk,         m_btnCancel,   m_edFolder,  m_btnBrowse,
                                     m_btnTally,      m_lbFiles,     m_edNumbers, m_edResult,
@@ -251,6 +261,36 @@ void CTallyDlg::CreateControls() {
     control->setAcceptDrops(false);
   }
   setAcceptDrops(true);
+}
+
+// What a screen reader says for each control: its label's text, or what the
+// button does where its text does not say it.
+void CTallyDlg::SetAccessibleNames() {
+  const std::pair<QWidget*, QString> names[] = {
+      {m_edFolder, tr("文件夹")},
+      {m_btnBrowse, tr("载入文件夹")},
+      {m_lbFiles, tr("文件名")},
+      {m_edNumbers, tr("号码")},
+      {m_progress, tr("进度")},
+      {m_edResult, tr("统计结果")},
+      {m_cbStatType, tr("统计类型")},
+      {m_edCountFrom, tr("次数")},
+      {m_spinFrom, tr("次数")},
+      {m_edCountTo, tr("至")},
+      {m_spinTo, tr("至")},
+      {m_edCodeCount, tr("码数")},
+      {m_frame, tr("文件与统计结果")},
+  };
+  for (const auto& [control, name] : names) control->setAccessibleName(name);
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    if (button->accessibleName().isEmpty()) button->setAccessibleName(button->text());
+  }
+  m_chkShowCounts->setAccessibleName(m_chkShowCounts->text());
+  const std::pair<QLabel*, QWidget*> buddies[] = {
+      {m_lblFolder, m_edFolder},   {m_lblFiles, m_lbFiles},        {m_lblNumbers, m_edNumbers},
+      {m_lblResult, m_edResult},   {m_lblStatType, m_cbStatType},  {m_lblCountFrom, m_edCountFrom},
+      {m_lblCountTo, m_edCountTo}, {m_lblCodeCount, m_edCodeCount}};
+  for (const auto& [label, control] : buddies) label->setBuddy(control);
 }
 
 // The window's arrangement: the folder row, the frame with the files and
@@ -299,10 +339,10 @@ void CTallyDlg::CreateLayout(const DialogUnits& du) {
 }
 
 void CTallyDlg::CreateShortcuts() {
-  BindKeys(m_btnBrowse, QStringLiteral("载入文件夹"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
-  BindKeys(m_btnTally, QStringLiteral("统计"),
+  BindKeys(m_btnBrowse, tr("载入文件夹"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  BindKeys(m_btnTally, tr("统计"),
            {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-  BindKeys(m_btnSave, QStringLiteral("保存统计结果"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  BindKeys(m_btnSave, tr("保存统计结果"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
   // Like the menu entry; OnFolderPairs itself refuses a second batch.
   connect(AddWindowAction({kFolderPairsKeys}), &QAction::triggered, this,
           &CTallyDlg::OnFolderPairs);
@@ -341,8 +381,7 @@ void CTallyDlg::LoadControls() {
 }
 
 void CTallyDlg::OnBrowse() {
-  const std::optional<std::string> folder =
-      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStart());
+  const std::optional<std::string> folder = ChooseFolder();
   if (folder) LoadFolder(*folder);
 }
 
@@ -457,6 +496,11 @@ void CTallyDlg::SetRangeToLoadedCount() {
 
 // The chooser opens where the user last loaded from in this run; before the
 // first load, at the program's usual start folder.
+std::optional<std::string> CTallyDlg::ChooseFolder() {
+  return m_prompter.ChooseFolder(tr("请选择目录").toStdString(),
+                                 tr("选择配置文件目录").toStdString(), ChooserStart());
+}
+
 std::string CTallyDlg::ChooserStart() const {
   return m_strLastLoadedFolder.empty() ? ChooserStartFolder() : m_strLastLoadedFolder;
 }
@@ -517,8 +561,7 @@ CountRange CTallyDlg::ReadCountRange() const {
 
 void CTallyDlg::OnFolderPairs() {
   if (IsFolderPairsRunning() || IsLoading()) return;  // one batch at a time, on a whole set
-  const std::optional<std::string> folder =
-      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStart());
+  const std::optional<std::string> folder = ChooseFolder();
   if (!folder) return;
 
   m_strAllResults.clear();
@@ -554,10 +597,9 @@ void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
   // The pair being written, counted from 1, where a glance finds it: the bar
   // is too thin for text.
   const std::int64_t current = std::min(done + 1, total);
-  setWindowTitle(
-      total == 0
-          ? kCaption
-          : QStringLiteral("%1 - 目录统计 第 %2/%3 对").arg(kCaption).arg(current).arg(total));
+  setWindowTitle(total == 0
+                     ? Caption()
+                     : tr("%1 - 目录统计 第 %2/%3 对").arg(Caption()).arg(current).arg(total));
 }
 
 // While a batch runs: the commands that would read or change the loaded set,
@@ -585,13 +627,13 @@ void CTallyDlg::AppendResultLine(const std::string& path) {
 void CTallyDlg::OnFolderPairsFinished(const FolderPairsOutcome& outcome) {
   m_pairsRun.reset();
   UpdateCommandsEnabled();
-  setWindowTitle(kCaption);
+  setWindowTitle(Caption());
   if (const std::optional<int> closeResult = std::exchange(m_closeResult, std::nullopt)) {
     if (outcome.stopped) m_prompter.Show(StoppedPairsMessage(outcome));
     QDialog::done(*closeResult);
   } else if (!outcome.stopped) {
     m_progress->setValue(m_progress->maximum());
-    m_prompter.Show(kFolderPairsDoneMessage);
+    m_prompter.Show(tr(kFolderPairsDoneMessage).toStdString());
   }
   emit folderPairsFinished();
 }
@@ -600,7 +642,7 @@ void CTallyDlg::done(int result) {
   SaveSettings();
   if (IsFolderPairsRunning()) {
     // Stopping leaves the folder without all_code.txt: only when the user says so.
-    if (m_closeResult || !m_prompter.AskYesNo(kStopPairsQuestion)) return;
+    if (m_closeResult || !m_prompter.AskYesNo(tr(kStopPairsQuestion).toStdString())) return;
     m_pairsRun->RequestStop();
     m_closeResult = result;
     return;
@@ -611,12 +653,12 @@ void CTallyDlg::done(int result) {
 
 std::unique_ptr<QMenu> CTallyDlg::CreateContextMenu() {
   auto menu = std::make_unique<QMenu>(this);
-  QAction* pairs = menu->addAction(QStringLiteral("目录统计"), this, &CTallyDlg::OnFolderPairs);
+  QAction* pairs = menu->addAction(tr("目录统计"), this, &CTallyDlg::OnFolderPairs);
   pairs->setEnabled(!IsFolderPairsRunning() && !IsLoading());
   // Shown beside the entry; the window's own action answers the key.
   pairs->setShortcut(kFolderPairsKeys);
   pairs->setShortcutContext(Qt::WidgetShortcut);
-  QMenu* recent = menu->addMenu(QStringLiteral("最近的文件夹(&R)"));
+  QMenu* recent = menu->addMenu(tr("最近的文件夹(&R)"));
   recent->setObjectName(QStringLiteral("recentFolders"));
   int number = 0;
   for (const std::string& folder : m_settings.recentFolders) {
@@ -625,7 +667,7 @@ std::unique_ptr<QMenu> CTallyDlg::CreateContextMenu() {
   }
   recent->setEnabled(!recent->isEmpty() && !IsFolderPairsRunning());
   menu->addSeparator();
-  menu->addAction(QStringLiteral("关于 Vextora(&A)..."), this, &CTallyDlg::OnAbout);
+  menu->addAction(tr("关于 Vextora(&A)..."), this, &CTallyDlg::OnAbout);
   return menu;
 }
 

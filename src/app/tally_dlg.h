@@ -32,7 +32,8 @@ class QPushButton;
 namespace vextora {
 
 // Asked before closing the window stops a running folder-pair batch.
-inline constexpr const char* kStopPairsQuestion = "目录统计尚未完成，是否在当前目录对写完后停止？";
+inline constexpr const char* kStopPairsQuestion =
+    QT_TRANSLATE_NOOP("vextora::CTallyDlg", "目录统计尚未完成，是否在当前目录对写完后停止？");
 
 class CountSpin;
 class DialogUnits;
@@ -128,6 +129,7 @@ class CTallyDlg : public QDialog {
  private:
   void CreateControls();
   void CreateLayout(const DialogUnits& du);
+  void SetAccessibleNames();
   void LoadControls();
   void CreateShortcuts();
   void ApplySettings();
@@ -141,6 +143,7 @@ class CTallyDlg : public QDialog {
   void OnPartLoaded(const std::shared_ptr<LoadPart>& part);
   void OnLoadEnded();
   void UpdateCommandsEnabled();
+  std::optional<std::string> ChooseFolder();
   std::string ChooserStart() const;
   void ShowContextMenu(const QPoint& globalPos);
   QPoint KeyboardMenuPosition() const;
