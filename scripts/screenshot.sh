@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the real window on a virtual X server, with the
-# bundled examples/ loaded and tallied with count headers.
+# Takes docs/screenshot.png and docs/screenshot-en.png: the real window on a
+# virtual X server, in Chinese and in English, with the bundled examples/
+# loaded and tallied with count headers.
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,6 +16,10 @@ mkdir -p "$here/docs"
 cd "$here"
 # 96 dpi, so that 9 pt is the 12 px of an ordinary desktop. The folder is
 # given relative, so the picture shows no path of this machine.
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
-  "$tool" examples docs/screenshot.png
-echo "Wrote $here/docs/screenshot.png"
+# The language follows the locale, as for a user.
+for shot in "zh_CN.UTF-8 docs/screenshot.png" "en_US.UTF-8 docs/screenshot-en.png"; do
+  read -r locale png <<< "$shot"
+  LANG=$locale LC_ALL=$locale LANGUAGE= QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$tool" examples "$png"
+  echo "Wrote $here/$png"
+done

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "app/display_text.h"
@@ -37,6 +39,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <folder> <png>\n", argv[0]);
     return 2;
   }
+  // The picture shows the window as it first opens, not as the last run left it.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   FolderAnsweringPrompter prompter(argv[1]);
   vextora::CTallyDlg dialog(prompter);
   dialog.show();
