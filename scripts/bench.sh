@@ -21,3 +21,4 @@ echo "  grep -F -o -f (10000 pats): $theirs"
 awk "BEGIN{printf \"  ratio: %.0f x\n\", $theirs / $ours}"
 
 "$(dirname "$0")/../bench/analysis.sh" "$build"
+if [ -x "$build/bench/window_load" ]; then "$(dirname "$0")/../bench/window_load.sh" "$build"; fi

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the real window on a virtual X server, with the
-# bundled examples/ loaded and tallied with count headers; then the analysis
-# window's table with a draw checked, its chart, and the backtest of
-# examples/backtest (docs/analysis-*.png).
+# Takes docs/screenshot.png and docs/screenshot-en.png: the real window on a
+# virtual X server, in Chinese and in English, with the bundled examples/
+# loaded and tallied with count headers; then the analysis window's table with
+# a draw checked, its chart, and the backtest of examples/backtest
+# (docs/analysis-*.png).
 set -euo pipefail
 build=${1:-build}
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,7 +18,15 @@ mkdir -p "$here/docs"
 cd "$here"
 # 96 dpi, so that 9 pt is the 12 px of an ordinary desktop. The folder is
 # given relative, so the picture shows no path of this machine.
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
-  "$tool" examples docs/screenshot.png \
+# The language follows the locale, as for a user; the analysis pictures are
+# taken in Chinese, with the main window's.
+shoot() {
+  local locale=$1
+  shift
+  LANG=$locale LC_ALL=$locale LANGUAGE= QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$tool" examples "$@"
+}
+shoot zh_CN.UTF-8 docs/screenshot.png \
   docs/analysis-table.png docs/analysis-chart.png docs/analysis-backtest.png examples/backtest
-echo "Wrote $here/docs/screenshot.png and docs/analysis-{table,chart,backtest}.png"
+shoot en_US.UTF-8 docs/screenshot-en.png
+echo "Wrote $here/docs/screenshot.png, screenshot-en.png and analysis-{table,chart,backtest}.png"

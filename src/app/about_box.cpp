@@ -11,7 +11,7 @@ namespace vextora {
 CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(QStringLiteral("关于 Vextora"));
+  setWindowTitle(tr("关于 Vextora"));
   setFont(DialogFont());
   const DialogUnits du(font());
 
@@ -21,17 +21,17 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
   icon->setGeometry(iconRect);
   icon->setPixmap(AppIcon().pixmap(iconRect.size()));
 
-  auto* version = new QLabel(QStringLiteral("Vextora 1.0 版"), this);
+  auto* version = new QLabel(tr("Vextora 1.0 版"), this);
   version->setObjectName(QStringLiteral("version"));
   version->setTextFormat(Qt::PlainText);
   version->setGeometry(du.Rect(40, 10, 119, 8));
 
-  auto* rights = new QLabel(QStringLiteral("版权所有 (C) 2026 Vextora 作者"), this);
+  auto* rights = new QLabel(tr("版权所有 (C) 2026 Vextora 作者"), this);
   rights->setObjectName(QStringLiteral("rights"));
   rights->setTextFormat(Qt::PlainText);
   rights->setGeometry(du.Rect(40, 25, 119, 8));
 
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  auto* ok = new QPushButton(tr("确定"), this);
   ok->setObjectName(QStringLiteral("1"));
   ok->setGeometry(du.Rect(178, 7, 50, 14));
   ok->setDefault(true);

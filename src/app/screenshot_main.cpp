@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "app/analysis_window.h"
@@ -80,10 +82,16 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
+  // The picture shows the window as it first opens, not as the last run left it.
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   FolderAnsweringPrompter prompter(argv[1]);
   vextora::CTallyDlg dialog(prompter);
   dialog.show();
+  QEventLoop loaded;
+  QObject::connect(&dialog, &vextora::CTallyDlg::loadingFinished, &loaded, &QEventLoop::quit);
   dialog.OnBrowse();
+  loaded.exec();
   dialog.findChild<QListWidget*>(QStringLiteral("1003"))->setCurrentRow(0);
   dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("2"));
   dialog.findChild<QCheckBox*>(QStringLiteral("1013"))->setChecked(true);

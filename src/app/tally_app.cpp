@@ -1,6 +1,6 @@
 #include "app/tally_app.h"
 
-#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -49,12 +49,11 @@ CTallyApp::CTallyApp(int& argc, char** argv)
   setFont(DialogFont());
   setWindowIcon(AppIcon());
   setDesktopFileName(QStringLiteral("io.github.vextora.Vextora"));
-  // Qt's own texts (the dialogs' buttons, the file dialog) in the window's
-  // language; without the translations installed they stay English.
-  if (m_qtTranslator.load(QStringLiteral("qtbase_zh_CN"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    installTranslator(&m_qtTranslator);
-  }
+  // Where the window's settings live: ~/.config/Vextora/vextora.conf.
+  setOrganizationName(QStringLiteral("Vextora"));
+  setApplicationName(QStringLiteral("vextora"));
+  // English where the system's language asks for it; Chinese otherwise.
+  m_translations.Install(QLocale::system());
 }
 
 int CTallyApp::InitInstance() {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QApplication>
-#include <QTranslator>
 #include <string>
 #include <vector>
+
+#include "app/app_translations.h"
 
 namespace vextora {
 
@@ -22,7 +23,7 @@ class CTallyApp : public QApplication {
   int InitInstance();
 
  private:
-  QTranslator m_qtTranslator;
+  AppTranslations m_translations;
   std::vector<std::string> m_startFolders;  // bytes as the command line gave them
   bool m_helpAsked = false;
 };

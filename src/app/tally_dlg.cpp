@@ -1,22 +1,31 @@
 #include "app/tally_dlg.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QUrl>
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
@@ -29,7 +38,6 @@
 #include "app/failure_text.h"
 #include "app/folder_pairs_run.h"
 #include "files/int_to_text.h"
-#include "files/number_files.h"
 #include "files/program_folder.h"
 #include "files/text_file.h"
 #include "stats/file_code_sets.h"
@@ -41,7 +49,6 @@ namespace vextora {
 
 namespace {
 
-const QString kCaption = QStringLiteral("号码Vextora统计");
 constexpr int kSpinMinimum = 0;
 constexpr int kSpinMaximum = 400;
 
@@ -49,9 +56,8 @@ const QKeySequence kFolderPairsKeys(Qt::CTRL | Qt::Key_B);
 const QKeySequence kAnalysisKeys(Qt::CTRL | Qt::Key_T);
 
 template <typename Widget>
-Widget* Place(Widget* widget, const QString& name, const QRect& rect) {
+Widget* Named(Widget* widget, const QString& name) {
   widget->setObjectName(name);
-  widget->setGeometry(rect);
   return widget;
 }
 
@@ -60,39 +66,59 @@ QString Id(int id) { return QString::number(id); }
 // Statics have no id of their own; they are named by their place in the template.
 QString StaticName(int row) { return QStringLiteral("static_%1").arg(row); }
 
-QLabel* Static(const QString& text, int row, const QRect& rect, QWidget* parent) {
+QLabel* Static(const QString& text, int row, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
-  return Place(label, StaticName(row), rect);
+  return Named(label, StaticName(row));
 }
 
-QPushButton* Button(const QString& text, int id, const QRect& rect, QWidget* parent) {
+QPushButton* Button(const QString& text, int id, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   // No button is pressed by Enter from elsewhere in the window.
   button->setAutoDefault(false);
   button->setDefault(false);
-  return Place(button, Id(id), rect);
+  return Named(button, Id(id));
 }
 
-QLineEdit* LineEdit(int id, const QRect& rect, QWidget* parent) {
-  return Place(new QLineEdit(parent), Id(id), rect);
-}
+QLineEdit* LineEdit(int id, QWidget* parent) { return Named(new QLineEdit(parent), Id(id)); }
 
-QPlainTextEdit* TextBox(int id, const QRect& rect, QWidget* parent) {
+QPlainTextEdit* TextBox(int id, QWidget* parent) {
   auto* edit = new QPlainTextEdit(parent);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit->setTabChangesFocus(true);
-  return Place(edit, Id(id), rect);
+  return Named(edit, Id(id));
+}
+
+// A row of widgets; a null entry is the row's stretch.
+QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* widget : widgets) {
+    if (widget) {
+      row->addWidget(widget);
+    } else {
+      row->addStretch(1);
+    }
+  }
+  return row;
 }
 
 // Told once a batch was stopped: how many pair files it wrote, and that
 // all_code.txt, which would be incomplete, was not written.
 std::string StoppedPairsMessage(const FolderPairsOutcome& outcome) {
-  return "目录统计已停止：写出了 " + std::to_string(outcome.filesWritten) +
-         " 个目录对的结果文件，all_code.txt 未写出。";
+  return QCoreApplication::translate(
+             "vextora::CTallyDlg",
+             "目录统计已停止：写出了 %1 个目录对的结果文件，all_code.txt 未写出。")
+      .arg(outcome.filesWritten)
+      .toStdString();
 }
+
+QString Caption() { return CTallyDlg::tr("号码Vextora统计"); }
+
+// The core's own message, translated where the window shows it.
+[[maybe_unused]] const char* const kFolderPairsDoneText =
+    QT_TRANSLATE_NOOP("vextora::CTallyDlg", "统计完毕！！");
 
 // Lets the file list elide its paths: an item is as wide as the list, never
 // wider, so the list does not scroll sideways and cut the file names off.
@@ -114,80 +140,109 @@ std::string WithoutFinalSlashes(std::string path) {
 }  // namespace
 
 CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
-    : QDialog(parent), m_prompter(prompter), m_hIcon(AppIcon()) {
+    : QDialog(parent),
+      m_prompter(prompter),
+      m_hIcon(AppIcon()),
+      m_settings(WindowSettings::Read()) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
-  setWindowTitle(kCaption);
+  setWindowTitle(Caption());
   setWindowIcon(m_hIcon);
   setFont(DialogFont());
   CreateControls();
+  ApplySettings();
   LoadControls();
   CreateShortcuts();
 
-  m_arrPatterns = BuildPatterns(kTypeDirect);
-  m_cbStatType->addItems({QStringLiteral("直码"), QStringLiteral("三定"), QStringLiteral("二定")});
-  m_cbStatType->setCurrentIndex(kTypeDirect);
+  m_cbStatType->addItems({tr("直码"), tr("三定"), tr("二定")});
+  m_cbStatType->setCurrentIndex(m_settings.statType);
+  m_arrPatterns = BuildPatterns(m_settings.statType);
   m_btnCancel->setFocus();
 }
 
+// Where the last run left the window: its range, header box and geometry, the
+// chooser at the folder loaded last. The type follows once its items exist.
+void CTallyDlg::ApplySettings() {
+  m_strCountFrom = m_settings.countFrom.toStdString();
+  m_strCountTo = m_settings.countTo.toStdString();
+  m_bShowCounts = m_settings.showCounts;
+  if (!m_settings.recentFolders.empty()) m_strLastLoadedFolder = m_settings.recentFolders.front();
+  if (!m_settings.geometry.isEmpty()) restoreGeometry(m_settings.geometry);
+}
+
+void CTallyDlg::SaveSettings() {
+  m_settings.statType = m_cbStatType->currentIndex();
+  m_settings.countFrom = m_edCountFrom->text();
+  m_settings.countTo = m_edCountTo->text();
+  m_settings.showCounts = m_chkShowCounts->isChecked();
+  m_settings.geometry = saveGeometry();
+  m_settings.Write();
+}
+
 CTallyDlg::~CTallyDlg() {
-  // Before the controls go: the batch's hand-overs to this window end here.
+  // Before the controls go: the workers' hand-overs to this window end here.
+  m_loadThread.reset();
   m_pairsRun.reset();
 }
 
 void CTallyDlg::CreateControls() {
   const DialogUnits du(font());
-  setFixedSize(du.Size(442, 266));
+  // Today's size at first and at least; larger gives the lists and texts more room.
+  setMinimumSize(du.Size(442, 266));
+  resize(minimumSize());
+  setSizeGripEnabled(true);
 
+  // The frame around the files, the numbers and the result.
+  m_frame = Named(new QGroupBox(this), StaticName(14));
   // Template order, which is also the tab order.
-  auto* ok = Button(QStringLiteral("确定"), 1, du.Rect(262, 245, 50, 14), this);
-  ok->hide();
-  m_btnCancel = Button(QStringLiteral("退出"), 2, du.Rect(385, 245, 50, 14), this);
-  Static(QStringLiteral("文件夹："), 3, du.Rect(19, 17, 32, 8), this);
-  m_edFolder = LineEdit(1000, du.Rect(55, 14, 235, 14), this);
-  m_btnBrowse = Button(QStringLiteral("..."), 1001, du.Rect(291, 14, 20, 14), this);
-  m_btnTally = Button(QStringLiteral("统计"), 1002, du.Rect(313, 14, 38, 14), this);
-  m_btnAnalysis = Button(QStringLiteral("统计分析"), 1017, du.Rect(353, 14, 46, 14), this);
-  Static(QStringLiteral("文件名"), 7, du.Rect(22, 36, 25, 8), this);
-  m_lbFiles = Place(new QListWidget(this), Id(1003), du.Rect(20, 49, 185, 50));
+  m_btnOk = Button(tr("确定"), 1, this);
+  m_btnOk->hide();
+  m_btnCancel = Button(tr("退出"), 2, this);
+  m_lblFolder = Static(tr("文件夹："), 3, this);
+  m_edFolder = LineEdit(1000, this);
+  m_btnBrowse = Button(QStringLiteral("..."), 1001, this);
+  m_btnTally = Button(tr("统计"), 1002, this);
+  m_btnAnalysis = Button(tr("统计分析"), 1017, this);
+  m_lblFiles = Static(tr("文件名"), 7, m_frame);
+  m_lbFiles = Named(new QListWidget(m_frame), Id(1003));
   m_lbFiles->setTextElideMode(Qt::ElideMiddle);
   m_lbFiles->setItemDelegate(new FitWidthDelegate(m_lbFiles));
-  m_edNumbers = TextBox(1004, du.Rect(208, 49, 216, 50), this);
-  Static(QStringLiteral("号码"), 10, du.Rect(208, 38, 17, 8), this);
-  m_edResult = TextBox(1005, du.Rect(19, 126, 405, 113), this);
-  m_btnSave = Button(QStringLiteral("保存"), 1006, du.Rect(334, 245, 50, 14), this);
-  Static(QStringLiteral("统计结果"), 13, du.Rect(20, 112, 48, 8), this);
-  auto* frame = Place(new QGroupBox(this), StaticName(14), du.Rect(13, 29, 417, 214));
-  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-  frame->lower();  // a frame only: it must not cover the controls inside it
+  // Every row is one line of text: laying out each of ten thousand paths to
+  // learn its height would cost more than loading its file.
+  m_lbFiles->setUniformItemSizes(true);
+  m_edNumbers = TextBox(1004, m_frame);
+  m_lblNumbers = Static(tr("号码"), 10, m_frame);
+  m_edResult = TextBox(1005, m_frame);
+  m_btnSave = Button(tr("保存"), 1006, this);
+  m_lblResult = Static(tr("统计结果"), 13, m_frame);
   // The bounds are wide enough for six digits: a load sets them to the
   // number of files, which may run into the tens of thousands.
-  Static(QStringLiteral("次数"), 15, du.Rect(290, 113, 17, 8), this);
-  m_edCountFrom = LineEdit(1007, du.Rect(309, 110, 36, 13), this);
-  m_spinFrom = Place(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, this), Id(1008),
-                     du.Rect(346, 110, 14, 13));
-  Static(QStringLiteral("至"), 18, du.Rect(363, 113, 9, 8), this);
-  m_edCountTo = LineEdit(1009, du.Rect(373, 110, 36, 13), this);
-  m_spinTo = Place(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, this), Id(1010),
-                   du.Rect(410, 110, 14, 13));
-  m_btnClear = Button(QStringLiteral("清空"), 1011, du.Rect(55, 36, 38, 12), this);
+  m_lblCountFrom = Static(tr("次数"), 15, m_frame);
+  m_edCountFrom = LineEdit(1007, m_frame);
+  m_spinFrom = Named(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, m_frame), Id(1008));
+  m_lblCountTo = Static(tr("至"), 18, m_frame);
+  m_edCountTo = LineEdit(1009, m_frame);
+  m_spinTo = Named(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, m_frame), Id(1010));
+  m_btnClear = Button(tr("清空"), 1011, m_frame);
   // The folder-pair batch's button stays hidden; the context menu offers it.
-  m_btnFolderPairs = Button(QStringLiteral("目录统计"), 1012, du.Rect(355, 13, 54, 14), this);
+  m_btnFolderPairs = Button(tr("目录统计"), 1012, this);
   m_btnFolderPairs->hide();
-  m_chkShowCounts = Place(new QCheckBox(QStringLiteral("显示次数信息"), this), Id(1013),
-                          du.Rect(218, 111, 64, 10));
-  m_edCodeCount = LineEdit(1014, du.Rect(42, 245, 40, 14), this);
-  Static(QStringLiteral("码数"), 25, du.Rect(16, 247, 25, 8), this);
-  m_progress = Place(new QProgressBar(this), Id(1015), du.Rect(19, 101, 405, 6));
+  m_chkShowCounts = Named(new QCheckBox(tr("显示次数信息"), m_frame), Id(1013));
+  m_edCodeCount = LineEdit(1014, this);
+  m_lblCodeCount = Static(tr("码数"), 25, this);
+  m_progress = Named(new QProgressBar(m_frame), Id(1015));
   m_progress->setTextVisible(false);
   m_progress->setRange(0, 100);
   m_progress->setValue(0);
-  m_cbStatType = Place(new QComboBox(this), Id(1016), du.Rect(143, 109, 43, 14));
+  m_cbStatType = Named(new QComboBox(m_frame), Id(1016));
   m_cbStatType->setEditable(true);
   m_cbStatType->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes a type
-  Static(QStringLiteral("统计类型"), 28, du.Rect(106, 112, 33, 8), this);
+  m_lblStatType = Static(tr("统计类型"), 28, m_frame);
 
-  const QList<QWidget*> tabOrder = {ok,         m_btnCancel,     m_edFolder,    m_btnBrowse,
+  CreateLayout(du);
+  SetAccessibleNames();
+
+  const QList<QWidget*> tabOrder = {m_btnOk,    m_btnCancel,     m_edFolder,    m_btnBrowse,
                                     m_btnTally, m_btnAnalysis,   m_lbFiles,     m_edNumbers,
                                     m_edResult, m_btnSave,       m_edCountFrom, m_edCountTo,
                                     m_btnClear, m_chkShowCounts, m_edCodeCount, m_cbStatType};
@@ -204,16 +259,97 @@ void CTallyDlg::CreateControls() {
   connect(m_edFolder, &QLineEdit::returnPressed, this, &CTallyDlg::OnFolderEntered);
 
   // A menu key pressed in a control that has a menu of its own opens the
-  // window's menu all the same (see eventFilter).
-  for (QWidget* control : findChildren<QWidget*>()) control->installEventFilter(this);
+  // window's menu all the same (see eventFilter). A folder dropped anywhere
+  // loads, rather than its path landing in an edit as text.
+  for (QWidget* control : findChildren<QWidget*>()) {
+    control->installEventFilter(this);
+    control->setAcceptDrops(false);
+  }
+  setAcceptDrops(true);
+}
+
+// What a screen reader says for each control: its label's text, or what the
+// button does where its text does not say it.
+void CTallyDlg::SetAccessibleNames() {
+  const std::pair<QWidget*, QString> names[] = {
+      {m_edFolder, tr("文件夹")},
+      {m_btnBrowse, tr("载入文件夹")},
+      {m_lbFiles, tr("文件名")},
+      {m_edNumbers, tr("号码")},
+      {m_progress, tr("进度")},
+      {m_edResult, tr("统计结果")},
+      {m_cbStatType, tr("统计类型")},
+      {m_edCountFrom, tr("次数")},
+      {m_spinFrom, tr("次数")},
+      {m_edCountTo, tr("至")},
+      {m_spinTo, tr("至")},
+      {m_edCodeCount, tr("码数")},
+      {m_frame, tr("文件与统计结果")},
+  };
+  for (const auto& [control, name] : names) control->setAccessibleName(name);
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    if (button->accessibleName().isEmpty()) button->setAccessibleName(button->text());
+  }
+  m_chkShowCounts->setAccessibleName(m_chkShowCounts->text());
+  const std::pair<QLabel*, QWidget*> buddies[] = {
+      {m_lblFolder, m_edFolder},   {m_lblFiles, m_lbFiles},        {m_lblNumbers, m_edNumbers},
+      {m_lblResult, m_edResult},   {m_lblStatType, m_cbStatType},  {m_lblCountFrom, m_edCountFrom},
+      {m_lblCountTo, m_edCountTo}, {m_lblCodeCount, m_edCodeCount}};
+  for (const auto& [label, control] : buddies) label->setBuddy(control);
+}
+
+// The window's arrangement: the folder row, the frame with the files and
+// their numbers over the result and its options, then the row of 码数 and the
+// closing buttons. Buttons and bounds keep their template widths; the lists
+// and texts take whatever room the window gains.
+void CTallyDlg::CreateLayout(const DialogUnits& du) {
+  const std::pair<QPushButton*, int> buttonWidths[] = {
+      {m_btnBrowse, 20}, {m_btnTally, 38}, {m_btnAnalysis, 46}, {m_btnFolderPairs, 54},
+      {m_btnClear, 38},  {m_btnSave, 50},  {m_btnCancel, 50},   {m_btnOk, 50}};
+  for (const auto& [button, width] : buttonWidths) button->setFixedWidth(du.X(width));
+  for (QLineEdit* bound : {m_edCountFrom, m_edCountTo}) bound->setFixedWidth(du.X(36));
+  for (CountSpin* spin : {m_spinFrom, m_spinTo}) spin->setFixedSize(du.X(14), du.Y(13));
+  m_edCodeCount->setFixedWidth(du.X(40));
+  m_cbStatType->setMinimumWidth(du.X(43));
+  m_progress->setFixedHeight(du.Y(6));
+  m_lbFiles->setMinimumSize(du.X(120), du.Y(30));
+  m_edNumbers->setMinimumSize(du.X(120), du.Y(30));
+  m_edResult->setMinimumHeight(du.Y(40));
+
+  auto* files = new QGridLayout;
+  files->addLayout(Row({m_lblFiles, m_btnClear, nullptr}), 0, 0);
+  files->addWidget(m_lblNumbers, 0, 1);
+  files->addWidget(m_lbFiles, 1, 0);
+  files->addWidget(m_edNumbers, 1, 1);
+  // As in the template: the numbers a little wider than the file names.
+  files->setColumnStretch(0, 185);
+  files->setColumnStretch(1, 216);
+  files->setRowStretch(1, 1);
+
+  auto* options =
+      Row({m_lblResult, nullptr, m_lblStatType, m_cbStatType, m_chkShowCounts, m_lblCountFrom,
+           m_edCountFrom, m_spinFrom, m_lblCountTo, m_edCountTo, m_spinTo});
+  options->setSpacing(du.X(2));
+
+  auto* inFrame = new QVBoxLayout(m_frame);
+  inFrame->addLayout(files, 50);
+  inFrame->addWidget(m_progress);
+  inFrame->addLayout(options);
+  inFrame->addWidget(m_edResult, 113);
+
+  auto* window = new QVBoxLayout(this);
+  window->addLayout(
+      Row({m_lblFolder, m_edFolder, m_btnBrowse, m_btnTally, m_btnAnalysis, m_btnFolderPairs}));
+  window->addWidget(m_frame, 1);
+  window->addLayout(Row({m_lblCodeCount, m_edCodeCount, nullptr, m_btnOk, m_btnSave, m_btnCancel}));
 }
 
 void CTallyDlg::CreateShortcuts() {
-  BindKeys(m_btnBrowse, QStringLiteral("载入文件夹"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
-  BindKeys(m_btnTally, QStringLiteral("统计"),
+  BindKeys(m_btnBrowse, tr("载入文件夹"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  BindKeys(m_btnTally, tr("统计"),
            {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-  BindKeys(m_btnSave, QStringLiteral("保存统计结果"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
-  BindKeys(m_btnAnalysis, QStringLiteral("统计分析"), {kAnalysisKeys});
+  BindKeys(m_btnSave, tr("保存统计结果"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  BindKeys(m_btnAnalysis, tr("统计分析"), {kAnalysisKeys});
   // Like the menu entry; OnFolderPairs itself refuses a second batch.
   connect(AddWindowAction({kFolderPairsKeys}), &QAction::triggered, this,
           &CTallyDlg::OnFolderPairs);
@@ -252,8 +388,7 @@ void CTallyDlg::LoadControls() {
 }
 
 void CTallyDlg::OnBrowse() {
-  const std::optional<std::string> folder =
-      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStart());
+  const std::optional<std::string> folder = ChooseFolder();
   if (folder) LoadFolder(*folder);
 }
 
@@ -265,29 +400,102 @@ void CTallyDlg::OnFolderEntered() {
 }
 
 void CTallyDlg::LoadFolder(const std::string& folder) {
-  m_strFolder = WithoutFinalSlashes(folder);
-  m_edFolder->setText(PathForDisplay(m_strFolder));
-  LoadedFolder loaded = LoadNumberFiles(m_strFolder);
-  for (LoadedFile& file : loaded.files) {
-    // The list elides long paths; the tooltip shows the whole one.
-    auto* item = new QListWidgetItem(PathForDisplay(file.path), m_lbFiles);
-    item->setToolTip(item->text());
-    m_arrFilePaths.push_back(std::move(file.path));
-    m_arrFileTexts.push_back(std::move(file.text));
+  QueueLoad(LoadRequest::Folder(WithoutFinalSlashes(folder)));
+}
+
+void CTallyDlg::LoadFiles(std::vector<std::string> files) {
+  if (!files.empty()) QueueLoad(LoadRequest::Files(std::move(files)));
+}
+
+// Loads run one after another in the order asked for, so the list keeps that
+// order and each load's failures are told together.
+void CTallyDlg::QueueLoad(LoadRequest request) {
+  m_pendingLoads.push_back(std::move(request));
+  if (!IsLoading()) StartNextLoad();
+}
+
+void CTallyDlg::StartNextLoad() {
+  if (m_pendingLoads.empty()) {
+    m_currentLoad.reset();
+    m_loadCancelled = false;
+    unsetCursor();
+    UpdateCommandsEnabled();
+    emit loadingFinished();
+    return;
   }
-  const bool listed =
-      std::none_of(loaded.errors.begin(), loaded.errors.end(),
-                   [](const FileError& e) { return e.failure == FileFailure::List; });
-  if (listed) m_strLastLoadedFolder = m_strFolder;
-  for (const FileError& error : loaded.errors) m_prompter.Show(FailureText(error));
+  m_currentLoad = std::move(m_pendingLoads.front());
+  m_pendingLoads.pop_front();
+  m_loadFailures.clear();
+  if (m_currentLoad->IsFolder()) {
+    m_strFolder = m_currentLoad->folder;
+    m_edFolder->setText(PathForDisplay(m_strFolder));
+  }
+  // Busy until the folder is listed and the number of its files known.
+  m_progress->setRange(0, 0);
+  setCursor(Qt::BusyCursor);
+  UpdateCommandsEnabled();
+  if (!m_loadThread) {
+    m_loadThread = std::make_unique<LoadThread>();
+    connect(m_loadThread.get(), &LoadThread::partLoaded, this, &CTallyDlg::OnPartLoaded);
+    connect(m_loadThread.get(), &LoadThread::loadEnded, this, &CTallyDlg::OnLoadEnded);
+  }
+  m_loadThread->Load(*m_currentLoad);
+}
+
+void CTallyDlg::OnPartLoaded(const std::shared_ptr<LoadPart>& part) {
+  if (part->listError) m_loadFailures.push_back(*part->listError);
+  const std::vector<FileError>& readFailures = part->codeSets.errors();
+  m_loadFailures.insert(m_loadFailures.end(), readFailures.begin(), readFailures.end());
+  for (std::string& path : part->paths) {
+    // The list elides long paths; the tooltip shows the whole one. Both are
+    // set before the item joins the list, which then hears of it once.
+    auto* item = new QListWidgetItem(PathForDisplay(path));
+    item->setToolTip(item->text());
+    m_lbFiles->addItem(item);
+    m_arrFilePaths.push_back(std::move(path));
+  }
+  m_codeSets.Append(std::move(part->codeSets));
+  // The bar counts in int; a load of more files moves in steps.
+  const std::size_t step =
+      part->total / static_cast<std::size_t>(std::numeric_limits<int>::max()) + 1;
+  m_progress->setRange(0, static_cast<int>(std::max<std::size_t>(part->total / step, 1)));
+  m_progress->setValue(static_cast<int>(part->done / step));
   SetRangeToLoadedCount();
+}
+
+void CTallyDlg::OnLoadEnded() {
+  const bool listed =
+      std::none_of(m_loadFailures.begin(), m_loadFailures.end(),
+                   [](const FileError& e) { return e.failure == FileFailure::List; });
+  if (m_currentLoad->IsFolder() && listed) {
+    m_strLastLoadedFolder = m_currentLoad->folder;
+    // Kept at once: a later crash must not lose it.
+    m_settings.AddRecentFolder(m_strLastLoadedFolder);
+    m_settings.Write();
+  }
+  m_progress->setRange(0, 1);
+  m_progress->setValue(1);
+  SetRangeToLoadedCount();
+  if (m_loadCancelled) m_pendingLoads.clear();
+  // Told before the next load starts, so each message follows its own load.
+  for (const FileError& error : std::exchange(m_loadFailures, {})) {
+    m_prompter.Show(FailureText(error));
+  }
+  StartNextLoad();
+}
+
+void CTallyDlg::CancelLoading() {
+  if (!IsLoading()) return;
+  m_loadCancelled = true;
+  m_pendingLoads.clear();
+  m_loadThread->Cancel();
 }
 
 // 次数 becomes the number of loaded files, so the first tally lists what
 // every file holds; 至 is raised to it where it was lower, so that the range
 // is never reversed and the tally never empty for that reason alone.
 void CTallyDlg::SetRangeToLoadedCount() {
-  const int loadedCount = static_cast<int>(m_arrFileTexts.size());
+  const int loadedCount = static_cast<int>(m_arrFilePaths.size());
   const QString count = QString::fromStdString(IntToText(loadedCount));
   m_edCountFrom->setText(count);
   if (ParseCountBound(m_edCountTo->text().toStdString()) < loadedCount) m_edCountTo->setText(count);
@@ -295,21 +503,29 @@ void CTallyDlg::SetRangeToLoadedCount() {
 
 // The chooser opens where the user last loaded from in this run; before the
 // first load, at the program's usual start folder.
+std::optional<std::string> CTallyDlg::ChooseFolder() {
+  return m_prompter.ChooseFolder(tr("请选择目录").toStdString(),
+                                 tr("选择配置文件目录").toStdString(), ChooserStart());
+}
+
 std::string CTallyDlg::ChooserStart() const {
   return m_strLastLoadedFolder.empty() ? ChooserStartFolder() : m_strLastLoadedFolder;
 }
 
+// The text is read again when it is shown: the window keeps only the codes.
 void CTallyDlg::OnSelchangeFiles() {
   const int row = m_lbFiles->currentRow();
-  if (row < 0 || row >= static_cast<int>(m_arrFileTexts.size())) return;
-  m_edNumbers->setPlainText(TextForDisplay(m_arrFileTexts[row]));
+  if (row < 0 || row >= static_cast<int>(m_arrFilePaths.size())) return;
+  const TextRead read = ReadTextFile(m_arrFilePaths[static_cast<std::size_t>(row)]);
+  m_edNumbers->setPlainText(TextForDisplay(read.text));
+  if (read.error) m_prompter.Show(FailureText(*read.error));
 }
 
 // Empties the loaded set, and 号码 with it: it showed one of those files.
 void CTallyDlg::OnClear() {
   m_lbFiles->clear();
-  m_arrFileTexts.clear();
   m_arrFilePaths.clear();
+  m_codeSets.Clear();
   m_strNumbers.clear();
   m_edNumbers->clear();
 }
@@ -321,9 +537,7 @@ void CTallyDlg::OnTally() {
   m_progress->setRange(0, progressEnd);
   m_progress->setValue(0);
 
-  // The codes of each file are kept for the analysis window; the counts come from them.
-  auto codeSets = std::make_shared<const FileCodeSets>(CodeSetsOfTexts(m_arrFileTexts));
-  const std::vector<std::uint32_t> counts = CountCandidates(codeSets->counts(), m_arrPatterns);
+  const std::vector<std::uint32_t> counts = CountCandidates(m_codeSets.counts(), m_arrPatterns);
   const CountRange range = ReadCountRange();
   TallyReport report = BuildReport(m_arrPatterns, counts, m_arrFilePaths.size(), range.lower,
                                    range.upper, m_chkShowCounts->isChecked());
@@ -335,9 +549,10 @@ void CTallyDlg::OnTally() {
   m_edCodeCount->setText(QString::fromStdString(m_strCodeCount));
   m_edResult->setPlainText(TextForDisplay(m_strResult));
 
+  // The analysis window keeps this tally's codes while later loads go on.
   m_lastTally = std::make_shared<const AnalysisInput>(
-      AnalysisInput{m_arrFilePaths, std::move(codeSets), m_cbStatType->currentIndex(), range,
-                    m_arrPatterns, counts});
+      AnalysisInput{m_arrFilePaths, std::make_shared<const FileCodeSets>(m_codeSets),
+                    m_cbStatType->currentIndex(), range, m_arrPatterns, counts});
   if (m_analysis) m_analysis->SetInput(m_lastTally);
 }
 
@@ -369,16 +584,14 @@ CountRange CTallyDlg::ReadCountRange() const {
 }
 
 void CTallyDlg::OnFolderPairs() {
-  if (IsFolderPairsRunning()) return;  // one batch at a time
-  const std::optional<std::string> folder =
-      m_prompter.ChooseFolder("请选择目录", "选择配置文件目录", ChooserStart());
+  if (IsFolderPairsRunning() || IsLoading()) return;  // one batch at a time, on a whole set
+  const std::optional<std::string> folder = ChooseFolder();
   if (!folder) return;
 
   m_strAllResults.clear();
   const int type = m_cbStatType->currentIndex();
   // The batch lists the candidates of this type; the window's list says the same.
   m_arrPatterns = BuildPatterns(type);
-  SetPairsCommandsEnabled(false);
 
   FolderPairsWindowHooks hooks;
   hooks.onProgress = [this](std::int64_t done, std::int64_t total) {
@@ -396,6 +609,7 @@ void CTallyDlg::OnFolderPairs() {
   // The type and the range are taken once, so every pair file of the batch
   // lists the same; their controls stay disabled until it ends.
   m_pairsRun = std::make_unique<FolderPairsRun>(*folder, type, ReadCountRange(), std::move(hooks));
+  UpdateCommandsEnabled();
 }
 
 void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
@@ -407,20 +621,22 @@ void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
   // The pair being written, counted from 1, where a glance finds it: the bar
   // is too thin for text.
   const std::int64_t current = std::min(done + 1, total);
-  setWindowTitle(
-      total == 0
-          ? kCaption
-          : QStringLiteral("%1 - 目录统计 第 %2/%3 对").arg(kCaption).arg(current).arg(total));
+  setWindowTitle(total == 0
+                     ? Caption()
+                     : tr("%1 - 目录统计 第 %2/%3 对").arg(Caption()).arg(current).arg(total));
 }
 
-// Commands that would read or change the loaded set, the candidate list or
-// the buckets while the batch runs, and the controls the batch took its type
-// and range from, which would no longer say what it lists.
-void CTallyDlg::SetPairsCommandsEnabled(bool enabled) {
-  const QList<QWidget*> commands = {m_btnBrowse,      m_btnTally,   m_btnClear,     m_lbFiles,
-                                    m_btnFolderPairs, m_cbStatType, m_edCountFrom,  m_spinFrom,
-                                    m_edCountTo,      m_spinTo,     m_chkShowCounts};
-  for (QWidget* command : commands) command->setEnabled(enabled);
+// While a batch runs: the commands that would read or change the loaded set,
+// the candidate list or the buckets, and the controls the batch took its type
+// and range from, which would no longer say what it lists. While a load runs:
+// the commands that need the whole set, or would empty it under the load.
+void CTallyDlg::UpdateCommandsEnabled() {
+  const bool noBatch = !IsFolderPairsRunning();
+  const bool idle = noBatch && !IsLoading();
+  const QList<QWidget*> batchInputs = {m_btnBrowse, m_lbFiles,   m_cbStatType, m_edCountFrom,
+                                       m_spinFrom,  m_edCountTo, m_spinTo,     m_chkShowCounts};
+  for (QWidget* command : batchInputs) command->setEnabled(noBatch);
+  for (QPushButton* command : {m_btnTally, m_btnClear, m_btnFolderPairs}) command->setEnabled(idle);
 }
 
 // The edit's shown text grows by the path and a line end, the first path on a
@@ -434,41 +650,51 @@ void CTallyDlg::AppendResultLine(const std::string& path) {
 
 void CTallyDlg::OnFolderPairsFinished(const FolderPairsOutcome& outcome) {
   m_pairsRun.reset();
-  SetPairsCommandsEnabled(true);
-  setWindowTitle(kCaption);
+  UpdateCommandsEnabled();
+  setWindowTitle(Caption());
   if (const std::optional<int> closeResult = std::exchange(m_closeResult, std::nullopt)) {
     if (outcome.stopped) m_prompter.Show(StoppedPairsMessage(outcome));
     QDialog::done(*closeResult);
   } else if (!outcome.stopped) {
     m_progress->setValue(m_progress->maximum());
-    m_prompter.Show(kFolderPairsDoneMessage);
+    m_prompter.Show(tr(kFolderPairsDoneMessage).toStdString());
   }
   emit folderPairsFinished();
 }
 
 void CTallyDlg::done(int result) {
+  SaveSettings();
   if (IsFolderPairsRunning()) {
     // Stopping leaves the folder without all_code.txt: only when the user says so.
-    if (m_closeResult || !m_prompter.AskYesNo(kStopPairsQuestion)) return;
+    if (m_closeResult || !m_prompter.AskYesNo(tr(kStopPairsQuestion).toStdString())) return;
     m_pairsRun->RequestStop();
     m_closeResult = result;
     return;
   }
+  CancelLoading();  // closing drops the loaded set anyway
   QDialog::done(result);
 }
 
 std::unique_ptr<QMenu> CTallyDlg::CreateContextMenu() {
   auto menu = std::make_unique<QMenu>(this);
-  QAction* pairs = menu->addAction(QStringLiteral("目录统计"), this, &CTallyDlg::OnFolderPairs);
-  pairs->setEnabled(!IsFolderPairsRunning());
+  QAction* pairs = menu->addAction(tr("目录统计"), this, &CTallyDlg::OnFolderPairs);
+  pairs->setEnabled(!IsFolderPairsRunning() && !IsLoading());
   // Shown beside the entry; the window's own action answers the key.
   pairs->setShortcut(kFolderPairsKeys);
   pairs->setShortcutContext(Qt::WidgetShortcut);
-  QAction* analysis = menu->addAction(QStringLiteral("统计分析"), this, &CTallyDlg::OnAnalysis);
+  QAction* analysis = menu->addAction(tr("统计分析"), this, &CTallyDlg::OnAnalysis);
   analysis->setShortcut(kAnalysisKeys);
   analysis->setShortcutContext(Qt::WidgetShortcut);
+  QMenu* recent = menu->addMenu(tr("最近的文件夹(&R)"));
+  recent->setObjectName(QStringLiteral("recentFolders"));
+  int number = 0;
+  for (const std::string& folder : m_settings.recentFolders) {
+    const QString label = QStringLiteral("&%1 %2").arg(++number % 10).arg(PathForDisplay(folder));
+    recent->addAction(label, this, [this, folder] { LoadFolder(folder); });
+  }
+  recent->setEnabled(!recent->isEmpty() && !IsFolderPairsRunning());
   menu->addSeparator();
-  menu->addAction(QStringLiteral("关于 Vextora(&A)..."), this, &CTallyDlg::OnAbout);
+  menu->addAction(tr("关于 Vextora(&A)..."), this, &CTallyDlg::OnAbout);
   return menu;
 }
 
@@ -478,6 +704,11 @@ void CTallyDlg::OnAbout() {
 }
 
 void CTallyDlg::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && IsLoading()) {
+    // Esc stops the load, as in a browser; it closes the window only when idle.
+    CancelLoading();
+    return;
+  }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     // Enter presses the focused button, but never closes the window: closing
     // would drop the loaded files and an unsaved result.
@@ -486,6 +717,52 @@ void CTallyDlg::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+namespace {
+
+struct DroppedPath {
+  std::string path;
+  bool isFolder;
+};
+
+// The local folders and "*.txt" files among urls, in their order.
+std::vector<DroppedPath> DroppedPaths(const QList<QUrl>& urls) {
+  std::vector<DroppedPath> paths;
+  for (const QUrl& url : urls) {
+    if (!url.isLocalFile()) continue;
+    const QFileInfo info(url.toLocalFile());
+    if (info.isDir() || (info.isFile() && info.fileName().endsWith(QStringLiteral(".txt")))) {
+      paths.push_back({WithoutFinalSlashes(PathBytes(info.filePath())), info.isDir()});
+    }
+  }
+  return paths;
+}
+
+}  // namespace
+
+void CTallyDlg::dragEnterEvent(QDragEnterEvent* event) {
+  if (!IsFolderPairsRunning() && !DroppedPaths(event->mimeData()->urls()).empty()) {
+    event->acceptProposedAction();
+  }
+}
+
+void CTallyDlg::dragMoveEvent(QDragMoveEvent* event) { event->acceptProposedAction(); }
+
+// Files dropped together between folders load together, as one load.
+void CTallyDlg::dropEvent(QDropEvent* event) {
+  if (IsFolderPairsRunning()) return;
+  std::vector<std::string> files;
+  for (DroppedPath& dropped : DroppedPaths(event->mimeData()->urls())) {
+    if (dropped.isFolder) {
+      LoadFiles(std::exchange(files, {}));
+      LoadFolder(dropped.path);
+    } else {
+      files.push_back(std::move(dropped.path));
+    }
+  }
+  LoadFiles(std::move(files));
+  event->acceptProposedAction();
 }
 
 void CTallyDlg::contextMenuEvent(QContextMenuEvent* event) { ShowContextMenu(event->globalPos()); }

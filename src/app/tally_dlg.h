@@ -6,17 +6,23 @@
 #include <QList>
 #include <QMenu>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/load_thread.h"
+#include "app/window_settings.h"
 #include "files/prompter.h"
+#include "stats/file_code_sets.h"
 #include "stats/folder_pairs.h"
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -26,16 +32,19 @@ class QPushButton;
 namespace vextora {
 
 // Asked before closing the window stops a running folder-pair batch.
-inline constexpr const char* kStopPairsQuestion = "目录统计尚未完成，是否在当前目录对写完后停止？";
+inline constexpr const char* kStopPairsQuestion =
+    QT_TRANSLATE_NOOP("vextora::CTallyDlg", "目录统计尚未完成，是否在当前目录对写完后停止？");
 
 class AnalysisWindow;
 class CountSpin;
+class DialogUnits;
 class FolderPairsRun;
 struct AnalysisInput;
 
 // Dialog 102, the program's only working window. It owns the loaded number
-// files, the candidate list, the count groups and the last result for as long
-// as it is open; nothing is kept after it closes. Every question or message
+// files (their paths and the codes each holds, never their texts), the
+// candidate list, the count groups and the last result for as long as it is
+// open. Every question or message
 // goes through the prompter, so tests drive the real window without a screen.
 class CTallyDlg : public QDialog {
   Q_OBJECT
@@ -53,9 +62,21 @@ class CTallyDlg : public QDialog {
   void OnSave();
   void OnClear();
 
-  // Adds the "*.txt" files of folder to the loaded set, telling each failure;
-  // 次数 becomes the number of loaded files, and 至 at least that.
+  // Adds the "*.txt" files of folder to the loaded set on a worker thread,
+  // after the loads asked for before; returns at once. As files come in, the
+  // list grows, 次数 becomes the number of loaded files and 至 at least that;
+  // each load's failures are told once it ends.
   void LoadFolder(const std::string& folder);
+  // The same for files named one by one, in the order given.
+  void LoadFiles(std::vector<std::string> files);
+  bool IsLoading() const { return m_currentLoad.has_value(); }
+  // Stops the running load between two of its parts and drops the loads
+  // waiting after it; what was loaded stays.
+  void CancelLoading();
+
+  // The loaded set, in load order: each file's path and the codes it holds.
+  const std::vector<std::string>& LoadedPaths() const { return m_arrFilePaths; }
+  const FileCodeSets& LoadedCodeSets() const { return m_codeSets; }
 
   // "目录统计": after the folder chooser, runs the folder-pair batch over the
   // chosen folder on a worker thread and returns at once. Until it ends, the
@@ -69,22 +90,24 @@ class CTallyDlg : public QDialog {
   void OnAnalysis();
   AnalysisWindow* analysisWindow() const { return m_analysis; }
 
-  // The window's own menu: the commands without a visible button, then the
-  // about entry after a separator. A right click on the background opens it,
-  // and so do the Menu key and Shift+F10 from anywhere in the window.
+  // The window's own menu: the commands without a visible button and the
+  // recently loaded folders, then the about entry after a separator. A right click on the
+  // background opens it, and so do the Menu key and Shift+F10 from anywhere in the window.
   std::unique_ptr<QMenu> CreateContextMenu();
 
  signals:
   // A folder-pair batch has ended, its end message shown (or the window
   // closed, when closing stopped it).
   void folderPairsFinished();
+  // Every load asked for has ended (or was cancelled), its failures told.
+  void loadingFinished();
 
  public:
   // The window's data. Texts are bytes as read or as the core made them;
   // decoding happens only where they are shown.
   std::string m_strAllResults;
   std::vector<std::string> m_arrFilePaths;
-  std::vector<std::string> m_arrFileTexts;
+  FileCodeSets m_codeSets;  // per loaded file, in the order of m_arrFilePaths
   std::vector<std::string> m_arrPatterns;
   std::vector<std::string> m_arrBuckets;
   std::string m_strFolder;
@@ -104,29 +127,54 @@ class CTallyDlg : public QDialog {
   // While a batch runs, closing (close box, Esc, "退出") stops it and the
   // window closes once it has ended: nothing is left half-done.
   void done(int result) override;
+  // Folders dropped on the window load as "..." loads them, "*.txt" files as
+  // files, in the order dropped.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateControls();
+  void CreateLayout(const DialogUnits& du);
+  void SetAccessibleNames();
   void LoadControls();
   void CreateShortcuts();
+  void ApplySettings();
+  void SaveSettings();
   void BindKeys(QPushButton* button, const QString& description, const QList<QKeySequence>& keys);
   QAction* AddWindowAction(const QList<QKeySequence>& keys);
   void OnFolderEntered();
   void SetRangeToLoadedCount();
+  void QueueLoad(LoadRequest request);
+  void StartNextLoad();
+  void OnPartLoaded(const std::shared_ptr<LoadPart>& part);
+  void OnLoadEnded();
+  void UpdateCommandsEnabled();
+  std::optional<std::string> ChooseFolder();
   std::string ChooserStart() const;
   void ShowContextMenu(const QPoint& globalPos);
   QPoint KeyboardMenuPosition() const;
   void OnAbout();
   CountRange ReadCountRange() const;
-  void SetPairsCommandsEnabled(bool enabled);
   void AppendResultLine(const std::string& path);
   void ShowPairsProgress(std::int64_t done, std::int64_t total);
   void OnFolderPairsFinished(const FolderPairsOutcome& outcome);
 
   Prompter& m_prompter;
   QIcon m_hIcon;
+  WindowSettings m_settings;
   std::string m_strLastLoadedFolder;  // where the folder choosers start
 
+  QGroupBox* m_frame = nullptr;
+  QLabel* m_lblFolder = nullptr;
+  QLabel* m_lblFiles = nullptr;
+  QLabel* m_lblNumbers = nullptr;
+  QLabel* m_lblResult = nullptr;
+  QLabel* m_lblStatType = nullptr;
+  QLabel* m_lblCountFrom = nullptr;
+  QLabel* m_lblCountTo = nullptr;
+  QLabel* m_lblCodeCount = nullptr;
+  QPushButton* m_btnOk = nullptr;
   QComboBox* m_cbStatType = nullptr;
   QProgressBar* m_progress = nullptr;
   QLineEdit* m_edCodeCount = nullptr;
@@ -147,6 +195,11 @@ class CTallyDlg : public QDialog {
   QPushButton* m_btnFolderPairs = nullptr;
   QPushButton* m_btnAnalysis = nullptr;
 
+  std::unique_ptr<LoadThread> m_loadThread;
+  std::optional<LoadRequest> m_currentLoad;  // while a load runs
+  std::deque<LoadRequest> m_pendingLoads;    // asked for while another ran
+  std::vector<FileError> m_loadFailures;     // the running load's, told at its end
+  bool m_loadCancelled = false;
   std::unique_ptr<FolderPairsRun> m_pairsRun;  // while a batch runs
   std::optional<int> m_closeResult;            // a close held off until it ends
   std::shared_ptr<const AnalysisInput> m_lastTally;

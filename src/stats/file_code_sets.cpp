@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <iterator>
 #include <span>
 #include <thread>
 
@@ -103,6 +104,21 @@ FileCodeSets::FileCodeSets(std::vector<std::vector<std::uint16_t>> codesPerFile,
       counts_(std::move(counts)),
       errors_(std::move(errors)) {}
 
+void FileCodeSets::Append(FileCodeSets&& more) {
+  for (std::size_t code = 0; code < counts_.size(); ++code) counts_[code] += more.counts_[code];
+  codesPerFile_.insert(codesPerFile_.end(), std::make_move_iterator(more.codesPerFile_.begin()),
+                       std::make_move_iterator(more.codesPerFile_.end()));
+  errors_.insert(errors_.end(), std::make_move_iterator(more.errors_.begin()),
+                 std::make_move_iterator(more.errors_.end()));
+  more.Clear();
+}
+
+void FileCodeSets::Clear() {
+  codesPerFile_.clear();
+  counts_.assign(kCodeSpace, 0);
+  errors_.clear();
+}
+
 bool FileCodeSets::Holds(std::size_t file, int code) const {
   if (file >= codesPerFile_.size() || !InCodeSpace(code)) return false;
   const std::vector<std::uint16_t>& codes = codesPerFile_[file];
@@ -137,7 +153,11 @@ FileCodeSets CodeSetsOfTexts(std::span<const std::string> texts, const CountOpti
   // A copy per text would double the memory of a large set for a moment: the
   // view is scanned as it is.
   return KeepCodesOnCores(
-      texts.size(), [&](std::size_t i) { return TextView{texts[i], std::nullopt}; }, options);
+      texts.size(),
+      [&](std::size_t i) {
+        return TextView{texts[i], std::nullopt};
+      },
+      options);
 }
 
 }  // namespace vextora

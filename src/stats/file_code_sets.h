@@ -23,7 +23,7 @@ inline constexpr std::size_t kCodeBitmapWords = (kCodeSpace + 15) / 16;
 // no file keeps more than 2 * kCodeBitmapWords bytes.
 class FileCodeSets {
  public:
-  FileCodeSets() = default;
+  FileCodeSets() = default;  // no file: every count 0
   FileCodeSets(std::vector<std::vector<std::uint16_t>> codesPerFile, CodeCounts counts,
                std::vector<FileError> errors);
 
@@ -32,6 +32,12 @@ class FileCodeSets {
   const CodeCounts& counts() const { return counts_; }
   // The files that could not be read (each held as an empty file), in load order.
   const std::vector<FileError>& errors() const { return errors_; }
+
+  // Takes more's files after these, in its order: their indices follow on,
+  // the counts add up and its errors follow. Loads that come in parts (one
+  // folder after another, a folder in batches) end up as one set.
+  void Append(FileCodeSets&& more);
+  void Clear();
 
   bool Holds(std::size_t file, int code) const;
   // Indices in load order of the files holding code; none for a code outside
@@ -43,7 +49,7 @@ class FileCodeSets {
 
  private:
   std::vector<std::vector<std::uint16_t>> codesPerFile_;
-  CodeCounts counts_;
+  CodeCounts counts_ = CodeCounts(kCodeSpace, 0);
   std::vector<FileError> errors_;
 };
 

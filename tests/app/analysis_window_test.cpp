@@ -529,6 +529,7 @@ class AnalysisWindowTest : public QObject {
     dlg.show();
     prompter.folderAnswers.push_back(folder.path());
     dlg.OnBrowse();
+    QVERIFY(QTest::qWaitFor([&dlg] { return !dlg.IsLoading(); }, 20000));
     dlg.OnAnalysis();  // before a tally: open, and saying so
     AnalysisWindow* window = dlg.analysisWindow();
     QVERIFY(window && window->isVisible());

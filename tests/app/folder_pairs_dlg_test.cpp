@@ -331,10 +331,11 @@ class FolderPairsDlgTest : public QObject {
     folder.Write("B/b.txt", "1234 0000");
     f.prompter.folderAnswers.push_back(kExamples);
     f.dlg.OnBrowse();
+    QVERIFY(QTest::qWaitFor([&] { return !f.dlg.IsLoading(); }));
     f.SetRange("4", "4");
     f.dlg.OnTally();
     const std::vector<std::string> paths = f.dlg.m_arrFilePaths;
-    const std::vector<std::string> texts = f.dlg.m_arrFileTexts;
+    const vextora::CodeCounts counts = f.dlg.LoadedCodeSets().counts();
     const std::vector<std::string> buckets = f.dlg.m_arrBuckets;
     QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
 
@@ -343,7 +344,7 @@ class FolderPairsDlgTest : public QObject {
 
     QCOMPARE(ReadBytes(folder / "A_B.txt"), std::string("1234 0000 5678"));
     QCOMPARE(f.dlg.m_arrFilePaths, paths);
-    QCOMPARE(f.dlg.m_arrFileTexts, texts);
+    QCOMPARE(f.dlg.LoadedCodeSets().counts(), counts);
     QCOMPARE(f.dlg.m_arrBuckets, buckets);
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
     QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));

@@ -23,6 +23,7 @@
 
 #include "app/about_box.h"
 #include "app/count_spin.h"
+#include "app/dialog_units.h"
 #include "app/display_text.h"
 #include "app/tally_dlg.h"
 #include "files/int_to_text.h"
@@ -33,8 +34,12 @@
 #include "support/number_files.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
+#include "tally_dlg_fixture.h"
 
 using vextora::CTallyDlg;
+using vextora::testing::ExampleFiles;
+using vextora::testing::Fixture;
+using vextora::testing::kExamples;
 using vextora::testing::ReadBytes;
 using vextora::testing::RecordingPrompter;
 using vextora::testing::ScratchFolder;
@@ -42,60 +47,13 @@ using vextora::testing::WriteNumberFiles;
 
 namespace {
 
-const std::string kExamples = VEXTORA_EXAMPLES_DIR;
-
-// The examples' "*.txt" files in ascending byte order of their paths.
-std::vector<std::string> ExampleFiles() {
-  std::vector<std::string> files;
-  for (const auto& entry : std::filesystem::directory_iterator(kExamples)) {
-    if (entry.path().extension() == ".txt")
-      files.push_back(kExamples + "/" + entry.path().filename().string());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
-// A dialog with its recorder, shown on the offscreen screen.
-struct Fixture {
-  RecordingPrompter prompter;
-  CTallyDlg dlg{prompter};
-
-  Fixture() { dlg.show(); }
-
-  template <typename Widget>
-  Widget* Control(const char* name) {
-    auto* widget = dlg.findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget) qFatal("control %s missing", name);
-    return widget;
-  }
-
-  void LoadExamples() { Load(kExamples); }
-
-  void Load(const std::string& folder) {
-    prompter.folderAnswers.push_back(folder);
-    dlg.OnBrowse();
-  }
-
-  // Keys reach the window's shortcuts only while it is the active window.
-  bool Activate() {
-    dlg.activateWindow();
-    return QTest::qWaitForWindowActive(&dlg);
-  }
-
-  void Tally(int type, const QString& lower, const QString& upper, bool headers) {
-    Control<QComboBox>("1016")->setCurrentIndex(type);
-    Control<QLineEdit>("1007")->setText(lower);
-    Control<QLineEdit>("1009")->setText(upper);
-    Control<QCheckBox>("1013")->setChecked(headers);
-    dlg.OnTally();
-  }
-};
-
-// What the core's engine and report make of the loaded texts.
+// What the core's engine and report make of the loaded files' texts.
 vextora::TallyReport Expected(const CTallyDlg& dlg, int type, int lower, int upper, bool headers) {
+  std::vector<std::string> texts;
+  for (const std::string& path : dlg.m_arrFilePaths) texts.push_back(ReadBytes(path));
   const auto patterns = vextora::BuildPatterns(type);
-  const auto counts = vextora::CountOccurrences(dlg.m_arrFileTexts, patterns);
-  return vextora::BuildReport(patterns, counts, dlg.m_arrFileTexts.size(), lower, upper, headers);
+  const auto counts = vextora::CountOccurrences(texts, patterns);
+  return vextora::BuildReport(patterns, counts, texts.size(), lower, upper, headers);
 }
 
 // The system's reason for errno value error, as the messages quote it.
@@ -123,6 +81,15 @@ QString FirstEntryOfMenuOpenedBy(const std::function<void()>& action) {
   return QTest::qWaitFor([&] { return looked; }) ? entry : QString();
 }
 
+// The sizes of the controls that take the room a larger window gains.
+QMap<QString, QSize> GrowingControlSizes(const CTallyDlg& dlg) {
+  QMap<QString, QSize> sizes;
+  for (const char* name : {"1003", "1004", "1005"}) {
+    sizes[name] = dlg.findChild<QWidget*>(QString::fromLatin1(name))->size();
+  }
+  return sizes;
+}
+
 const std::string kHeader4 = "\xB3\xF6\xCF\xD6 4 \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
 
 }  // namespace
@@ -135,7 +102,9 @@ class TallyDlgTest : public QObject {
     Fixture f;
     QCOMPARE(f.dlg.windowTitle(), QStringLiteral("号码Vextora统计"));
     QVERIFY(!f.dlg.windowIcon().isNull());
-    QCOMPARE(f.dlg.minimumSize(), f.dlg.maximumSize());
+    const vextora::DialogUnits du(f.dlg.font());
+    QCOMPARE(f.dlg.size(), du.Size(442, 266));
+    QCOMPARE(f.dlg.minimumSize(), f.dlg.size());
 
     auto* combo = f.Control<QComboBox>("1016");
     QCOMPARE(combo->count(), 3);
@@ -156,43 +125,64 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.dlg.m_arrPatterns.size(), std::size_t{10000});
     QCOMPARE(f.dlg.m_arrPatterns.front(), std::string("0000"));
     QCOMPARE(f.dlg.m_arrPatterns.back(), std::string("9999"));
-    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.m_arrFileTexts.empty());
+    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
     QVERIFY(f.dlg.m_strResult.empty() && f.dlg.m_strCodeCount.empty());
     QCOMPARE(f.dlg.focusWidget(), f.Control<QPushButton>("2"));
   }
 
-  void holdsEveryControlInsideTheWindow() {
+  // At its first size and larger, every control is inside the window, none
+  // covers another, every text fits, and the gained room goes to the list,
+  // 号码 and 统计结果; smaller than at first it does not get.
+  void holdsEveryControlInsideTheWindowAtAnySize_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("first size") << 1.0;
+    QTest::newRow("a little wider and taller") << 1.2;
+    QTest::newRow("twice as large") << 2.0;
+    QTest::newRow("asked smaller") << 0.5;
+  }
+  void holdsEveryControlInsideTheWindowAtAnySize() {
+    QFETCH(double, scale);
     Fixture f;
+    const QSize first = f.dlg.size();
+    const QMap<QString, QSize> before = GrowingControlSizes(f.dlg);
+    f.dlg.resize((QSizeF(first) * scale).toSize());
+    QCoreApplication::processEvents();
+    QCOMPARE(f.dlg.size(), scale < 1 ? first : (QSizeF(first) * scale).toSize());
+
     const QStringList names = {
         "1",         "2",    "static_3",  "1000",      "1001", "1002",      "static_7",
         "1003",      "1004", "static_10", "1005",      "1006", "static_13", "static_14",
         "static_15", "1007", "1008",      "static_18", "1009", "1010",      "1011",
         "1012",      "1013", "1014",      "static_25", "1015", "1016",      "static_28"};
-    QCOMPARE(names.size(), 28);
+    QMap<QString, QRect> placed;
     for (const QString& name : names) {
       auto* control = f.dlg.findChild<QWidget*>(name);
       QVERIFY2(control, qPrintable(name));
-      QVERIFY2(control->parentWidget() == &f.dlg, qPrintable(name));
-      QVERIFY2(f.dlg.rect().contains(control->geometry()), qPrintable(name));
       const bool hidden = name == "1" || name == "1012";
       QCOMPARE(control->isVisible(), !hidden);
+      if (hidden) continue;
+      placed[name] = QRect(control->mapTo(&f.dlg, QPoint(0, 0)), control->size());
+      QVERIFY2(f.dlg.rect().contains(placed[name]), qPrintable(name));
     }
-    // No control covers another; the frame only surrounds them.
-    for (qsizetype i = 0; i < names.size(); ++i) {
-      for (qsizetype j = i + 1; j < names.size(); ++j) {
-        auto* a = f.dlg.findChild<QWidget*>(names[i]);
-        auto* b = f.dlg.findChild<QWidget*>(names[j]);
-        if (!a->isVisible() || !b->isVisible() || a->objectName() == "static_14" ||
-            b->objectName() == "static_14")
-          continue;
-        QVERIFY2(!a->geometry().intersects(b->geometry()),
-                 qPrintable(names[i] + " and " + names[j]));
+    // No control covers another; the frame only surrounds those inside it.
+    for (auto a = placed.cbegin(); a != placed.cend(); ++a) {
+      for (auto b = std::next(a); b != placed.cend(); ++b) {
+        if (a.key() == "static_14" || b.key() == "static_14") continue;
+        QVERIFY2(!a.value().intersects(b.value()), qPrintable(a.key() + " and " + b.key()));
       }
     }
-    // Every static text fits its box, so none is clipped.
     for (QLabel* label : f.dlg.findChildren<QLabel*>()) {
       QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
                qPrintable(label->text()));
+    }
+    const QMap<QString, QSize> after = GrowingControlSizes(f.dlg);
+    for (const QString& name : after.keys()) {
+      if (scale > 1) {
+        QVERIFY2(after[name].width() > before[name].width(), qPrintable(name));
+        QVERIFY2(after[name].height() > before[name].height(), qPrintable(name));
+      } else {
+        QCOMPARE(after[name], before[name]);
+      }
     }
     // Every Chinese text renders: the dialog font can draw it.
     QVERIFY(QFontDatabase::families(QFontDatabase::SimplifiedChinese)
@@ -228,7 +218,6 @@ class TallyDlgTest : public QObject {
     QVERIFY(f.prompter.messages.empty());
 
     list->setCurrentRow(1);
-    QCOMPARE(f.dlg.m_arrFileTexts[1], ReadBytes(files[1]));
     QCOMPARE(f.Control<QPlainTextEdit>("1004")->toPlainText(),
              vextora::TextForDisplay(ReadBytes(files[1])));
     QVERIFY(
@@ -243,8 +232,7 @@ class TallyDlgTest : public QObject {
                   std::string("\xFF\xFE\xF7\x53\x01\x78\x20\x00\x31\x00\x32\x00\x33\x00\x34\x00"
                               "\x0D\x00\x0A\x00",
                               20));
-    f.prompter.folderAnswers.push_back(scratch.path());
-    f.dlg.OnBrowse();
+    f.Load(scratch.path());
     auto* list = f.Control<QListWidget>("1003");
     QCOMPARE(list->count(), 1);
     list->setCurrentRow(0);
@@ -257,7 +245,7 @@ class TallyDlgTest : public QObject {
     f.LoadExamples();
     f.LoadExamples();
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 8);
-    QCOMPARE(f.dlg.m_arrFileTexts.size(), std::size_t{8});
+    QCOMPARE(f.dlg.LoadedCodeSets().fileCount(), std::size_t{8});
     QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("8"));
     QCOMPARE(f.dlg.m_arrFilePaths[4], f.dlg.m_arrFilePaths[0]);
   }
@@ -266,7 +254,7 @@ class TallyDlgTest : public QObject {
     Fixture f;
     f.LoadExamples();
     f.Control<QLineEdit>("1007")->setText(QStringLiteral("2"));
-    f.dlg.OnBrowse();  // no answer queued: the chooser is cancelled
+    f.Browse();  // no answer queued: the chooser is cancelled
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
     QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("2"));
     QCOMPARE(f.dlg.m_strFolder, kExamples);
@@ -278,8 +266,7 @@ class TallyDlgTest : public QObject {
     Fixture f;
     ScratchFolder scratch;
     f.LoadExamples();
-    f.prompter.folderAnswers.push_back(scratch / "vanished");
-    f.dlg.OnBrowse();
+    f.Load(scratch / "vanished");
     QCOMPARE(f.prompter.messages,
              std::vector<std::string>{scratch / "vanished" + "不存在！\n" + Reason(ENOENT)});
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
@@ -395,10 +382,10 @@ class TallyDlgTest : public QObject {
     Fixture f;
     ScratchFolder scratch;
     f.LoadExamples();
-    f.dlg.OnBrowse();       // cancelled
+    f.Browse();             // cancelled
     f.dlg.OnFolderPairs();  // cancelled
     f.Load(scratch / "vanished");
-    f.dlg.OnBrowse();
+    f.Browse();
     f.Load(scratch.path());
     f.dlg.OnFolderPairs();
     const std::vector<std::string> expected = {vextora::ChooserStartFolder(),
@@ -418,16 +405,18 @@ class TallyDlgTest : public QObject {
     ScratchFolder scratch;
     const std::string file = scratch.Write("plain.txt", "1234");
     auto* edit = f.Control<QLineEdit>("1000");
-    auto typeAndEnter = [edit](const std::string& path) {
+    auto typeAndEnter = [edit, &f](const std::string& path) {
       edit->selectAll();
       QTest::keyClicks(edit, vextora::PathForDisplay(path));
       QTest::keyClick(edit, Qt::Key_Return);
+      f.WaitForLoads();
     };
     typeAndEnter(kExamples + "/");
     QCOMPARE(f.dlg.m_arrFilePaths, ExampleFiles());
     QCOMPARE(edit->text().toStdString(), kExamples);
     QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("4"));
     QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(!f.dlg.IsLoading());
     QCOMPARE(f.dlg.m_arrFilePaths.size(), std::size_t{4});
     QVERIFY(f.prompter.messages.empty());
 
@@ -454,6 +443,7 @@ class TallyDlgTest : public QObject {
     };
     f.prompter.folderAnswers.push_back(kExamples);
     press(Qt::Key_O);
+    f.WaitForLoads();
     QCOMPARE(f.dlg.m_arrFilePaths, ExampleFiles());
     f.Control<QLineEdit>("1007")->setText(QStringLiteral("4"));
     press(Qt::Key_Return);
@@ -585,7 +575,7 @@ class TallyDlgTest : public QObject {
     f.Tally(0, "4", "4", false);
     f.Control<QPushButton>("1011")->click();
     QCOMPARE(f.Control<QListWidget>("1003")->count(), 0);
-    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.m_arrFileTexts.empty());
+    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
     QVERIFY(f.Control<QPlainTextEdit>("1004")->toPlainText().isEmpty());
     QCOMPARE(f.Control<QLineEdit>("1000")->text().toStdString(), kExamples);
     QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
@@ -726,13 +716,15 @@ class TallyDlgTest : public QObject {
     Fixture f;
     const auto menu = f.dlg.CreateContextMenu();
     const QList<QAction*> actions = menu->actions();
-    QCOMPARE(actions.size(), 4);
+    QCOMPARE(actions.size(), 5);
     QCOMPARE(actions[0]->text(), QStringLiteral("目录统计"));
     QCOMPARE(actions[0]->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
     QCOMPARE(actions[1]->text(), QStringLiteral("统计分析"));
     QCOMPARE(actions[1]->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
-    QVERIFY(actions[2]->isSeparator());
-    QCOMPARE(actions[3]->text(), QStringLiteral("关于 Vextora(&A)..."));
+    QVERIFY(actions[2]->menu());  // the recent folders, none yet in this run
+    QVERIFY(!actions[2]->isEnabled());
+    QVERIFY(actions[3]->isSeparator());
+    QCOMPARE(actions[4]->text(), QStringLiteral("关于 Vextora(&A)..."));
 
     QString caption;
     QTimer::singleShot(0, [&caption] {
@@ -741,7 +733,7 @@ class TallyDlgTest : public QObject {
         about->findChild<QPushButton*>(QStringLiteral("1"))->click();
       }
     });
-    actions[3]->trigger();
+    actions[4]->trigger();
     QCOMPARE(caption, QStringLiteral("关于 Vextora"));
   }
 

@@ -79,6 +79,38 @@ TEST(FileCodeSets, AnUnreadableFileIsAnErrorAndHoldsNothing) {
   EXPECT_EQ(sets.FilesHolding(CandidateCode("1234")), (std::vector<std::size_t>{0, 2}));
 }
 
+// Loads in parts (folder after folder, or a folder in batches) make the set
+// one load of all the files would make; clearing starts it afresh.
+TEST(FileCodeSets, PartsAppendedAnswerAsOneLoadOfAllTheirFiles) {
+  ScratchFolder folder;
+  const std::vector<std::string> paths = {folder.Write("a.txt", "0415 1234"), folder / "gone.txt",
+                                          folder.Write("c.txt", "1234"),
+                                          folder.Write("d.txt", "0415 9999"), folder / "lost.txt"};
+  const FileCodeSets whole = LoadFileCodeSets(paths);
+  FileCodeSets parts;
+  EXPECT_EQ(parts.counts(), CodeCounts(kCodeSpace, 0));
+  parts.Append(LoadFileCodeSets({paths[0], paths[1]}));
+  parts.Append(LoadFileCodeSets({}));
+  parts.Append(LoadFileCodeSets({paths[2], paths[3], paths[4]}));
+  ASSERT_EQ(parts.fileCount(), whole.fileCount());
+  EXPECT_EQ(parts.counts(), whole.counts());
+  for (const char* candidate : {"0415", "1234", "9999", "0000"}) {
+    EXPECT_EQ(parts.FilesHolding(CandidateCode(candidate)),
+              whole.FilesHolding(CandidateCode(candidate)))
+        << candidate;
+  }
+  ASSERT_EQ(parts.errors().size(), 2u);
+  EXPECT_EQ(parts.errors()[0].path, paths[1]);
+  EXPECT_EQ(parts.errors()[1].path, paths[4]);
+
+  parts.Clear();
+  EXPECT_EQ(parts.fileCount(), 0u);
+  EXPECT_TRUE(parts.errors().empty());
+  EXPECT_EQ(parts.counts(), CodeCounts(kCodeSpace, 0));
+  parts.Append(LoadFileCodeSets({paths[2]}));
+  EXPECT_EQ(parts.FilesHolding(CandidateCode("1234")), std::vector<std::size_t>{0});
+}
+
 TEST(FileCodeSets, OutOfRangeQueriesHoldNothing) {
   ScratchFolder folder;
   const FileCodeSets sets = LoadFileCodeSets({folder.Write("a.txt", "0000")});

@@ -1,0 +1,101 @@
+#include "app/load_thread.h"
+
+#include <QMutexLocker>
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "files/number_files.h"
+
+namespace vextora {
+
+namespace {
+
+// Files read between two looks at Cancel: a few hundredths of a second on
+// files of tens of kilobytes.
+constexpr std::size_t kFilesPerRead = 512;
+constexpr std::chrono::milliseconds kHandOverInterval{100};
+
+}  // namespace
+
+LoadThread::LoadThread(QObject* parent) : QThread(parent) {
+  qRegisterMetaType<std::shared_ptr<LoadPart>>();
+}
+
+LoadThread::~LoadThread() {
+  {
+    QMutexLocker locker(&mutex_);
+    abort_ = true;
+    condition_.wakeOne();
+  }
+  wait();
+}
+
+void LoadThread::Load(LoadRequest request) {
+  QMutexLocker locker(&mutex_);
+  request_ = std::move(request);
+  cancel_ = false;
+  if (!isRunning()) {
+    start(LowPriority);
+  } else {
+    condition_.wakeOne();
+  }
+}
+
+void LoadThread::Cancel() {
+  QMutexLocker locker(&mutex_);
+  cancel_ = true;
+}
+
+bool LoadThread::Stopping() {
+  QMutexLocker locker(&mutex_);
+  return cancel_ || abort_;
+}
+
+void LoadThread::run() {
+  forever {
+    LoadRequest request;
+    {
+      QMutexLocker locker(&mutex_);
+      while (!request_ && !abort_) condition_.wait(&mutex_);
+      if (abort_) return;
+      request = std::move(*request_);
+      request_.reset();
+    }
+    if (request.IsFolder()) {
+      NumberFileList list = ListNumberFiles(request.folder);
+      if (list.error) {
+        auto part = std::make_shared<LoadPart>();
+        part->listError = list.error;
+        emit partLoaded(std::move(part));
+      }
+      request.files = std::move(list.paths);
+    }
+    LoadFiles(request.files);
+    emit loadEnded();
+  }
+}
+
+void LoadThread::LoadFiles(const std::vector<std::string>& paths) {
+  auto part = std::make_shared<LoadPart>();
+  // The first files are shown at once, the rest a few times a second: the
+  // window's work for each part takes the cores from the reading.
+  auto handedOver = std::chrono::steady_clock::now() - kHandOverInterval;
+  auto handOver = [&] {
+    part->total = paths.size();
+    emit partLoaded(std::exchange(part, std::make_shared<LoadPart>()));
+    handedOver = std::chrono::steady_clock::now();
+  };
+  for (std::size_t begin = 0; begin < paths.size() && !Stopping(); begin += kFilesPerRead) {
+    const std::size_t end = std::min(begin + kFilesPerRead, paths.size());
+    const std::vector<std::string> read(paths.begin() + static_cast<std::ptrdiff_t>(begin),
+                                        paths.begin() + static_cast<std::ptrdiff_t>(end));
+    part->codeSets.Append(LoadFileCodeSets(read));
+    part->paths.insert(part->paths.end(), read.begin(), read.end());
+    part->done = end;
+    if (std::chrono::steady_clock::now() - handedOver >= kHandOverInterval) handOver();
+  }
+  if (!part->paths.empty()) handOver();
+}
+
+}  // namespace vextora

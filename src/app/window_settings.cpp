@@ -1,0 +1,64 @@
+#include "app/window_settings.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <algorithm>
+
+namespace vextora {
+
+namespace {
+
+const QString kRecentFolders = QStringLiteral("folders/recent");
+const QString kStatType = QStringLiteral("tally/type");
+const QString kCountFrom = QStringLiteral("tally/from");
+const QString kCountTo = QStringLiteral("tally/to");
+const QString kShowCounts = QStringLiteral("tally/headers");
+const QString kGeometry = QStringLiteral("window/geometry");
+
+// Only a program that names itself has settings of its own; another (a test,
+// a benchmark) would otherwise share a file with every other such program.
+bool HasOwnSettings() { return !QCoreApplication::organizationName().isEmpty(); }
+
+}  // namespace
+
+WindowSettings WindowSettings::Read() {
+  WindowSettings settings;
+  if (!HasOwnSettings()) return settings;
+  const QSettings stored;
+  // Byte arrays, not strings: a folder name need not be UTF-8.
+  for (const QVariant& folder : stored.value(kRecentFolders).toList()) {
+    const QByteArray bytes = folder.toByteArray();
+    if (!bytes.isEmpty() && settings.recentFolders.size() < kMaxRecentFolders) {
+      settings.recentFolders.push_back(bytes.toStdString());
+    }
+  }
+  settings.statType = std::clamp(stored.value(kStatType, 0).toInt(), 0, 2);
+  settings.countFrom = stored.value(kCountFrom, settings.countFrom).toString();
+  settings.countTo = stored.value(kCountTo, settings.countTo).toString();
+  settings.showCounts = stored.value(kShowCounts, false).toBool();
+  settings.geometry = stored.value(kGeometry).toByteArray();
+  return settings;
+}
+
+void WindowSettings::Write() const {
+  if (!HasOwnSettings()) return;
+  QSettings stored;
+  QVariantList folders;
+  for (const std::string& folder : recentFolders) {
+    folders.append(QByteArray(folder.data(), static_cast<qsizetype>(folder.size())));
+  }
+  stored.setValue(kRecentFolders, folders);
+  stored.setValue(kStatType, statType);
+  stored.setValue(kCountFrom, countFrom);
+  stored.setValue(kCountTo, countTo);
+  stored.setValue(kShowCounts, showCounts);
+  stored.setValue(kGeometry, geometry);
+}
+
+void WindowSettings::AddRecentFolder(const std::string& folder) {
+  std::erase(recentFolders, folder);
+  recentFolders.insert(recentFolders.begin(), folder);
+  if (recentFolders.size() > kMaxRecentFolders) recentFolders.resize(kMaxRecentFolders);
+}
+
+}  // namespace vextora

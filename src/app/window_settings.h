@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace vextora {
+
+// What the main window remembers between runs, in the application's QSettings
+// (under the organization and application names CTallyApp sets; without an
+// organization name nothing is read or written). Folders keep their bytes.
+struct WindowSettings {
+  static constexpr std::size_t kMaxRecentFolders = 10;
+
+  std::vector<std::string> recentFolders;  // the last loaded first
+  int statType = 0;
+  QString countFrom = QStringLiteral("0");
+  QString countTo = QStringLiteral("100");
+  bool showCounts = false;
+  QByteArray geometry;  // QWidget::saveGeometry's; empty before the first close
+
+  static WindowSettings Read();
+  void Write() const;
+
+  // folder moves to the front of recentFolders, once, the oldest beyond the
+  // limit dropped.
+  void AddRecentFolder(const std::string& folder);
+};
+
+}  // namespace vextora

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QtTest>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/tally_dlg.h"
+#include "support/recording_prompter.h"
+
+namespace vextora::testing {
+
+inline const std::string kExamples = VEXTORA_EXAMPLES_DIR;
+
+// The examples' "*.txt" files in ascending byte order of their paths.
+inline std::vector<std::string> ExampleFiles() {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(kExamples)) {
+    if (entry.path().extension() == ".txt")
+      files.push_back(kExamples + "/" + entry.path().filename().string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// A dialog with its recorder, shown on the offscreen screen.
+struct Fixture {
+  RecordingPrompter prompter;
+  CTallyDlg dlg{prompter};
+
+  Fixture() { dlg.show(); }
+
+  template <typename Widget>
+  Widget* Control(const char* name) {
+    auto* widget = dlg.findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget) qFatal("control %s missing", name);
+    return widget;
+  }
+
+  void LoadExamples() { Load(kExamples); }
+
+  void Load(const std::string& folder) {
+    prompter.folderAnswers.push_back(folder);
+    Browse();
+  }
+
+  // "..." and the end of the load it starts, if any.
+  void Browse() {
+    dlg.OnBrowse();
+    WaitForLoads();
+  }
+
+  void WaitForLoads() {
+    if (!QTest::qWaitFor([this] { return !dlg.IsLoading(); }, 20000)) qFatal("load never ended");
+  }
+
+  // Keys reach the window's shortcuts only while it is the active window.
+  bool Activate() {
+    dlg.activateWindow();
+    return QTest::qWaitForWindowActive(&dlg);
+  }
+
+  void Tally(int type, const QString& lower, const QString& upper, bool headers) {
+    Control<QComboBox>("1016")->setCurrentIndex(type);
+    Control<QLineEdit>("1007")->setText(lower);
+    Control<QLineEdit>("1009")->setText(upper);
+    Control<QCheckBox>("1013")->setChecked(headers);
+    dlg.OnTally();
+  }
+};
+
+}  // namespace vextora::testing

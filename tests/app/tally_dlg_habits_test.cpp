@@ -1,0 +1,154 @@
+// What the window remembers between runs, and folders and files dropped on it.
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include "app/display_text.h"
+#include "app/window_settings.h"
+#include "stats/patterns.h"
+#include "support/scratch_folder.h"
+#include "tally_dlg_fixture.h"
+
+using vextora::WindowSettings;
+using vextora::testing::ExampleFiles;
+using vextora::testing::Fixture;
+using vextora::testing::kExamples;
+using vextora::testing::ScratchFolder;
+
+namespace {
+
+QMimeData* UrlsOf(const std::vector<std::string>& paths) {
+  auto* mime = new QMimeData;
+  QList<QUrl> urls;
+  for (const std::string& path : paths) {
+    urls.append(QUrl::fromLocalFile(vextora::PathForQt(path)));
+  }
+  mime->setUrls(urls);
+  return mime;
+}
+
+// Drags paths over the window and, when it takes them, drops them; whether it took them.
+bool Drop(vextora::CTallyDlg& dlg, const std::vector<std::string>& paths) {
+  std::unique_ptr<QMimeData> mime(UrlsOf(paths));
+  const QPoint centre = dlg.rect().center();
+  QDragEnterEvent enter(centre, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&dlg, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(centre, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&dlg, &drop);
+  return drop.isAccepted();
+}
+
+QMenu* RecentMenu(QMenu& menu) { return menu.findChild<QMenu*>(QStringLiteral("recentFolders")); }
+
+}  // namespace
+
+class TallyDlgHabitsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Settings go to a file of this test's own, emptied before each case.
+  void initTestCase() {
+    QVERIFY(m_settingsHome.isValid());
+    QCoreApplication::setOrganizationName(QStringLiteral("VextoraTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("habits"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsHome.path());
+  }
+  void init() { QSettings().clear(); }
+
+  void theWindowComesBackAsItWasLeft() {
+    ScratchFolder scratch;
+    scratch.Write("a.txt", "1234");
+    const QSize larger = Fixture().dlg.size() + QSize(120, 80);
+    {
+      Fixture f;
+      f.LoadExamples();
+      f.Load(scratch.path());
+      f.Control<QComboBox>("1016")->setCurrentIndex(2);
+      f.Control<QLineEdit>("1009")->setText(QStringLiteral("250x"));
+      f.Control<QCheckBox>("1013")->setChecked(true);
+      f.dlg.resize(larger);
+      QTest::keyClick(&f.dlg, Qt::Key_Escape);
+    }
+    Fixture f;
+    QCOMPARE(f.Control<QComboBox>("1016")->currentIndex(), 2);
+    QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(2));
+    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("5"));
+    QCOMPARE(f.Control<QLineEdit>("1009")->text(), QStringLiteral("250x"));
+    QVERIFY(f.Control<QCheckBox>("1013")->isChecked());
+    QCOMPARE(f.dlg.size(), larger);
+    QVERIFY(f.dlg.LoadedPaths().empty());  // remembered, not loaded again
+
+    // The chooser starts at the folder loaded last; the menu lists both, newest first.
+    f.Browse();
+    QCOMPARE(f.prompter.folderStarts, std::vector<std::string>{scratch.path()});
+    const auto menu = f.dlg.CreateContextMenu();
+    QMenu* recent = RecentMenu(*menu);
+    QVERIFY(recent && recent->isEnabled());
+    QCOMPARE(recent->actions().size(), 2);
+    QCOMPARE(recent->actions()[0]->text(), "&1 " + vextora::PathForDisplay(scratch.path()));
+    QCOMPARE(recent->actions()[1]->text(), "&2 " + vextora::PathForDisplay(kExamples));
+    // One click loads it.
+    recent->actions()[1]->trigger();
+    f.WaitForLoads();
+    QCOMPARE(f.dlg.LoadedPaths(), ExampleFiles());
+  }
+
+  // Newest first, each folder once, at most ten; a folder that could not be
+  // listed is not remembered.
+  void recentFoldersKeepTheTenNewestOnce() {
+    WindowSettings settings;
+    for (int i = 0; i < 12; ++i) settings.AddRecentFolder("/f" + std::to_string(i));
+    settings.AddRecentFolder("/f5");
+    const std::vector<std::string> expected = {"/f5", "/f11", "/f10", "/f9", "/f8",
+                                               "/f7", "/f6",  "/f4",  "/f3", "/f2"};
+    QCOMPARE(settings.recentFolders, expected);
+    settings.Write();
+    QCOMPARE(WindowSettings::Read().recentFolders, expected);
+
+    ScratchFolder scratch;
+    Fixture f;
+    f.Load(scratch / "vanished");
+    QCOMPARE(WindowSettings::Read().recentFolders, expected);
+    // A name that is not UTF-8 comes back as its bytes.
+    const std::string gbk = scratch / "\xB5\xDA\xD2\xBB";
+    std::filesystem::create_directory(gbk);
+    f.Load(gbk);
+    QCOMPARE(WindowSettings::Read().recentFolders.front(), gbk);
+  }
+
+  // Folders load as "..." loads them and .txt files as files, in the order
+  // dropped; anything else is left alone.
+  void droppedFoldersAndFilesLoadInOrder() {
+    ScratchFolder scratch;
+    const std::string first = scratch.Write("one/b.txt", "1234");
+    scratch.Write("one/a.txt", "5678");
+    const std::string loose = scratch.Write("loose.txt", "0415");
+    const std::string other = scratch.Write("notes.md", "9999");
+    const std::string last = scratch.Write("z.txt", "0000");
+    Fixture f;
+    QVERIFY(Drop(f.dlg, {scratch / "one", other, loose, kExamples, last}));
+    f.WaitForLoads();
+    std::vector<std::string> expected = {scratch / "one/a.txt", first, loose};
+    for (const std::string& file : ExampleFiles()) expected.push_back(file);
+    expected.push_back(last);
+    QCOMPARE(f.dlg.LoadedPaths(), expected);
+    QCOMPARE(f.dlg.m_strFolder, kExamples);
+    QVERIFY(f.prompter.messages.empty());
+
+    QVERIFY(!Drop(f.dlg, {other}));
+    QVERIFY(!Drop(f.dlg, {scratch / "gone"}));
+    QCOMPARE(f.dlg.LoadedPaths().size(), expected.size());
+  }
+
+ private:
+  QTemporaryDir m_settingsHome;
+};
+
+QTEST_MAIN(TallyDlgHabitsTest)
+#include "tally_dlg_habits_test.moc"

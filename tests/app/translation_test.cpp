@@ -1,0 +1,92 @@
+// The window's language follows the locale: English where asked for, Chinese
+// for a zh locale and for one without a translation; the saved bytes never change.
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QLibraryInfo>
+#include <QtTest>
+
+#include "app/app_translations.h"
+#include "support/scratch_folder.h"
+#include "tally_dlg_fixture.h"
+
+using vextora::AppTranslations;
+using vextora::testing::Fixture;
+
+namespace {
+
+const std::string kHeader4 = "\xB3\xF6\xCF\xD6 4 \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
+
+bool QtHasChinese() {
+  return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_zh_CN.qm"));
+}
+
+}  // namespace
+
+class TranslationTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void languageFollowsTheLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("en_US") << QStringLiteral("en_US") << true;
+    QTest::newRow("en_GB") << QStringLiteral("en_GB") << true;
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << false;
+    QTest::newRow("zh_TW") << QStringLiteral("zh_TW") << false;
+    QTest::newRow("de_DE, no translation") << QStringLiteral("de_DE") << false;
+    QTest::newRow("C") << QStringLiteral("C") << false;
+  }
+  void languageFollowsTheLocale() {
+    QFETCH(QString, locale);
+    QFETCH(bool, english);
+    AppTranslations translations;
+    QCOMPARE(translations.Install(QLocale(locale)), english);
+    Fixture f;
+    QCOMPARE(f.dlg.windowTitle(),
+             english ? QStringLiteral("Vextora Number Tally") : QStringLiteral("号码Vextora统计"));
+    QCOMPARE(f.Control<QPushButton>("2")->text(),
+             english ? QStringLiteral("Quit") : QStringLiteral("退出"));
+    QCOMPARE(f.Control<QComboBox>("1016")->itemText(1),
+             english ? QStringLiteral("Three fixed") : QStringLiteral("三定"));
+    QCOMPARE(f.Control<QLineEdit>("1007")->accessibleName(),
+             english ? QStringLiteral("Count") : QStringLiteral("次数"));
+    // Qt's own buttons speak the same language, where Qt's translations are installed.
+    const QString qtOk = QCoreApplication::translate("QPlatformTheme", "OK");
+    if (english) {
+      QCOMPARE(qtOk, QStringLiteral("OK"));
+    } else if (QtHasChinese()) {
+      QCOMPARE(qtOk, QStringLiteral("确定"));
+    }
+
+    // Whatever the language, the result is the same GBK bytes.
+    f.LoadExamples();
+    f.Tally(0, "4", "4", true);
+    QCOMPARE(f.dlg.m_strResult, kHeader4 + "0415 1234 ");
+  }
+
+  // Every text of the window has its English: nothing Chinese is left.
+  void englishLeavesNoChineseText() {
+    AppTranslations translations;
+    QVERIFY(translations.Install(QLocale(QStringLiteral("en_US"))));
+    Fixture f;
+    auto chinese = [](const QString& text) {
+      return std::any_of(text.begin(), text.end(),
+                         [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+    };
+    for (QWidget* control : f.dlg.findChildren<QWidget*>()) {
+      QString texts = control->accessibleName() + control->toolTip();
+      if (auto* button = qobject_cast<QAbstractButton*>(control)) texts += button->text();
+      if (auto* label = qobject_cast<QLabel*>(control)) texts += label->text();
+      QVERIFY2(!chinese(texts), qPrintable(control->objectName() + ": " + texts));
+    }
+    const auto menu = f.dlg.CreateContextMenu();
+    for (QAction* action : menu->actions())
+      QVERIFY2(!chinese(action->text()), qPrintable(action->text()));
+  }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "translation_test.moc"
