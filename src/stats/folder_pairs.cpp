@@ -97,9 +97,9 @@ PairFolderList ListPairFolders(const std::string& folder) {
 
 PairFolder LoadPairFolder(const std::string& folder, const std::string& name,
                           const std::vector<std::string>& candidates) {
-  const NumberFileList files = ListNumberFiles(JoinPath(folder, name));
+  NumberFileNames files = ListNumberFileNames(JoinPath(folder, name));
   if (files.error) return PairFolder{name, false, 0, {}, {*files.error}};
-  FileSetCounts counted = CountFileCodes(files.paths);
+  FileSetCounts counted = CountFileCodes({std::move(files.names)});
   return PairFolder{name, true, counted.fileCount, CountCandidates(counted.counts, candidates),
                     std::move(counted.errors)};
 }
