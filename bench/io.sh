@@ -38,6 +38,8 @@ echo "Pair batch on 200 sub-folders (19900 pairs), seconds, best of 3:"
 "$build/bench/write_stress_files" pairs "$scratch/pairs" 200
 ours= theirs=
 for _ in 1 2 3; do
+  # Every run writes its files anew, as the yardstick does.
+  find "$scratch/pairs" -maxdepth 1 -type f -delete && sync
   ours=$(lower "$(seconds "$cli" pairs "$scratch/pairs")" "$ours")
   rm -rf "$scratch/copy" && mkdir "$scratch/copy" && sync
   theirs=$(lower "$(seconds copy_and_sync "$scratch/pairs" "$scratch/copy")" "$theirs")
