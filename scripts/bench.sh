@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The benchmarks: the counting engine against memory bandwidth, the folder-pair
-# batch, and vextora-cli tally end to end against grep on the same files.
+# batch, vextora-cli tally end to end against grep on the same files, and the
+# reading and writing around the counting (bench/io.sh).
 set -euo pipefail
 build=${1:-build}
 
@@ -21,4 +22,5 @@ echo "  grep -F -o -f (10000 pats): $theirs"
 awk "BEGIN{printf \"  ratio: %.0f x\n\", $theirs / $ours}"
 
 "$(dirname "$0")/../bench/analysis.sh" "$build"
+"$(dirname "$0")/../bench/io.sh" "$build"
 if [ -x "$build/bench/window_load" ]; then "$(dirname "$0")/../bench/window_load.sh" "$build"; fi

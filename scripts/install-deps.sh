@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei xvfb xauth imagemagick unzip
   desktop-file-utils appstream
   libclang-rt-14-dev time python3
+  ripgrep  # the tiny-file yardstick of bench/io.sh
 )
 
 missing=()

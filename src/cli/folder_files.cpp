@@ -18,4 +18,15 @@ std::vector<std::string> ListFolderFiles(const std::vector<std::string>& folders
   return paths;
 }
 
+std::vector<FolderFileNames> ListFolderFileNames(const std::vector<std::string>& folders,
+                                                 std::vector<FileError>& failures) {
+  std::vector<FolderFileNames> lists;
+  for (const std::string& folder : folders) {
+    NumberFileNames list = ListNumberFileNames(folder);
+    if (list.error) failures.push_back(*list.error);
+    lists.push_back(std::move(list.names));
+  }
+  return lists;
+}
+
 }  // namespace vextora

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/folder_file_names.h"
 
 namespace vextora {
 
@@ -12,5 +13,9 @@ namespace vextora {
 // failure added to failures, never an empty folder.
 std::vector<std::string> ListFolderFiles(const std::vector<std::string>& folders,
                                          std::vector<FileError>& failures);
+
+// The same files as names in their folders, for reading relative to each folder.
+std::vector<FolderFileNames> ListFolderFileNames(const std::vector<std::string>& folders,
+                                                 std::vector<FileError>& failures);
 
 }  // namespace vextora

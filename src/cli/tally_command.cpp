@@ -42,11 +42,13 @@ std::string FormatResult(const TallyCommand& command, const TallyReport& report,
 
 int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompter) {
   std::vector<FileError> failures;
-  const std::vector<std::string> paths = ListFolderFiles(command.folders, failures);
+  const std::vector<FolderFileNames> files = ListFolderFileNames(command.folders, failures);
+  std::size_t fileCount = 0;
+  for (const FolderFileNames& names : files) fileCount += names.size();
   const std::vector<std::string> candidates = BuildPatterns(command.typeIndex);
-  prompter.ShowProgress("tally: reading and counting " + std::to_string(paths.size()) + " files");
+  prompter.ShowProgress("tally: reading and counting " + std::to_string(fileCount) + " files");
   // Only the counts are needed here, so no text is kept once it is counted.
-  FileSetCounts counted = CountFileCodes(paths);
+  FileSetCounts counted = CountFileCodes(files);
   failures.insert(failures.end(), counted.errors.begin(), counted.errors.end());
   const CountRange range = ListedRange(command.lower, command.upper, counted.fileCount);
   const TallyReport report =

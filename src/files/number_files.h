@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/folder_file_names.h"
 
 namespace vextora {
 
@@ -15,6 +16,13 @@ struct NumberFileList {
 
 // Lists the "*.txt" files directly in folder (given without a final "/").
 NumberFileList ListNumberFiles(const std::string& folder);
+
+// The same files as names in folder, in the same order.
+struct NumberFileNames {
+  FolderFileNames names;
+  FileResult error;  // List when the folder could not be listed
+};
+NumberFileNames ListNumberFileNames(const std::string& folder);
 
 // One loaded number file.
 struct LoadedFile {

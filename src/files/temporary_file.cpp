@@ -94,7 +94,22 @@ int TemporaryFile::GiveName() {
   return error;
 }
 
+// Links the unnamed file in as target where no file has that name: one step
+// in which no other name shows. Returns false when a file has the name.
+bool TemporaryFile::LinkAsNew(const std::string& target, int& error) {
+  if (::linkat(AT_FDCWD, DescriptorPath(fd()).c_str(), AT_FDCWD, target.c_str(),
+               AT_SYMLINK_FOLLOW) != 0) {
+    error = errno;
+    return error != EEXIST;
+  }
+  // The new file stands only if it is whole.
+  error = file_.Close();
+  if (error != 0) ::unlink(target.c_str());
+  return true;
+}
+
 int TemporaryFile::Replace(const std::string& target) {
+  if (int linked = 0; name_.empty() && LinkAsNew(target, linked)) return linked;
   int error = name_.empty() ? GiveName() : 0;
   const int closeError = file_.Close();
   if (error == 0) error = closeError;

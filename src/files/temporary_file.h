@@ -37,6 +37,7 @@ class TemporaryFile {
   int Replace(const std::string& target);
 
  private:
+  bool LinkAsNew(const std::string& target, int& error);
   bool OpenUnnamed();
   void OpenNamed();
   int GiveName();

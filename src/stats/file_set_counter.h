@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/folder_file_names.h"
+#include "files/text_file.h"
 #include "stats/occurrence_counter.h"
 
 namespace vextora {
@@ -13,13 +15,27 @@ struct FileSetCounts {
   std::size_t fileCount = 0;
   CodeCounts counts;              // per code, the number of files holding it
   std::vector<FileError> errors;  // the files that could not be read, in the order of paths
+  std::size_t peakTextBytes = 0;  // the most bytes of text the workers held at once
 };
 
-// Reads each file with ReadTextFile and counts its codes at once, on every core,
-// keeping no text after it is counted: for callers that need the counts but not
-// the texts, this saves holding the whole set in memory. A file that cannot be
-// read counts as an empty one.
+// The bytes of text the workers of one count hold at once, whatever the number
+// of cores: room for two files of the largest size read.
+inline constexpr std::size_t kTextBytesInFlight = 2 * (kMaxTextFileBytes + 1);
+
+// Reads each file as ReadTextFile does and counts its codes at once, on every
+// core, keeping no text after it is counted: for callers that need the counts
+// but not the texts, this saves holding the whole set in memory. A file that
+// cannot be read counts as an empty one. Each folder is opened once and its
+// files relative to it; the workers hold at most textBytesInFlight bytes of
+// text together (a file larger than that is read alone), and their memory
+// does not grow with the number of files.
+FileSetCounts CountFileCodes(const std::vector<FolderFileNames>& folders,
+                             const CountOptions& options = {},
+                             std::size_t textBytesInFlight = kTextBytesInFlight);
+
+// The same for files given by their paths.
 FileSetCounts CountFileCodes(const std::vector<std::string>& paths,
-                             const CountOptions& options = {});
+                             const CountOptions& options = {},
+                             std::size_t textBytesInFlight = kTextBytesInFlight);
 
 }  // namespace vextora

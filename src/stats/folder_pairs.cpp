@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "files/number_files.h"
+#include "files/save_batch.h"
 #include "files/text_file.h"
 #include "stats/file_set_counter.h"
 #include "stats/patterns.h"
@@ -96,9 +97,9 @@ PairFolderList ListPairFolders(const std::string& folder) {
 
 PairFolder LoadPairFolder(const std::string& folder, const std::string& name,
                           const std::vector<std::string>& candidates) {
-  const NumberFileList files = ListNumberFiles(JoinPath(folder, name));
+  NumberFileNames files = ListNumberFileNames(JoinPath(folder, name));
   if (files.error) return PairFolder{name, false, 0, {}, {*files.error}};
-  FileSetCounts counted = CountFileCodes(files.paths);
+  FileSetCounts counted = CountFileCodes({std::move(files.names)});
   return PairFolder{name, true, counted.fileCount, CountCandidates(counted.counts, candidates),
                     std::move(counted.errors)};
 }
@@ -115,6 +116,19 @@ std::string FolderPairsFailureMessage(const std::string& folder, const FileError
 }
 
 namespace {
+
+// Pair files share one sync per this many pairs: enough that the device's
+// latency no longer counts, few enough for the open descriptors and the texts
+// held until the commit.
+constexpr std::size_t kPairsPerSync = 256;
+
+// A pair whose file is written but not yet in place; path is empty for a pair
+// left out with a sub-folder.
+struct PendingPair {
+  std::size_t first;
+  std::size_t second;
+  std::string path;
+};
 
 // One batch: its hooks, what it has met, and the steps in their order.
 class FolderPairsBatch {
@@ -133,7 +147,8 @@ class FolderPairsBatch {
       outcome_.stopped = true;
       return std::move(outcome_);
     }
-    Write(NeverListedText(candidates_, listed_), JoinPath(folder_, kNeverListedFileName));
+    Count(WriteTextFile(NeverListedText(candidates_, listed_),
+                        JoinPath(folder_, kNeverListedFileName)));
     return std::move(outcome_);
   }
 
@@ -162,38 +177,64 @@ class FolderPairsBatch {
     return true;
   }
 
-  // False when stopped before every pair was done.
+  // False when stopped before every pair was done. The pairs already under
+  // way are completed first: their files are written whole, and a stop takes
+  // no longer than one group's sync.
   bool WritePairs() {
     listed_.assign(candidates_.size(), false);
     for (std::size_t i = 0; i + 1 < folders_.size(); ++i) {
       for (std::size_t j = i + 1; j < folders_.size(); ++j) {
-        if (StopRequested()) return false;
-        if (folders_[i].listed && folders_[j].listed) WritePair(folders_[i], folders_[j]);
-        ++outcome_.pairsDone;
-        Progress();
+        if (StopRequested()) {
+          CommitPairs();
+          return false;
+        }
+        StartPair(i, j);
+        if (pending_.size() >= kPairsPerSync) CommitPairs();
       }
     }
+    CommitPairs();
     return true;
   }
 
-  void WritePair(const PairFolder& a, const PairFolder& b) {
-    const std::vector<std::uint32_t> counts = PairCounts(a, b);
-    const std::string path = JoinPath(folder_, UnusedPairFileName(a.name, b.name, usedNames_));
-    const FileResult error =
-        Write(PairText(candidates_, counts, a.fileCount + b.fileCount, range_), path);
-    // all_code.txt speaks for the pair files that exist.
-    if (!error) MarkListed(counts, range_, listed_);
-    if (hooks_.onPairWritten) hooks_.onPairWritten(path, error);
+  void StartPair(std::size_t i, std::size_t j) {
+    const PairFolder& a = folders_[i];
+    const PairFolder& b = folders_[j];
+    PendingPair pair{i, j, {}};
+    if (a.listed && b.listed) {
+      pair.path = JoinPath(folder_, UnusedPairFileName(a.name, b.name, usedNames_));
+      saves_.Add(PairText(candidates_, PairCounts(a, b), a.fileCount + b.fileCount, range_),
+                 pair.path);
+    }
+    pending_.push_back(std::move(pair));
   }
 
-  FileResult Write(const std::string& text, const std::string& path) {
-    FileResult error = WriteTextFile(text, path);
+  // Completes the pending pairs and tells of each in the order they came.
+  void CommitPairs() {
+    const std::vector<int> errors = saves_.Commit();
+    auto error = errors.begin();
+    for (const PendingPair& pair : pending_) {
+      if (!pair.path.empty()) FinishPair(pair, *error++);
+      ++outcome_.pairsDone;
+      Progress();
+    }
+    pending_.clear();
+  }
+
+  void FinishPair(const PendingPair& pair, int errorNumber) {
+    FileResult error;
+    if (errorNumber != 0) error = FileError{FileFailure::Write, pair.path, errorNumber};
+    Count(error);
+    // all_code.txt speaks for the pair files that exist.
+    if (!error) MarkListed(PairCounts(folders_[pair.first], folders_[pair.second]), range_, listed_);
+    if (hooks_.onPairWritten) hooks_.onPairWritten(pair.path, error);
+  }
+
+  void Count(const FileResult& error) {
     if (error) {
       Fail(*error);
     } else {
       ++outcome_.filesWritten;
     }
-    return error;
   }
 
   const std::string& folder_;
@@ -205,6 +246,9 @@ class FolderPairsBatch {
   // Whether some pair listed each candidate: all_code.txt holds the others.
   std::vector<bool> listed_;
   std::set<std::string> usedNames_{kNeverListedFileName};
+  // The pairs started since the last commit, with the saves of their files.
+  std::vector<PendingPair> pending_;
+  SaveBatch saves_;
   FolderPairsOutcome outcome_;
 };
 

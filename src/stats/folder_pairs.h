@@ -73,7 +73,8 @@ struct FolderPairsHooks {
   // a file that cannot be read, a result file that cannot be written.
   std::function<void(const FileError& error)> onFailure;
   // Tested before each sub-folder is read and before each pair; once set, the
-  // batch ends at that point and writes no all_code.txt, which would be
+  // batch completes the pairs under way (pair files go to the device a few
+  // hundred at a time), ends, and writes no all_code.txt, which would be
   // incomplete. Files are replaced whole, so none is left half-written.
   const std::atomic<bool>* stop = nullptr;
 };

@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "child_process.h"
 #include "files/file_descriptor.h"
 #include "files/safe_save.h"
+#include "files/save_batch.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
@@ -72,26 +76,33 @@ pid_t StartTracedSave(const std::string& text, const std::string& path) {
   return child;
 }
 
-// Lets a traced child run until it is about to write bytes bytes at once and
-// returns the descriptor it writes to, or -1 when it ends first.
-int StopAtWriteOf(pid_t child, std::size_t bytes) {
+// Lets a traced child run until it is about to make a system call that stop
+// accepts and returns that call, or nothing when the child ends first.
+template <typename Stop>
+std::optional<__ptrace_syscall_info> StopAtCall(pid_t child, Stop stop) {
   int status = 0;
-  if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return -1;
+  if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return std::nullopt;
   ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
   for (long pass = 0;; pass = 0) {
-    if (::ptrace(PTRACE_SYSCALL, child, nullptr, pass) != 0) return -1;
-    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return -1;
+    if (::ptrace(PTRACE_SYSCALL, child, nullptr, pass) != 0) return std::nullopt;
+    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return std::nullopt;
     if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
       pass = WSTOPSIG(status);  // a signal of the child's own, handed on
       continue;
     }
     __ptrace_syscall_info call{};
-    if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0) return -1;
-    if (call.op == PTRACE_SYSCALL_INFO_ENTRY && call.entry.nr == SYS_write &&
-        call.entry.args[2] == bytes) {
-      return static_cast<int>(call.entry.args[0]);
-    }
+    if (::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof call, &call) <= 0) return std::nullopt;
+    if (call.op == PTRACE_SYSCALL_INFO_ENTRY && stop(call)) return call;
   }
+}
+
+// Lets a traced child run until it is about to write bytes bytes at once and
+// returns the descriptor it writes to, or -1 when it ends first.
+int StopAtWriteOf(pid_t child, std::size_t bytes) {
+  const auto call = StopAtCall(child, [bytes](const __ptrace_syscall_info& c) {
+    return c.entry.nr == SYS_write && c.entry.args[2] == bytes;
+  });
+  return call ? static_cast<int>(call->entry.args[0]) : -1;
 }
 
 TEST(InterruptedSave, KillingTheProgramMidSaveLeavesOnlyTheOldFile) {
@@ -113,6 +124,94 @@ TEST(InterruptedSave, KillingTheProgramMidSaveLeavesOnlyTheOldFile) {
   EXPECT_EQ(child.Kill(), (ChildEnd{SIGKILL, -1}));
   EXPECT_EQ(NamesIn(scratch.path()), Strings{"old.txt"});
   EXPECT_EQ(ReadBytes(path), "old content");
+}
+
+// The calls by which a save changes what is on the device.
+bool ChangesTheDevice(long call) {
+  switch (call) {
+    case SYS_write:
+    case SYS_fsync:
+    case SYS_fdatasync:
+    case SYS_syncfs:
+    case SYS_linkat:
+    case SYS_rename:
+    case SYS_renameat:
+    case SYS_renameat2:
+      return true;
+    default:
+      return false;
+  }
+}
+
+struct BatchedSave {
+  std::string name;
+  std::string oldText;  // empty: the file does not exist before
+  std::string newText;
+};
+
+// Runs a child that stops until traced, then saves every file in one batch.
+pid_t StartTracedBatch(const std::string& folder, const std::vector<BatchedSave>& saves) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    ::raise(SIGSTOP);
+    SaveBatch batch;
+    for (const BatchedSave& save : saves) batch.Add(save.newText, folder + "/" + save.name);
+    int failed = 0;
+    for (int error : batch.Commit()) failed += error != 0;
+    ::_exit(failed);
+  }
+  return child;
+}
+
+// Killed before any step that changes the device, a batch leaves each file
+// with its old or its new content, whole, and no other file. The one exception
+// is the instant between naming a replacement and renaming it over its
+// target, which a kill -9 alone can hit: that hidden name stays.
+TEST(InterruptedSave, KillingABatchAtAnyStepLeavesEachFileOldOrNew) {
+  const std::vector<BatchedSave> saves = {
+      {"a.txt", "old a", "new a, longer than the old"},
+      {"b.txt", "old b", CountingText(100000)},
+      {"fresh.txt", "", "a file the batch creates"},
+      {"c.txt", "old c, longer than the new", "new c"},
+  };
+  int step = 1;
+  for (;; ++step) {
+    ScratchFolder scratch;
+    for (const BatchedSave& save : saves) {
+      if (!save.oldText.empty()) scratch.Write(save.name, save.oldText);
+    }
+    Child child(StartTracedBatch(scratch.path(), saves));
+    ASSERT_GT(child.pid(), 0);
+    int seen = 0;
+    const auto call = StopAtCall(child.pid(), [&](const __ptrace_syscall_info& c) {
+      return ChangesTheDevice(static_cast<long>(c.entry.nr)) && ++seen == step;
+    });
+    if (!call) {
+      child.Wait();  // it ended, seen by StopAtCall: this only lets it go
+      for (const BatchedSave& save : saves) EXPECT_EQ(ReadBytes(scratch / save.name), save.newText);
+      break;
+    }
+    ASSERT_EQ(child.Kill(), (ChildEnd{SIGKILL, -1}));
+
+    Strings expected;
+    for (const BatchedSave& save : saves) {
+      const bool exists = std::filesystem::exists(scratch / save.name);
+      if (exists) expected.push_back(save.name);
+      const std::string text = exists ? ReadBytes(scratch / save.name) : std::string();
+      EXPECT_TRUE(text == save.oldText || text == save.newText)
+          << save.name << " is torn when killed at step " << step;
+    }
+    Strings names = NamesIn(scratch.path());
+    const bool renaming = call->entry.nr == SYS_rename || call->entry.nr == SYS_renameat ||
+                          call->entry.nr == SYS_renameat2;
+    if (renaming) std::erase_if(names, [](const std::string& n) { return n.starts_with(".vextora-"); });
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected) << "killed at step " << step << " (system call " << call->entry.nr
+                               << ")";
+  }
+  // Four writes, the sync, three renames, a link of the new file, the folder's sync.
+  EXPECT_GE(step, 10) << "the batch took fewer steps than it has";
 }
 
 // The system call child sleeps in, as /proc shows it: the number and the

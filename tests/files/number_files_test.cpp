@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "child_process.h"
+#include "files/file_entry_array.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
@@ -103,6 +105,29 @@ TEST(LoadNumberFiles, ReportsAFolderWithoutReadPermission) {
     return loaded.errors == Errors{{FileFailure::List, folder, EACCES}} ? 0 : 2;
   });
   EXPECT_EQ(result, 0) << "1: files listed, 2: wrong failure";
+}
+
+// The listing goes by the type readdir gives and the name's last bytes; it
+// must list what the window's general listing lists, in its order.
+TEST(ListNumberFiles, ListsWhatTheGeneralListingListsInItsOrder) {
+  ScratchFolder scratch;
+  for (const char* name : {"b.txt", "A.TXT", "h.txT", ".txt", "c.txt.bak", "txt", "\xB3\xF6.txt",
+                           "caf\xE9.txt", "x\x81.txt", "\x81.txt", "a\x81txt", "10.txt", "9.txt"}) {
+    scratch.Write(name, "1234");
+  }
+  std::filesystem::create_directory(scratch / "folder.txt");
+  std::filesystem::create_directory_symlink(scratch / "folder.txt", scratch / "to-folder.txt");
+  std::filesystem::create_symlink(scratch / "b.txt", scratch / "to-file.txt");
+  std::filesystem::create_symlink(scratch / "nowhere", scratch / "dangling.txt");
+  ASSERT_EQ(::mkfifo((scratch / "fifo.txt").c_str(), 0666), 0);
+
+  CFileEntryArray entries;
+  entries.AddFolder(scratch.path() + "/", "*.txt", 0, FE_SORT_PATH_ASC, 0);
+  Strings expected;
+  for (const CFileEntry& entry : entries.entries()) expected.push_back(entry.m_strPath);
+
+  EXPECT_EQ(ListNumberFiles(scratch.path()).paths, expected);
+  EXPECT_EQ(expected.size(), 13u) << "ten files, the file link, the dangling link and the fifo";
 }
 
 }  // namespace

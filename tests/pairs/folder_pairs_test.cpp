@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -220,21 +221,32 @@ TEST(FolderPairs, AMissingFolderIsReportedAndGivesNoPairs) {
   EXPECT_EQ(run.outcome.filesWritten, 0);
 }
 
-TEST(FolderPairs, StopEndsTheBatchBetweenPairsWithoutTheNeverListedFile) {
+// Pair files go to the device some hundreds at a time; a stop completes the
+// pairs under way, so what was written is whole and said, and no more follows.
+TEST(FolderPairs, StopEndsTheBatchAfterThePairsUnderWayWithoutTheNeverListedFile) {
   ScratchFolder folder;
-  for (const char* name : {"X", "Y", "Z"}) folder.Write(std::string(name) + "/a.txt", "1234");
+  constexpr int kSubFolders = 40;  // 780 pairs: more than go to the device at once
+  for (int i = 0; i < kSubFolders; ++i) folder.Write(std::to_string(100 + i) + "/a.txt", "1234");
   std::atomic<bool> stop = false;
+  std::int64_t told = 0;
   FolderPairsHooks hooks;
-  hooks.onPairWritten = [&](const std::string&, const FileResult&) { stop = true; };
+  hooks.onPairWritten = [&](const std::string& path, const FileResult& error) {
+    if (!error && ReadBytes(path) == "1234") ++told;
+    stop = true;
+  };
   hooks.stop = &stop;
 
-  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), kTypeDirect, {}, hooks);
+  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), kTypeDirect, {1, 2}, hooks);
 
   EXPECT_TRUE(outcome.stopped);
-  EXPECT_EQ(outcome.pairsDone, 1);
-  EXPECT_EQ(outcome.pairsTotal, 3);
-  EXPECT_EQ(outcome.filesWritten, 1);
-  EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"X", "X_Y.txt", "Y", "Z"}));
+  EXPECT_EQ(outcome.pairsTotal, kSubFolders * (kSubFolders - 1) / 2);
+  EXPECT_GT(outcome.pairsDone, 0);
+  EXPECT_LT(outcome.pairsDone, outcome.pairsTotal);
+  EXPECT_EQ(outcome.filesWritten, outcome.pairsDone);
+  EXPECT_EQ(told, outcome.filesWritten) << "every file written is whole when it is told";
+  const std::vector<std::string> names = NamesIn(folder.path());
+  EXPECT_EQ(static_cast<std::int64_t>(names.size()), kSubFolders + outcome.filesWritten);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "all_code.txt"), 0);
 }
 
 TEST(FolderPairs, StopBeforeTheStartReadsAndWritesNothing) {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/file_error.h"
+
+namespace vextora {
+
+class TextBudget;
+
+// Why a file gave no text: the failure as ReadTextFile reports it, and the errno.
+struct ReadFailure {
+  FileFailure failure = FileFailure::Open;
+  int error = 0;
+};
+
+// Reads files one after another into a buffer it keeps, so that reading many
+// small files allocates nothing per file. Each text is as ReadTextFile gives
+// it (files/text_file.h). With a budget, every byte of the buffer is counted
+// in it while held, and a buffer grown past keptBytes is given back after its
+// file, so that one large file does not hold memory through many small ones.
+class TextReader {
+ public:
+  explicit TextReader(TextBudget* budget = nullptr, std::size_t keptBytes = 0)
+      : budget_(budget), keptBytes_(keptBytes) {}
+  ~TextReader();
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
+
+  // Reads name, opened relative to the folder descriptor folderFd (AT_FDCWD
+  // for a path), into text, which stays valid until the next Read. On
+  // failure text is empty.
+  std::optional<ReadFailure> Read(int folderFd, const char* name, std::string_view& text);
+
+  // The last text read, taken out of the reader as a string.
+  std::string TakeText();
+
+  // Gives back a buffer larger than keptBytes; called between files.
+  void TrimBuffer();
+
+ private:
+  std::optional<ReadFailure> ReadOpenFile(int fd, std::size_t expectedBytes);
+  int ReadToEnd(int fd, std::size_t expectedBytes);
+  void Reserve(std::size_t bytes);
+  void Grow(std::size_t bytes);
+  void FreeBuffer();
+
+  TextBudget* const budget_;
+  const std::size_t keptBytes_;
+  std::string bytes_;
+  std::size_t held_ = 0;  // bytes of the budget the buffer holds
+  std::string converted_;
+  bool textIsConverted_ = false;
+};
+
+}  // namespace vextora
