@@ -143,7 +143,9 @@ class FolderPairsBatch {
     const auto n = static_cast<std::int64_t>(list.names.size());
     outcome_.pairsTotal = n * (n - 1) / 2;
     Progress();
-    if (!LoadFolders(list.names) || !WritePairs()) {
+    // A stop asked while the last pairs were put in place still leaves
+    // all_code.txt out: the user was promised no more than those pairs.
+    if (!LoadFolders(list.names) || !WritePairs() || StopRequested()) {
       outcome_.stopped = true;
       return std::move(outcome_);
     }

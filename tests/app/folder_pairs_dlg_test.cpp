@@ -454,13 +454,14 @@ class FolderPairsDlgTest : public QObject {
     QVERIFY(!f.dlg.isVisible());
     QCOMPARE(f.dlg.result(), int(QDialog::Rejected));
     QVERIFY(!f.dlg.IsFolderPairsRunning());
-    // Stopped after the pair that was running: no later pair, no all_code.txt,
-    // and the user is told so.
-    QCOMPARE(NamesIn(folder.path()), (std::set<std::string>{"X", "X_Y.txt", "Y", "Z"}));
+    // Stopped once the pairs under way were in place (here every pair, since
+    // they share one sync): no all_code.txt, and the user is told so.
+    QCOMPARE(NamesIn(folder.path()),
+             (std::set<std::string>{"X", "X_Y.txt", "X_Z.txt", "Y", "Y_Z.txt", "Z"}));
     QCOMPARE(f.prompter.messages,
              (std::vector<std::string>{
                  WriteFailedOverFolder(folder),
-                 "目录统计已停止：写出了 0 个目录对的结果文件，all_code.txt 未写出。"}));
+                 "目录统计已停止：写出了 2 个目录对的结果文件，all_code.txt 未写出。"}));
   }
 
   void closingDeclinedLetsTheBatchRunToItsEnd() {
@@ -496,9 +497,10 @@ class FolderPairsDlgTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(destroyed, 30000);
 
     // The worker has ended with the window: what it had queued never runs,
-    // and nothing after the running pair was written.
+    // and nothing after the pairs under way was written.
     QCoreApplication::processEvents();
-    QCOMPARE(NamesIn(folder.path()), (std::set<std::string>{"X", "X_Y.txt", "Y", "Z"}));
+    QCOMPARE(NamesIn(folder.path()),
+             (std::set<std::string>{"X", "X_Y.txt", "X_Z.txt", "Y", "Y_Z.txt", "Z"}));
     QCOMPARE(prompter.messages, std::vector<std::string>{WriteFailedOverFolder(folder)});
   }
 };
