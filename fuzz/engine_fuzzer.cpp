@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const int type = data.ConsumeIntegralInRange(0, 2);
   const CountOptions options{
       data.ConsumeIntegralInRange(1u, 8u),
-      data.PickValueInArray<Kernel>({Kernel::Auto, Kernel::Scalar, Kernel::Simd})};
-  if (options.kernel == Kernel::Simd && !SimdKernelAvailable()) return 0;
+      data.PickValueInArray<Kernel>({Kernel::Auto, Kernel::Scalar, Kernel::Avx2, Kernel::Avx512})};
+  if (!KernelAvailable(options.kernel)) return 0;
 
   std::vector<std::string> texts;
   while (data.remaining_bytes() > 0 && texts.size() < 16) {
