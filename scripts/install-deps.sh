@@ -11,6 +11,8 @@ packages=(
   desktop-file-utils appstream
   libclang-rt-14-dev time python3
 )
+# The benchmarks' Hyperscan yardstick; Debian builds it for amd64 only.
+if [ "$(dpkg --print-architecture)" = amd64 ]; then packages+=(libhyperscan-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do
