@@ -39,32 +39,54 @@ constexpr ByteIndexes ShiftIndexes(int shift) {
   return indexes;
 }
 
-// Lanes 2j and 2j + 1 take byte `first` + j of the first and of the second
-// register: the two interleaved, in order, as sixteen-bit pairs.
+// Lanes 2j and 2j + 1 take, from the pair codes of [previous block, this
+// block], the pair ending at position `first` + j of this block and the pair
+// two positions back: sixteen-bit lanes of both halves of a code, in order.
 constexpr ByteIndexes PairIndexes(int first) {
   ByteIndexes indexes{};
   for (int j = 0; j < 32; ++j) {
-    indexes.lanes[2 * j] = static_cast<std::uint8_t>(first + j);
-    indexes.lanes[2 * j + 1] = static_cast<std::uint8_t>(64 + first + j);
+    indexes.lanes[2 * j] = static_cast<std::uint8_t>(64 + first + j);
+    indexes.lanes[2 * j + 1] = static_cast<std::uint8_t>(64 + first + j - 2);
   }
   return indexes;
 }
 
+// Per byte, looked up by its low six bits: `scale` times its value in the
+// alphabet (a digit, or 10 for "*"), or `other` for the bytes 0x00-0x3F that
+// are outside it. Bytes from 0x40 on share the entries and need a test of
+// their own.
+constexpr ByteIndexes ValueTable(int scale, int other) {
+  ByteIndexes table{};
+  for (int low = 0; low < 64; ++low) table.lanes[low] = static_cast<std::uint8_t>(other);
+  for (int d = 0; d < 10; ++d) table.lanes[('0' + d) & 63] = static_cast<std::uint8_t>(scale * d);
+  table.lanes['*' & 63] = static_cast<std::uint8_t>(scale * 10);
+  return table;
+}
+
+constexpr ByteIndexes kValues = ValueTable(1, 0xFF);
+constexpr ByteIndexes kElevenTimesValues = ValueTable(11, 0);
 constexpr ByteIndexes kBackOne = ShiftIndexes(1);
-constexpr ByteIndexes kBackTwo = ShiftIndexes(2);
 constexpr ByteIndexes kLowPairs = PairIndexes(0);
 constexpr ByteIndexes kHighPairs = PairIndexes(32);
 
-// The shuffles in registers for a whole text.
+// The tables and shuffles in registers for a whole text.
 struct Shuffles {
+  __m512i values;
+  __m512i elevenTimesValues;
   __m512i backOne;
-  __m512i backTwo;
   __m512i lowPairs;
   __m512i highPairs;
 };
 
 VEXTORA_AVX512 inline __m512i Load(const ByteIndexes& indexes) {
   return _mm512_load_si512(indexes.lanes);
+}
+
+// The entry of `table` for each byte's low six bits. The zero-masked forms of
+// this and of the widening in AddFlags avoid a false "uninitialized" warning
+// in GCC 12's own headers.
+VEXTORA_AVX512 inline __m512i Lookup(__m512i bytes, __m512i table) {
+  return _mm512_maskz_permutexvar_epi8(~std::uint64_t{0}, bytes, table);
 }
 
 // Per byte, as a bit, whether it lies in the `count` bytes from `first` on.
@@ -104,7 +126,7 @@ VEXTORA_AVX512 inline std::uint64_t FourBytePatterns(__m512i bytes, std::string_
 // What a block passes on to the next, besides its four-byte characters (kept
 // apart so that this stays in registers).
 struct BlockState {
-  __m512i values;              // alphabet values of the previous block
+  __m512i elevens;             // 11 times the alphabet values of the previous block
   __m512i pairs;               // its pair codes
   std::uint64_t alphabet = 0;  // its alphabet bits, less the digits of four-byte characters
 };
@@ -114,11 +136,13 @@ struct BlockState {
 VEXTORA_AVX512 inline std::uint16_t* ScanBlock(__m512i bytes, std::string_view text, std::size_t at,
                                                const Shuffles& shuffles, BlockState& state,
                                                FourByteState& fourByte, std::uint16_t* out) {
-  const __m512i digits = _mm512_sub_epi8(bytes, _mm512_set1_epi8('0'));
-  const std::uint64_t isDigit = _mm512_cmple_epu8_mask(digits, _mm512_set1_epi8(9));
-  const std::uint64_t isStar = _mm512_cmpeq_epi8_mask(bytes, _mm512_set1_epi8('*'));
-  const __m512i values = _mm512_mask_mov_epi8(digits, isStar, _mm512_set1_epi8(10));
-  std::uint64_t alphabet = isDigit | isStar;
+  // Values by table lookup, since a lookup costs one instruction, and the
+  // alphabet as the bytes below 0x40 whose value is one.
+  const __m512i values = Lookup(bytes, shuffles.values);
+  const __m512i elevens = Lookup(bytes, shuffles.elevenTimesValues);
+  std::uint64_t alphabet = _mm512_mask_cmple_epu8_mask(
+      _mm512_testn_epi8_mask(bytes, _mm512_set1_epi8(static_cast<char>(0xC0))), values,
+      _mm512_set1_epi8(10));
   // Most blocks of most texts are ASCII.
   const std::uint64_t patterns =
       _mm512_movepi8_mask(bytes) == 0 ? 0 : FourBytePatterns(bytes, text, at);
@@ -129,21 +153,15 @@ VEXTORA_AVX512 inline std::uint16_t* ScanBlock(__m512i bytes, std::string_view t
   const std::uint64_t ends = alphabet & (alphabet << 1 | before >> 63) &
                              (alphabet << 2 | before >> 62) & (alphabet << 3 | before >> 61);
 
-  // Two characters in base 11 fit a byte (at most 120): the pair ending at
-  // each position, times 11 as 8 + 2 + 1, and the pair two positions back.
-  const __m512i high = _mm512_permutex2var_epi8(state.values, shuffles.backOne, values);
-  const __m512i twice = _mm512_add_epi8(high, high);
-  const __m512i four = _mm512_add_epi8(twice, twice);
-  const __m512i eight = _mm512_add_epi8(four, four);
-  const __m512i recent =
-      _mm512_add_epi8(_mm512_add_epi8(eight, twice), _mm512_add_epi8(high, values));
-  const __m512i older = _mm512_permutex2var_epi8(state.pairs, shuffles.backTwo, recent);
-  // Each sixteen-bit lane gets recent + 121 * older, in the order of positions.
+  // Two characters in base 11 fit a byte (at most 120); a code is the pair
+  // ending at its position and, times 121, the pair two positions back.
+  const __m512i pairs =
+      _mm512_add_epi8(_mm512_permutex2var_epi8(state.elevens, shuffles.backOne, elevens), values);
   const __m512i weights = _mm512_set1_epi16(static_cast<short>(1 | (121 << 8)));
-  const __m512i low =
-      _mm512_maddubs_epi16(_mm512_permutex2var_epi8(recent, shuffles.lowPairs, older), weights);
-  const __m512i top =
-      _mm512_maddubs_epi16(_mm512_permutex2var_epi8(recent, shuffles.highPairs, older), weights);
+  const __m512i low = _mm512_maddubs_epi16(
+      _mm512_permutex2var_epi8(state.pairs, shuffles.lowPairs, pairs), weights);
+  const __m512i top = _mm512_maddubs_epi16(
+      _mm512_permutex2var_epi8(state.pairs, shuffles.highPairs, pairs), weights);
   const auto lowEnds = static_cast<__mmask32>(ends);
   const auto topEnds = static_cast<__mmask32>(ends >> 32);
   _mm512_storeu_si512(out, _mm512_maskz_compress_epi16(lowEnds, low));
@@ -151,8 +169,8 @@ VEXTORA_AVX512 inline std::uint16_t* ScanBlock(__m512i bytes, std::string_view t
   _mm512_storeu_si512(out, _mm512_maskz_compress_epi16(topEnds, top));
   out += _mm_popcnt_u32(topEnds);
 
-  state.values = values;
-  state.pairs = recent;
+  state.elevens = elevens;
+  state.pairs = pairs;
   state.alphabet = alphabet;
   return out;
 }
@@ -162,8 +180,6 @@ VEXTORA_AVX512 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts) {
   int code = 0;
   for (; code + 64 <= kCodeSpace; code += 64) {
     for (int part = 0; part < 64; part += 16) {
-      // The zero-masked form of the widening: the plain one trips a false
-      // "uninitialized" warning in GCC 12's own header.
       const __m512i add = _mm512_maskz_cvtepu8_epi32(
           0xFFFF, _mm_loadu_si128(reinterpret_cast<const __m128i*>(flags + code + part)));
       std::uint32_t* const to = counts + code + part;
@@ -196,13 +212,14 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
   constexpr std::size_t kPrefetchAhead = 2048;
   alignas(64) std::uint16_t codes[2][kBlocksPerStretch * 64 + 32];
   std::uint8_t* const flags = kFlagged ? marker.UseFlags(&AddFlags) : nullptr;
-  const Shuffles shuffles{Load(kBackOne), Load(kBackTwo), Load(kLowPairs), Load(kHighPairs)};
+  const Shuffles shuffles{Load(kValues), Load(kElevenTimesValues), Load(kBackOne), Load(kLowPairs),
+                          Load(kHighPairs)};
   const __m512i sinks = _mm512_set1_epi16(static_cast<short>(CodeMarker::kSinkCode));
   _mm512_store_si512(codes[1], sinks);
   const std::uint16_t* unflagged = codes[1];
   const std::uint16_t* gathered = codes[1];
   BlockState state;
-  state.values = state.pairs = _mm512_setzero_si512();
+  state.elevens = state.pairs = _mm512_setzero_si512();
   FourByteState fourByte;
   std::size_t i = 0;
   for (int current = 0; i < text.size(); current ^= kFlagged) {
