@@ -129,6 +129,7 @@ struct BlockState {
   __m512i elevens;             // 11 times the alphabet values of the previous block
   __m512i pairs;               // its pair codes
   std::uint64_t alphabet = 0;  // its alphabet bits, less the digits of four-byte characters
+  bool fourByteNear = false;   // whether the next block must ask about four-byte characters
 };
 
 // Appends the codes of the runs of four that end in the block at `at`;
@@ -143,11 +144,14 @@ VEXTORA_AVX512 inline std::uint16_t* ScanBlock(__m512i bytes, std::string_view t
   std::uint64_t alphabet = _mm512_mask_cmple_epu8_mask(
       _mm512_testn_epi8_mask(bytes, _mm512_set1_epi8(static_cast<char>(0xC0))), values,
       _mm512_set1_epi8(10));
-  // Most blocks of most texts are ASCII.
-  const std::uint64_t patterns =
-      _mm512_movepi8_mask(bytes) == 0 ? 0 : FourBytePatterns(bytes, text, at);
-  if (FourByteCharactersNear(patterns, fourByte)) {
-    alphabet &= ~SwallowedDigitsOf64(patterns, text, at, fourByte);
+  // Most blocks of most texts are ASCII, and follow a block without four-byte
+  // characters: one test.
+  if ((_mm512_movepi8_mask(bytes) != 0) | state.fourByteNear) {
+    const std::uint64_t patterns = FourBytePatterns(bytes, text, at);
+    if (FourByteCharactersNear(patterns, fourByte)) {
+      alphabet &= ~SwallowedDigitsOf64(patterns, text, at, fourByte);
+    }
+    state.fourByteNear = FourByteCharactersNear(0, fourByte);
   }
   const std::uint64_t before = state.alphabet;
   const std::uint64_t ends = alphabet & (alphabet << 1 | before >> 63) &
@@ -194,8 +198,8 @@ VEXTORA_AVX512 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts) {
 // code. Returns the first code left unflagged.
 VEXTORA_AVX512 inline const std::uint16_t* FlagSome(std::uint8_t* flags, const std::uint16_t* next,
                                                     const std::uint16_t* end) {
-  constexpr int kCodesPerBlock = 24;
-#pragma GCC unroll 24
+  constexpr int kCodesPerBlock = 22;
+#pragma GCC unroll 22
   for (int k = 0; k < kCodesPerBlock; ++k) flags[next[k]] = 1;
   return std::min(next + kCodesPerBlock, end);
 }
@@ -209,7 +213,7 @@ VEXTORA_AVX512 inline const std::uint16_t* FlagSome(std::uint8_t* flags, const s
 template <bool kFlagged>
 VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
   constexpr std::size_t kBlocksPerStretch = 32;
-  constexpr std::size_t kPrefetchAhead = 2048;
+  constexpr std::size_t kPrefetchAhead = 4096;
   alignas(64) std::uint16_t codes[2][kBlocksPerStretch * 64 + 32];
   std::uint8_t* const flags = kFlagged ? marker.UseFlags(&AddFlags) : nullptr;
   const Shuffles shuffles{Load(kValues), Load(kElevenTimesValues), Load(kBackOne), Load(kLowPairs),
@@ -225,8 +229,11 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
   for (int current = 0; i < text.size(); current ^= kFlagged) {
     std::uint16_t* out = codes[current];
     for (std::size_t block = 0; block < kBlocksPerStretch && i < text.size(); ++block, i += 64) {
-      // The hardware's own prefetch falls behind on this stream.
-      _mm_prefetch(text.data() + std::min(i + kPrefetchAhead, text.size() - 1), _MM_HINT_T0);
+      // The hardware's own prefetch falls behind on this stream. A prefetch
+      // past the text's end is harmless, and the address is only a number.
+      _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(text.data()) + i +
+                                                 kPrefetchAhead),
+                   _MM_HINT_T0);
       out = ScanBlock(LoadBlock(text, i), text, i, shuffles, state, fourByte, out);
       if constexpr (kFlagged) unflagged = FlagSome(flags, unflagged, gathered);
     }
