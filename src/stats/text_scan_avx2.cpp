@@ -135,22 +135,22 @@ VEXTORA_AVX2 inline std::uint16_t* AppendCodes(__m256i values, __m256i previous,
   return AppendPicked(_mm256_extracti128_si256(high, 1), ends >> 24, out);
 }
 
-// What a block passes on to the next.
+// What a block passes on to the next, besides its four-byte characters (kept
+// apart so that this stays in registers).
 struct BlockState {
   __m256i values;              // alphabet values of the previous block
   std::uint32_t alphabet = 0;  // its alphabet bits, less the digits of four-byte characters
-  FourByteState fourByte;
 };
 
 // Appends the codes of the runs of four that end in the block at `at`; `next`
 // holds the bytes that follow it.
-VEXTORA_AVX2 inline std::uint16_t* ScanBlock(__m256i bytes, __m256i next, std::string_view text,
-                                             std::size_t at, BlockState& state,
-                                             std::uint16_t* out) {
+[[gnu::always_inline]] VEXTORA_AVX2 inline std::uint16_t* ScanBlock(
+    __m256i bytes, __m256i next, std::string_view text, std::size_t at, BlockState& state,
+    FourByteState& fourByte, std::uint16_t* out) {
   Classified block = Classify(bytes);
   const std::uint32_t patterns = FourBytePatterns(bytes, next);
-  if (FourByteCharactersNear(patterns, state.fourByte)) {
-    block.alphabet &= ~SwallowedDigitsOf32(patterns, text, at, state.fourByte);
+  if (FourByteCharactersNear(patterns, fourByte)) {
+    block.alphabet &= ~SwallowedDigitsOf32(patterns, text, at, fourByte);
   }
   // Bit k of window: position k - 3 of this block is in the alphabet.
   const std::uint64_t window = (std::uint64_t{block.alphabet} << 3) | (state.alphabet >> 29);
@@ -201,6 +201,7 @@ VEXTORA_AVX2 void ScanTextAvx2(std::string_view text, CodeMarker& marker) {
   if (flagged) marker.UseFlags(&AddFlags);
   BlockState state;
   state.values = _mm256_setzero_si256();
+  FourByteState fourByte;
   __m256i bytes = LoadBlock(p, n, 0);
   std::size_t i = 0;
   while (i < n) {
@@ -211,7 +212,7 @@ VEXTORA_AVX2 void ScanTextAvx2(std::string_view text, CodeMarker& marker) {
       // keeps the loads in cache.
       _mm_prefetch(reinterpret_cast<const char*>(p + std::min(i + kPrefetchAhead, n - 1)),
                    _MM_HINT_T0);
-      out = ScanBlock(bytes, next, text, i, state, out);
+      out = ScanBlock(bytes, next, text, i, state, fourByte, out);
       bytes = next;
     }
     if (flagged) {

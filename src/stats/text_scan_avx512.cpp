@@ -133,10 +133,11 @@ struct BlockState {
 };
 
 // Appends the codes of the runs of four that end in the block at `at`;
-// writes up to 32 lanes past the codes it appends.
-VEXTORA_AVX512 inline std::uint16_t* ScanBlock(__m512i bytes, std::string_view text, std::size_t at,
-                                               const Shuffles& shuffles, BlockState& state,
-                                               FourByteState& fourByte, std::uint16_t* out) {
+// writes up to 32 lanes past the codes it appends. Inlined by force: called
+// as a function, its tables and state would go through memory every block.
+[[gnu::always_inline]] VEXTORA_AVX512 inline std::uint16_t* ScanBlock(
+    __m512i bytes, std::string_view text, std::size_t at, const Shuffles& shuffles,
+    BlockState& state, FourByteState& fourByte, std::uint16_t* out) {
   // Values by table lookup, since a lookup costs one instruction, and the
   // alphabet as the bytes below 0x40 whose value is one.
   const __m512i values = Lookup(bytes, shuffles.values);
