@@ -80,9 +80,10 @@ class CodeMarker {
     freshCount_ = freshCount;
   }
 
-  // Whether a vector kernel flags a text of this size: from a few thousand
-  // codes on, the add loop costs less than the stamps' load and second store.
-  static bool ShouldFlag(std::size_t textBytes) { return textBytes >= 8192; }
+  // From this size on, a vector kernel flags a text: measured, the add loop
+  // costs about what stamping some 1700 codes, 5 KB of numbers, would add.
+  static constexpr std::size_t kFlagFromBytes = 5 * 1024;
+  static bool ShouldFlag(std::size_t textBytes) { return textBytes >= kFlagFromBytes; }
 
   // Turns the current text, before its first mark, to flags; `add` is the
   // kernel's own loop for EndText. The kernel may also set the flags itself.

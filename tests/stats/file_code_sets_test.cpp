@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernels_under_test.h"
+#include "stats/code_marker.h"
 #include "stats/file_set_counter.h"
 #include "support/scratch_folder.h"
 
@@ -69,7 +70,8 @@ TEST(FileCodeSets, EveryKernelKeepsTheCodesOfShortAndLongFiles) {
   std::mt19937 random(5);
   const std::string pieces[] = {"0", "3", "5", "8", "9", "*", " ", "\n", "\x81\x35\x82\x39"};
   std::vector<std::string> paths;
-  for (const std::size_t bytes : {100, 8191, 8192, 30000}) {
+  constexpr std::size_t kFlagged = CodeMarker::kFlagFromBytes;
+  for (const std::size_t bytes : {std::size_t{100}, kFlagged - 1, kFlagged, 4 * kFlagged}) {
     std::string text;
     while (text.size() < bytes) text += pieces[random() % std::size(pieces)];
     text.resize(bytes);
