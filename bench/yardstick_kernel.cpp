@@ -1,6 +1,7 @@
 // The vector kernel as it stood before store-only marking, frozen here as the
 // yardstick that tally_bench measures today's kernels against in the same run.
-// Only its names differ from that kernel; it marks through CodeMarker::MarkAll.
+// Only its names differ from that kernel, and it has no scalar fallback; it
+// marks through CodeMarker::MarkAll, the stamps.
 #include <algorithm>
 #include <bit>
 #include <cstdint>

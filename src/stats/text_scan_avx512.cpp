@@ -139,7 +139,7 @@ struct BlockState {
     __m512i bytes, std::string_view text, std::size_t at, const Shuffles& shuffles,
     BlockState& state, FourByteState& fourByte, std::uint16_t* out) {
   // Values by table lookup, since a lookup costs one instruction, and the
-  // alphabet as the bytes below 0x40 whose value is one.
+  // alphabet as the bytes below 0x40 that have a value.
   const __m512i values = Lookup(bytes, shuffles.values);
   const __m512i elevens = Lookup(bytes, shuffles.elevenTimesValues);
   std::uint64_t alphabet = _mm512_mask_cmple_epu8_mask(
