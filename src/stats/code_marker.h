@@ -92,6 +92,19 @@ class CodeMarker {
     return flags_.data();
   }
 
+  // Flags, without a branch, kCount codes from `next` on, about what a block
+  // of a text of numbers holds; `end` is followed by at least kCount slots of
+  // kSinkCode. Returns the first code left unflagged. The codes should have
+  // been stored some time before: a load of a code still on its way to memory
+  // waits for it.
+  template <int kCount>
+  static const std::uint16_t* FlagSome(std::uint8_t* flags, const std::uint16_t* next,
+                                       const std::uint16_t* end) {
+#pragma GCC unroll 32
+    for (int k = 0; k < kCount; ++k) flags[next[k]] = 1;
+    return std::min(next + kCount, end);
+  }
+
   // Flags each code; after UseFlags only.
   void FlagAll(const std::uint16_t* codes, const std::uint16_t* end) {
     std::uint8_t* const flags = flags_.data();

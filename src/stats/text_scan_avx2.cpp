@@ -186,26 +186,34 @@ VEXTORA_AVX2 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts) {
   for (; code < kCodeSpace; ++code) counts[code] += flags[code];
 }
 
-}  // namespace
-
 // Codes are gathered for a stretch of blocks, then marked in one loop, so that
-// the number of codes per block costs no branch. Each block is loaded while
-// the one before is scanned, as that one's patterns may end in it.
-VEXTORA_AVX2 void ScanTextAvx2(std::string_view text, CodeMarker& marker) {
+// the number of codes per block costs no branch; flagged, each block flags a
+// fixed number of the stretch before's, as in the AVX-512 kernel. Each block
+// is loaded while the one before is scanned, as that one's patterns may end
+// in it.
+template <bool kFlagged>
+VEXTORA_AVX2 void ScanStretches(std::string_view text, CodeMarker& marker) {
   constexpr std::size_t kBlocksPerStretch = 64;
   constexpr std::size_t kPrefetchAhead = 2048;
-  alignas(32) std::uint16_t codes[kBlocksPerStretch * 32 + 8];
+  alignas(32) std::uint16_t codes[2][kBlocksPerStretch * 32 + 32];
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
-  const bool flagged = CodeMarker::ShouldFlag(n);
-  if (flagged) marker.UseFlags(&AddFlags);
+  std::uint8_t* const flags = kFlagged ? marker.UseFlags(&AddFlags) : nullptr;
+  const __m256i sinks = _mm256_set1_epi16(static_cast<short>(CodeMarker::kSinkCode));
+  const auto padWithSinks = [sinks](std::uint16_t* at) VEXTORA_AVX2 {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), sinks);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at + 16), sinks);
+  };
+  padWithSinks(codes[1]);
+  const std::uint16_t* unflagged = codes[1];
+  const std::uint16_t* gathered = codes[1];
   BlockState state;
   state.values = _mm256_setzero_si256();
   FourByteState fourByte;
   __m256i bytes = LoadBlock(p, n, 0);
   std::size_t i = 0;
-  while (i < n) {
-    std::uint16_t* out = codes;
+  for (int current = 0; i < n; current ^= kFlagged) {
+    std::uint16_t* out = codes[current];
     for (std::size_t block = 0; block < kBlocksPerStretch && i < n; ++block, i += 32) {
       const __m256i next = LoadBlock(p, n, i + 32);
       // The hardware's own prefetch falls behind on this stream; asking ahead
@@ -214,12 +222,28 @@ VEXTORA_AVX2 void ScanTextAvx2(std::string_view text, CodeMarker& marker) {
                    _MM_HINT_T0);
       out = ScanBlock(bytes, next, text, i, state, fourByte, out);
       bytes = next;
+      // 11 codes: a block of the digit corpus holds 10.7 on average.
+      if constexpr (kFlagged) unflagged = CodeMarker::FlagSome<11>(flags, unflagged, gathered);
     }
-    if (flagged) {
-      marker.FlagAll(codes, out);
+    if constexpr (kFlagged) {
+      marker.FlagAll(unflagged, gathered);
+      padWithSinks(out);
+      unflagged = codes[current];
+      gathered = out;
     } else {
-      marker.MarkAll(codes, out);
+      marker.MarkAll(codes[current], out);
     }
+  }
+  if constexpr (kFlagged) marker.FlagAll(unflagged, gathered);
+}
+
+}  // namespace
+
+VEXTORA_AVX2 void ScanTextAvx2(std::string_view text, CodeMarker& marker) {
+  if (CodeMarker::ShouldFlag(text.size())) {
+    ScanStretches<true>(text, marker);
+  } else {
+    ScanStretches<false>(text, marker);
   }
 }
 

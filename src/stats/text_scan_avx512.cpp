@@ -194,23 +194,11 @@ VEXTORA_AVX512 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts) {
   for (; code < kCodeSpace; ++code) counts[code] += flags[code];
 }
 
-// Flags, without a branch, a fixed number of codes from `next` on, about what
-// a block of a text of numbers holds; the 32 slots from `end` on hold the sink
-// code. Returns the first code left unflagged.
-VEXTORA_AVX512 inline const std::uint16_t* FlagSome(std::uint8_t* flags, const std::uint16_t* next,
-                                                    const std::uint16_t* end) {
-  constexpr int kCodesPerBlock = 22;
-#pragma GCC unroll 22
-  for (int k = 0; k < kCodesPerBlock; ++k) flags[next[k]] = 1;
-  return std::min(next + kCodesPerBlock, end);
-}
-
 // The codes of a stretch of blocks are gathered, then marked in one loop, so
 // that the number of codes per block costs no branch. Flagged, the stores of
 // the flags overlap the work of the blocks instead: while one stretch gathers
 // its codes, each block flags a fixed number of the stretch before's, and what
-// is left at the stretch's end. Those codes were stored long before, as a
-// load of a code still on its way to memory would wait for it.
+// is left at the stretch's end.
 template <bool kFlagged>
 VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
   constexpr std::size_t kBlocksPerStretch = 32;
@@ -236,7 +224,8 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
                                                  kPrefetchAhead),
                    _MM_HINT_T0);
       out = ScanBlock(LoadBlock(text, i), text, i, shuffles, state, fourByte, out);
-      if constexpr (kFlagged) unflagged = FlagSome(flags, unflagged, gathered);
+      // 22 codes: a block of the digit corpus holds 21.3 on average.
+      if constexpr (kFlagged) unflagged = CodeMarker::FlagSome<22>(flags, unflagged, gathered);
     }
     if constexpr (kFlagged) {
       marker.FlagAll(unflagged, gathered);
