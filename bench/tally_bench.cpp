@@ -1,5 +1,6 @@
-// Throughput of the counting engine against the memory-read bandwidth measured
-// in the same run; a summary of the ratios follows the table.
+// Throughput of the counting engine against the memory-read bandwidth and the
+// former vector kernel (the yardstick) measured in the same run; a summary of
+// the ratios follows the table.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "corpus.h"
+#include "stats/code_marker.h"
 #include "stats/occurrence_counter.h"
+#include "yardstick_kernel.h"
 
 namespace vextora::bench {
 namespace {
@@ -97,6 +100,39 @@ void Tally(benchmark::State& state, const Corpus& (*corpus)(), Kernel kernel, un
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * texts.bytes));
 }
 
+// CountCodes with the yardstick kernel: each thread an equal share of the
+// texts, its own marker, the tables summed at the end.
+CodeCounts YardstickCounts(const std::vector<std::string>& texts, unsigned threads) {
+  std::vector<CodeMarker> markers(threads);
+  const auto work = [&](unsigned t) {
+    for (std::size_t k = texts.size() * t / threads; k < texts.size() * (t + 1) / threads; ++k) {
+      markers[t].BeginText();
+      ScanTextYardstick(texts[k], markers[t]);
+      markers[t].EndText();
+    }
+  };
+  std::vector<std::thread> workers;
+  for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work, t);
+  work(0);
+  for (std::thread& worker : workers) worker.join();
+  CodeCounts counts(kCodeSpace, 0);
+  for (const CodeMarker& marker : markers) {
+    for (int code = 0; code < kCodeSpace; ++code) counts[code] += marker.counts()[code];
+  }
+  return counts;
+}
+
+void YardstickTally(benchmark::State& state, const Corpus& (*corpus)(), unsigned threads) {
+  const Corpus& texts = corpus();
+  // A yardstick that counted wrong would make any ratio meaningless.
+  if (YardstickCounts(texts.texts, threads) != CountCodes(texts.texts, {threads, Kernel::Scalar})) {
+    state.SkipWithError("the yardstick kernel counts differently from the scalar kernel");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(YardstickCounts(texts.texts, threads));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * texts.bytes));
+}
+
 std::string ThreadsName(unsigned threads) { return "/threads:" + std::to_string(threads); }
 
 template <typename... Args>
@@ -114,7 +150,13 @@ void RegisterAll() {
     const std::string suffix = ThreadsName(threads);
     Register("memory_read/digits" + suffix, MemoryRead, DigitTexts, threads);
     Register("memory_read/1GiB" + suffix, MemoryRead, LargeBuffer, threads);
+    if (YardstickAvailable()) {
+      Register("tally/digits/yardstick" + suffix, YardstickTally, DigitTexts, threads);
+    }
     Register("tally/digits/auto" + suffix, Tally, DigitTexts, Kernel::Auto, threads);
+    if (KernelAvailable(Kernel::Avx512)) {
+      Register("tally/digits/avx2" + suffix, Tally, DigitTexts, Kernel::Avx2, threads);
+    }
     Register("tally/digits/scalar" + suffix, Tally, DigitTexts, Kernel::Scalar, threads);
     Register("tally/mixed/auto" + suffix, Tally, MixedTexts, Kernel::Auto, threads);
     Register("tally/small/auto" + suffix, Tally, SmallTexts, Kernel::Auto, threads);
@@ -193,6 +235,18 @@ void PrintSummary(const SummaryReporter& reporter) {
   std::printf("  tally mixed: %.2f / %.2f   tally 10000 x 1 KB: %.2f / %.2f\n",
               reporter.Rate("tally/mixed/auto" + one), reporter.Rate("tally/mixed/auto" + all),
               reporter.Rate("tally/small/auto" + one), smallAll);
+  const double yardstickOne = reporter.Rate("tally/digits/yardstick" + one);
+  const double yardstickAll = reporter.Rate("tally/digits/yardstick" + all);
+  if (const double avx2One = reporter.Rate("tally/digits/avx2" + one); avx2One != 0) {
+    std::printf("  tally 1000 x 200 KB, AVX2 kernel: %.2f / %.2f\n", avx2One,
+                reporter.Rate("tally/digits/avx2" + all));
+  }
+  if (yardstickOne != 0 && yardstickAll != 0) {
+    std::printf("  tally 1000 x 200 KB, former vector kernel (yardstick): %.2f / %.2f\n",
+                yardstickOne, yardstickAll);
+    PrintGoal("one thread over the former kernel's (x)", tallyOne / yardstickOne, 2);
+    PrintGoal("all threads over the former kernel's (x)", tallyAll / yardstickAll, 2);
+  }
   PrintGoal("all threads, share of memory-read bandwidth (%)", 100 * tallyAll / readAll, 15);
   PrintGoal("one thread, share of one core's read bandwidth (%)", 100 * tallyOne / readOne, 12);
   if (AllThreads() > 1) PrintGoal("all threads over one thread (x)", tallyAll / tallyOne, 1.8);

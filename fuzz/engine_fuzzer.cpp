@@ -1,11 +1,13 @@
 // The counting engine against the naive reference: any difference aborts.
-// Input: statistic type, thread count and kernel, then up to 16 texts.
+// Input: statistic type, thread count and kernel, then up to 16 texts, each
+// perhaps doubled.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "pattern_sets.h"
@@ -21,12 +23,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const int type = data.ConsumeIntegralInRange(0, 2);
   const CountOptions options{
       data.ConsumeIntegralInRange(1u, 8u),
-      data.PickValueInArray<Kernel>({Kernel::Auto, Kernel::Scalar, Kernel::Simd})};
-  if (options.kernel == Kernel::Simd && !SimdKernelAvailable()) return 0;
+      data.PickValueInArray<Kernel>({Kernel::Auto, Kernel::Scalar, Kernel::Avx2, Kernel::Avx512})};
+  if (!KernelAvailable(options.kernel)) return 0;
 
+  // A text may be doubled up to three times, so that inputs of a few
+  // kilobytes still reach the long texts that the vector kernels flag.
   std::vector<std::string> texts;
   while (data.remaining_bytes() > 0 && texts.size() < 16) {
-    texts.push_back(data.ConsumeRandomLengthString(4096));
+    std::string text = data.ConsumeRandomLengthString(4096);
+    for (int doublings = data.ConsumeIntegralInRange(0, 3); doublings > 0; --doublings) {
+      text += text;
+    }
+    texts.push_back(std::move(text));
   }
 
   const std::vector<std::string>& candidates = PatternsOf(type);

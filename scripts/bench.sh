@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The benchmarks: the counting engine against memory bandwidth, the folder-pair
-# batch, vextora-cli tally end to end against grep on the same files, and the
-# reading and writing around the counting (bench/io.sh).
+# batch, vextora-cli tally end to end against grep and an in-memory Hyperscan
+# scan of the same files, and the reading and writing around the counting
+# (bench/io.sh).
 set -euo pipefail
 build=${1:-build}
 
-"$build/bench/tally_bench"
+# Repetitions in random order, so that a busy moment of a shared machine does
+# not fall on one kernel alone; the summary takes the medians.
+"$build/bench/tally_bench" --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true \
+  --benchmark_report_aggregates_only=true
 "$build/bench/pairs_bench"
 
 corpus=$(mktemp -d)
@@ -19,7 +23,18 @@ ours=$(best "$build/src/cli/vextora-cli" tally --from 0 --to 1000 "$corpus/files
 theirs=$(best grep -F -o -f "$corpus/patterns.txt" -r "$corpus/files")
 echo "  vextora-cli tally:          $ours"
 echo "  grep -F -o -f (10000 pats): $theirs"
-awk "BEGIN{printf \"  ratio: %.0f x\n\", $theirs / $ours}"
+goal() {
+  awk -v what="$1" -v ratio="$(awk "BEGIN{print $2}")" -v goal="$3" \
+    'BEGIN{printf "  %-48s %6.1f x  (goal >= %s: %s)\n", what, ratio, goal, ratio >= goal ? "met" : "MISSED"}'
+}
+goal "tally over grep -F -o -f" "$theirs / $ours" 150
+if [ -x "$build/bench/hyperscan_scan" ]; then
+  hyperscan=$("$build/bench/hyperscan_scan" "$corpus/files" 2 2>/dev/null)
+  echo "  Hyperscan, the texts in memory, 2 threads: $hyperscan"
+  goal "tally (end to end) over Hyperscan (in memory)" "$hyperscan / $ours" 20
+else
+  echo "  (no Hyperscan in this build: its yardstick is left out)"
+fi
 
 "$(dirname "$0")/../bench/analysis.sh" "$build"
 "$(dirname "$0")/../bench/io.sh" "$build"

@@ -12,6 +12,8 @@ packages=(
   libclang-rt-14-dev time python3
   ripgrep  # the tiny-file yardstick of bench/io.sh
 )
+# The benchmarks' Hyperscan yardstick; Debian builds it for amd64 only.
+if [ "$(dpkg --print-architecture)" = amd64 ]; then packages+=(libhyperscan-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,7 +8,9 @@
 namespace vextora {
 
 ScanFunction ChooseKernel(Kernel kernel) {
-  if (kernel != Kernel::Scalar && SimdScanAvailable()) return &ScanTextSimd;
+  const bool wide = kernel == Kernel::Auto || kernel == Kernel::Avx512;
+  if (wide && Avx512ScanAvailable()) return &ScanTextAvx512;
+  if (kernel != Kernel::Scalar && Avx2ScanAvailable()) return &ScanTextAvx2;
   return &ScanTextScalar;
 }
 

@@ -13,8 +13,8 @@ namespace vextora {
 // merge of the workers' tables.
 using ScanFunction = void (*)(std::string_view, CodeMarker&);
 
-// Without the vector kernel on this CPU, Simd falls back to the scalar kernel,
-// which marks the same codes.
+// A vector kernel this CPU lacks falls back to the next narrower one, down to
+// the scalar kernel, which marks the same codes.
 ScanFunction ChooseKernel(Kernel kernel);
 
 // requested workers (0: one per core), never more than there are items to share.

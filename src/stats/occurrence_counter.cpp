@@ -89,6 +89,15 @@ std::vector<std::uint32_t> CountOccurrences(std::span<const std::string> texts,
   return CountCandidates(CountCodes(texts, options), candidates);
 }
 
-bool SimdKernelAvailable() { return SimdScanAvailable(); }
+bool KernelAvailable(Kernel kernel) {
+  switch (kernel) {
+    case Kernel::Avx512:
+      return Avx512ScanAvailable();
+    case Kernel::Avx2:
+      return Avx2ScanAvailable();
+    default:
+      return true;
+  }
+}
 
 }  // namespace vextora

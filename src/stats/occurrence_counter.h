@@ -14,7 +14,8 @@ inline constexpr int kCodeSpace = 11 * 11 * 11 * 11;
 // For every code, the number of texts that contain it (each text counted once).
 using CodeCounts = std::vector<std::uint32_t>;
 
-enum class Kernel { Auto, Scalar, Simd };
+// Auto is the widest vector kernel this CPU runs.
+enum class Kernel { Auto, Scalar, Avx2, Avx512 };
 
 struct CountOptions {
   unsigned threads = 0;  // 0: every core
@@ -42,7 +43,8 @@ std::vector<std::uint32_t> CountOccurrences(std::span<const std::string> texts,
                                             const std::vector<std::string>& candidates,
                                             const CountOptions& options = {});
 
-// True when this CPU runs the vector kernel.
-bool SimdKernelAvailable();
+// True when this CPU runs the kernel; a kernel it does not run falls back to
+// the next narrower one, down to the scalar kernel, which marks the same codes.
+bool KernelAvailable(Kernel kernel);
 
 }  // namespace vextora

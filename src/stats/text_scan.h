@@ -16,11 +16,13 @@ namespace vextora {
 // character with them. As only the second and fourth bytes of a four-byte
 // character are digits that do not count, and valid UTF-8 holds no such
 // character, valid UTF-8 counts as if read byte by byte, with no check needed.
-// Both kernels mark exactly the same codes.
+// Every kernel marks exactly the same codes.
 void ScanTextScalar(std::string_view text, CodeMarker& marker);
-void ScanTextSimd(std::string_view text, CodeMarker& marker);
+void ScanTextAvx2(std::string_view text, CodeMarker& marker);
+void ScanTextAvx512(std::string_view text, CodeMarker& marker);
 
-// True when this CPU can run ScanTextSimd.
-bool SimdScanAvailable();
+// True when this CPU can run ScanTextAvx2, ScanTextAvx512.
+bool Avx2ScanAvailable();
+bool Avx512ScanAvailable();
 
 }  // namespace vextora

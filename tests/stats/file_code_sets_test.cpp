@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kernels_under_test.h"
+#include "stats/code_marker.h"
 #include "stats/file_set_counter.h"
 #include "support/scratch_folder.h"
 
@@ -65,6 +67,34 @@ TEST(FileCodeSets, CountsAsCountFileCodesDoesFromFilesAndFromTexts) {
   for (int code = 0; code < kCodeSpace; code += 97) {
     EXPECT_EQ(sets.FilesHolding(code).size(), sets.counts()[code]) << code;
     EXPECT_EQ(fromTexts.FilesHolding(code), sets.FilesHolding(code)) << code;
+  }
+}
+
+// The vector kernels mark a long file by flags and a short one by stamps; the
+// codes kept per file are the scalar kernel's either way.
+TEST(FileCodeSets, EveryKernelKeepsTheCodesOfShortAndLongFiles) {
+  ScratchFolder folder;
+  std::mt19937 random(5);
+  const std::string pieces[] = {"0", "3", "5", "8", "9", "*", " ", "\n", "\x81\x35\x82\x39"};
+  std::vector<std::string> paths;
+  constexpr std::size_t kFlagged = CodeMarker::kFlagFromBytes;
+  for (const std::size_t bytes : {std::size_t{100}, kFlagged - 1, kFlagged, 4 * kFlagged}) {
+    std::string text;
+    while (text.size() < bytes) text += pieces[random() % std::size(pieces)];
+    text.resize(bytes);
+    paths.push_back(folder.Write(std::to_string(bytes) + ".txt", text));
+  }
+  const FileCodeSets expected = LoadFileCodeSets(paths, {1, Kernel::Scalar});
+  for (const Kernel kernel : testing::KernelsUnderTest()) {
+    const FileCodeSets sets = LoadFileCodeSets(paths, {2, kernel});
+    EXPECT_EQ(sets.counts(), expected.counts()) << testing::KernelName(kernel);
+    for (std::size_t file = 0; file < paths.size(); ++file) {
+      int differing = 0;
+      for (int code = 0; code < kCodeSpace; ++code) {
+        differing += sets.Holds(file, code) != expected.Holds(file, code);
+      }
+      EXPECT_EQ(differing, 0) << testing::KernelName(kernel) << " kernel, " << paths[file];
+    }
   }
 }
 

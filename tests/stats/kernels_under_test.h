@@ -6,15 +6,26 @@
 
 namespace vextora::testing {
 
-// The scalar kernel always; the vector kernel where this CPU runs it.
+// The scalar kernel always; each vector kernel where this CPU runs it.
 inline std::vector<Kernel> KernelsUnderTest() {
-  std::vector<Kernel> kernels{Kernel::Scalar};
-  if (SimdKernelAvailable()) kernels.push_back(Kernel::Simd);
+  std::vector<Kernel> kernels;
+  for (const Kernel kernel : {Kernel::Scalar, Kernel::Avx2, Kernel::Avx512}) {
+    if (KernelAvailable(kernel)) kernels.push_back(kernel);
+  }
   return kernels;
 }
 
 inline const char* KernelName(Kernel kernel) {
-  return kernel == Kernel::Simd ? "simd" : kernel == Kernel::Scalar ? "scalar" : "auto";
+  switch (kernel) {
+    case Kernel::Scalar:
+      return "scalar";
+    case Kernel::Avx2:
+      return "avx2";
+    case Kernel::Avx512:
+      return "avx512";
+    default:
+      return "auto";
+  }
 }
 
 }  // namespace vextora::testing

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "kernels_under_test.h"
 #include "reference_count.h"
+#include "stats/code_marker.h"
 #include "stats/occurrence_counter.h"
 #include "stats/patterns.h"
 
@@ -19,7 +21,8 @@ using testing::ReferenceCounts;
 // Random texts that mix every kind of byte a number file may hold. Each text
 // keeps to one style so that valid UTF-8, GBK, GB18030, Latin-1 and broken
 // texts all occur, and some texts put their pieces at the 32-byte blocks of the
-// vector kernel or end on a lead byte.
+// vector kernels or end on a lead byte. A few are long enough for the vector
+// kernels to mark by flags rather than stamps.
 class RandomTexts {
  public:
   explicit RandomTexts(unsigned seed) : random_(seed) {}
@@ -43,7 +46,10 @@ class RandomTexts {
     starChance_ = Between(0, 60);
     const bool nearBlockEdges = Between(0, 3) == 0;
     // Mostly short texts, some long enough to span many vector blocks.
-    const int pieces = Between(0, 9) == 0 ? Between(50, 400) : Between(0, 40);
+    const int length = Between(0, 79);
+    const int pieces = length == 0   ? Between(1400, 2400)
+                       : length < 10 ? Between(50, 400)
+                                     : Between(0, 40);
     std::string text;
     for (int i = 0; i < pieces; ++i) {
       if (nearBlockEdges && Between(0, 7) == 0) PadToBlockEdge(text);
@@ -156,6 +162,8 @@ class RandomTexts {
   int starChance_ = 0;
 };
 
+bool IsFlagged(const std::string& text) { return CodeMarker::ShouldFlag(text.size()); }
+
 class DifferentialTest : public ::testing::TestWithParam<int> {
  protected:
   static void SetUpTestSuite() {
@@ -176,9 +184,11 @@ TEST_P(DifferentialTest, EveryKernelAndThreadCountMatchesTheReference) {
   std::uint32_t found = 0;
   for (const std::uint32_t count : expected) found += count;
   ASSERT_GT(found, 100u) << "the random texts should hold many candidates";
+  ASSERT_GT(std::count_if(texts_->begin(), texts_->end(), IsFlagged), 20)
+      << "some random texts should be long enough to be flagged";
 
   for (const Kernel kernel : KernelsUnderTest()) {
-    for (const unsigned threads : {1u, 2u, 7u}) {
+    for (unsigned threads = 1; threads <= 8; ++threads) {
       const std::vector<std::uint32_t> counts =
           CountOccurrences(*texts_, candidates, {threads, kernel});
       ASSERT_EQ(counts.size(), expected.size());
@@ -199,7 +209,10 @@ TEST(DifferentialTextTest, SingleTextsMatchTheReference) {
   for (const int type : {kTypeThreeFixed, kTypeTwoFixed}) {
     for (std::string& candidate : BuildPatterns(type)) candidates.push_back(std::move(candidate));
   }
-  for (const std::string& text : RandomTexts(7).Make(300)) {
+  const std::vector<std::string> texts = RandomTexts(7).Make(300);
+  ASSERT_GT(std::count_if(texts.begin(), texts.end(), IsFlagged), 2)
+      << "some random texts should be long enough to be flagged";
+  for (const std::string& text : texts) {
     const std::vector<std::string> single{text};
     const std::vector<std::uint32_t> expected = ReferenceCounts(single, candidates);
     for (const Kernel kernel : KernelsUnderTest()) {

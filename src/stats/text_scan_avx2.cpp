@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "stats/four_byte_characters.h"
 #include "stats/text_scan.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -14,7 +15,7 @@ namespace vextora {
 
 #if VEXTORA_HAVE_AVX2_KERNEL
 
-// The vector kernel works on blocks of 32 bytes. Per block it computes, for
+// The AVX2 kernel works on blocks of 32 bytes. Per block it computes, for
 // every position at once, whether the four bytes ending there are all in the
 // alphabet (a bit mask) and their base-11 code (sixteen-bit lanes); only the
 // marking of found codes stays scalar. The build needs no CPU feature: these
@@ -65,55 +66,6 @@ VEXTORA_AVX2 inline std::uint32_t FourBytePatterns(__m256i bytes, __m256i next) 
   const std::uint64_t leads = blockLeads | std::uint64_t{LeadMask(next)} << 32;
   const std::uint64_t digits = DigitMask(bytes) | std::uint64_t{DigitMask(next)} << 32;
   return static_cast<std::uint32_t>(leads & digits >> 1 & leads >> 2 & digits >> 3);
-}
-
-// What a block passes on to the next about its four-byte characters.
-struct FourByteState {
-  std::uint32_t swallowedAhead = 0;  // digits of the next block inside them
-  std::uint32_t patternTail = 0;     // bits 0-1: patterns at the block's last two positions
-  std::uint32_t characterTail = 0;   // bits 0-1: those of them that are characters
-};
-
-bool IsLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-
-// Whether the lead byte at `at`, the last of its run of leads, starts a
-// character, given that the run's first byte does: the leads of a run pair off
-// from its start.
-bool EndOfRunStartsCharacter(std::string_view text, std::size_t at) {
-  std::size_t start = at;
-  while (start > 0 && IsLeadByte(static_cast<unsigned char>(text[start - 1]))) --start;
-  return (at - start) % 2 == 0;
-}
-
-// The digits that the four-byte characters among the block's patterns swallow
-// (their second and fourth bytes). Patterns two bytes apart overlap (lead,
-// digit, lead, digit, lead, digit...), and a character swallows the next one's
-// first lead, so along such a chain they alternate, from its first pattern. A
-// run of leads starts a character unless it is the third byte of a four-byte
-// character, and then it is a pattern within a chain, so the first of a chain
-// is decided by its place in its run. Patterns are rare outside GB18030 text,
-// hence plain code out of the block loop; it walks back over each run of
-// leads once at most, as only a run's last byte can begin a pattern.
-[[gnu::noinline]] std::uint32_t DigitsInFourByteCharacters(std::uint32_t patterns,
-                                                           std::string_view text, std::size_t at,
-                                                           FourByteState& state) {
-  // Bit k of both masks stands for position k - 2 of the block.
-  const std::uint64_t allPatterns = std::uint64_t{patterns} << 2 | state.patternTail;
-  std::uint64_t characters = state.characterTail;
-  for (std::uint32_t rest = patterns; rest != 0; rest &= rest - 1) {
-    const int k = std::countr_zero(rest) + 2;
-    const std::uint64_t chainBefore = std::uint64_t{1} << (k - 2);
-    const bool starts = (allPatterns & chainBefore) != 0
-                            ? (characters & chainBefore) == 0
-                            : EndOfRunStartsCharacter(text, at + static_cast<std::size_t>(k - 2));
-    characters |= std::uint64_t{starts} << k;
-  }
-  state.patternTail = static_cast<std::uint32_t>(allPatterns >> 32);
-  state.characterTail = static_cast<std::uint32_t>(characters >> 32);
-  const std::uint64_t starts = characters >> 2;
-  const std::uint64_t swallowed = starts << 1 | starts << 3;
-  state.swallowedAhead = static_cast<std::uint32_t>(swallowed >> 32);
-  return static_cast<std::uint32_t>(swallowed);
 }
 
 // The values of the block moved up by `shift` bytes (1 to 3), the previous
@@ -183,26 +135,22 @@ VEXTORA_AVX2 inline std::uint16_t* AppendCodes(__m256i values, __m256i previous,
   return AppendPicked(_mm256_extracti128_si256(high, 1), ends >> 24, out);
 }
 
-// What a block passes on to the next.
+// What a block passes on to the next, besides its four-byte characters (kept
+// apart so that this stays in registers).
 struct BlockState {
   __m256i values;              // alphabet values of the previous block
   std::uint32_t alphabet = 0;  // its alphabet bits, less the digits of four-byte characters
-  FourByteState fourByte;
 };
 
 // Appends the codes of the runs of four that end in the block at `at`; `next`
 // holds the bytes that follow it.
-VEXTORA_AVX2 inline std::uint16_t* ScanBlock(__m256i bytes, __m256i next, std::string_view text,
-                                             std::size_t at, BlockState& state,
-                                             std::uint16_t* out) {
+[[gnu::always_inline]] VEXTORA_AVX2 inline std::uint16_t* ScanBlock(
+    __m256i bytes, __m256i next, std::string_view text, std::size_t at, BlockState& state,
+    FourByteState& fourByte, std::uint16_t* out) {
   Classified block = Classify(bytes);
-  block.alphabet &= ~state.fourByte.swallowedAhead;
-  state.fourByte.swallowedAhead = 0;
   const std::uint32_t patterns = FourBytePatterns(bytes, next);
-  if (patterns == 0) {
-    state.fourByte.patternTail = state.fourByte.characterTail = 0;
-  } else {
-    block.alphabet &= ~DigitsInFourByteCharacters(patterns, text, at, state.fourByte);
+  if (FourByteCharactersNear(patterns, fourByte)) {
+    block.alphabet &= ~SwallowedDigitsOf32(patterns, text, at, fourByte);
   }
   // Bit k of window: position k - 3 of this block is in the alphabet.
   const std::uint64_t window = (std::uint64_t{block.alphabet} << 3) | (state.alphabet >> 29);
@@ -224,37 +172,82 @@ VEXTORA_AVX2 inline __m256i LoadBlock(const unsigned char* p, std::size_t n, std
   return _mm256_load_si256(reinterpret_cast<const __m256i*>(padded));
 }
 
-}  // namespace
+// counts[code] += flags[code], 32 codes at a time.
+VEXTORA_AVX2 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts) {
+  int code = 0;
+  for (; code + 32 <= kCodeSpace; code += 32) {
+    for (int part = 0; part < 32; part += 8) {
+      const __m256i add = _mm256_cvtepu8_epi32(
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(flags + code + part)));
+      auto* to = reinterpret_cast<__m256i*>(counts + code + part);
+      _mm256_storeu_si256(to, _mm256_add_epi32(_mm256_loadu_si256(to), add));
+    }
+  }
+  for (; code < kCodeSpace; ++code) counts[code] += flags[code];
+}
 
 // Codes are gathered for a stretch of blocks, then marked in one loop, so that
-// the number of codes per block costs no branch. Each block is loaded while
-// the one before is scanned, as that one's patterns may end in it.
-VEXTORA_AVX2 void ScanTextSimd(std::string_view text, CodeMarker& marker) {
+// the number of codes per block costs no branch; flagged, each block flags a
+// fixed number of the stretch before's, as in the AVX-512 kernel. Each block
+// is loaded while the one before is scanned, as that one's patterns may end
+// in it.
+template <bool kFlagged>
+VEXTORA_AVX2 void ScanStretches(std::string_view text, CodeMarker& marker) {
   constexpr std::size_t kBlocksPerStretch = 64;
   constexpr std::size_t kPrefetchAhead = 2048;
-  alignas(32) std::uint16_t codes[kBlocksPerStretch * 32 + 8];
+  alignas(32) std::uint16_t codes[2][kBlocksPerStretch * 32 + 32];
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
+  std::uint8_t* const flags = kFlagged ? marker.UseFlags(&AddFlags) : nullptr;
+  const __m256i sinks = _mm256_set1_epi16(static_cast<short>(CodeMarker::kSinkCode));
+  const auto padWithSinks = [sinks](std::uint16_t* at) VEXTORA_AVX2 {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), sinks);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at + 16), sinks);
+  };
+  padWithSinks(codes[1]);
+  const std::uint16_t* unflagged = codes[1];
+  const std::uint16_t* gathered = codes[1];
   BlockState state;
   state.values = _mm256_setzero_si256();
+  FourByteState fourByte;
   __m256i bytes = LoadBlock(p, n, 0);
   std::size_t i = 0;
-  while (i < n) {
-    std::uint16_t* out = codes;
+  for (int current = 0; i < n; current ^= kFlagged) {
+    std::uint16_t* out = codes[current];
     for (std::size_t block = 0; block < kBlocksPerStretch && i < n; ++block, i += 32) {
       const __m256i next = LoadBlock(p, n, i + 32);
       // The hardware's own prefetch falls behind on this stream; asking ahead
       // keeps the loads in cache.
       _mm_prefetch(reinterpret_cast<const char*>(p + std::min(i + kPrefetchAhead, n - 1)),
                    _MM_HINT_T0);
-      out = ScanBlock(bytes, next, text, i, state, out);
+      out = ScanBlock(bytes, next, text, i, state, fourByte, out);
       bytes = next;
+      // 11 codes: a block of the digit corpus holds 10.7 on average.
+      if constexpr (kFlagged) unflagged = CodeMarker::FlagSome<11>(flags, unflagged, gathered);
     }
-    marker.MarkAll(codes, out);
+    if constexpr (kFlagged) {
+      marker.FlagAll(unflagged, gathered);
+      padWithSinks(out);
+      unflagged = codes[current];
+      gathered = out;
+    } else {
+      marker.MarkAll(codes[current], out);
+    }
+  }
+  if constexpr (kFlagged) marker.FlagAll(unflagged, gathered);
+}
+
+}  // namespace
+
+VEXTORA_AVX2 void ScanTextAvx2(std::string_view text, CodeMarker& marker) {
+  if (CodeMarker::ShouldFlag(text.size())) {
+    ScanStretches<true>(text, marker);
+  } else {
+    ScanStretches<false>(text, marker);
   }
 }
 
-bool SimdScanAvailable() {
+bool Avx2ScanAvailable() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
          __builtin_cpu_supports("popcnt");
@@ -262,9 +255,9 @@ bool SimdScanAvailable() {
 
 #else
 
-void ScanTextSimd(std::string_view text, CodeMarker& marker) { ScanTextScalar(text, marker); }
+void ScanTextAvx2(std::string_view text, CodeMarker& marker) { ScanTextScalar(text, marker); }
 
-bool SimdScanAvailable() { return false; }
+bool Avx2ScanAvailable() { return false; }
 
 #endif
 
