@@ -1,5 +1,6 @@
 # The quick start: `make run` starts the program, `make test` builds and runs every test.
 BUILD ?= build
+# Passed to every configuration, e.g. CMAKE_FLAGS=-DVEXTORA_WARNINGS_AS_ERRORS=ON.
 CMAKE_FLAGS ?=
 # The second build: clang with AddressSanitizer, UndefinedBehaviorSanitizer and
 # the libFuzzer targets.
