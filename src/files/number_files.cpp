@@ -7,7 +7,7 @@ namespace vextora {
 
 NumberFileList ListNumberFiles(const std::string& folder) {
   CFileEntryArray entries;
-  entries.AddFolder(folder + "/", "*.txt", 0, FE_SORT_PATH_ASC, 0);
+  entries.AddFolder(folder + "/", "*.txt", false, SortMode::PathAscending, false);
   NumberFileList list;
   if (!entries.Failures().empty()) list.error = entries.Failures().front();
   list.paths.reserve(entries.entries().size());

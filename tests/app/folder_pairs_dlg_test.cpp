@@ -46,7 +46,7 @@ class PausingPrompter : public RecordingPrompter {
 
 // The message of X_Y.txt, which cannot be written because a folder has its name.
 std::string WriteFailedOverFolder(const ScratchFolder& folder) {
-  return "写入失败的原因是:" + std::to_string(vextora::FileCauseFromErrno(EISDIR)) + "\n" +
+  return "写入失败的原因是:" + vextora::CauseNumber(vextora::FileCauseFromErrno(EISDIR)) + "\n" +
          folder / "X_Y.txt" + ": Is a directory";
 }
 

@@ -177,7 +177,7 @@ TEST_F(TallyExample, AnOutputThatCannotBeWrittenExitsWithOne) {
   const CliRun run = Invoke({"tally", "--output", folder_ / "missing/A.txt", Numbers()});
 
   EXPECT_EQ(run.status, kExitFileFailure);
-  EXPECT_EQ(run.err, "写入失败的原因是:" + std::to_string(FileCauseFromErrno(ENOENT)) + " (" +
+  EXPECT_EQ(run.err, "写入失败的原因是:" + CauseNumber(FileCauseFromErrno(ENOENT)) + " (" +
                          folder_ / "missing/A.txt" + ": No such file or directory)\n码数: 1\n");
 }
 

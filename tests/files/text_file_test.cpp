@@ -253,7 +253,9 @@ TEST(FileCauseFromErrno, GivesTheCauseOfEachSystemError) {
       {EROFS, 5},  {EISDIR, 5},  {ENOSPC, 13},      {EDQUOT, 13}, {EFBIG, 13},
       {EMFILE, 4}, {ENFILE, 4},  {EIO, 10},         {EINVAL, 1},  {EBUSY, 1},
   };
-  for (auto [error, cause] : cases) EXPECT_EQ(FileCauseFromErrno(error), cause) << error;
+  for (auto [error, cause] : cases) {
+    EXPECT_EQ(CauseNumber(FileCauseFromErrno(error)), std::to_string(cause)) << error;
+  }
 }
 
 }  // namespace

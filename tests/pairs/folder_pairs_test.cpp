@@ -215,7 +215,7 @@ TEST(FolderPairs, AMissingFolderIsReportedAndGivesNoPairs) {
 
   ASSERT_EQ(run.messages.size(), 2u);
   EXPECT_EQ(run.messages[0], kFolderNotFoundMessage);
-  EXPECT_EQ(run.messages[1], "写入失败的原因是:" + std::to_string(FileCauseFromErrno(ENOENT)));
+  EXPECT_EQ(run.messages[1], "写入失败的原因是:" + CauseNumber(FileCauseFromErrno(ENOENT)));
   EXPECT_EQ(run.outcome.pairsTotal, 0);
   EXPECT_EQ(run.outcome.filesWritten, 0);
 }
@@ -293,7 +293,7 @@ TEST_F(FolderPairsPermissions, AnUnwritableFolderIsReportedForEveryFileAndTheBat
 
   const int result = RunInChild(RunAs::Nobody, [&] {
     const BatchRun run = RunBatch(folder.path(), {1, 2});
-    const std::string failed = "写入失败的原因是:" + std::to_string(FileCauseFromErrno(EACCES));
+    const std::string failed = "写入失败的原因是:" + CauseNumber(FileCauseFromErrno(EACCES));
     if (run.messages != std::vector<std::string>{failed, failed}) return 1;
     if (!run.written.empty()) return 2;
     if (run.outcome.pairsDone != 1 || run.outcome.filesWritten != 0) return 3;
