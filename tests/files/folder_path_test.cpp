@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 

@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.h"
 #include "files/file_descriptor.h"
 #include "files/safe_save.h"
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {

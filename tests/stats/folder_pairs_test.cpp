@@ -14,50 +14,26 @@
 #include <utility>
 #include <vector>
 
-#include "files/child_process.h"
 #include "files/text_file.h"
-#include "pairs/never_listed.h"
 #include "stats/patterns.h"
+#include "support/child_process.h"
+#include "support/never_listed.h"
+#include "support/pair_batch.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
+using testing::BatchRun;
 using testing::EveryCandidateBut;
 using testing::NamesIn;
 using testing::ReadBytes;
 using testing::RunAs;
+using testing::RunBatch;
 using testing::RunInChild;
 using testing::ScratchFolder;
 
-// What a batch told its caller.
-struct BatchRun {
-  FolderPairsOutcome outcome;
-  std::vector<std::string> written;
-  std::vector<std::pair<std::int64_t, std::int64_t>> progress;
-  std::vector<std::string> messages;  // as a front end shows the failures
-};
-
 using Progress = std::vector<std::pair<std::int64_t, std::int64_t>>;
-
-BatchRun RunBatch(const std::string& folder, CountRange range, int typeIndex = kTypeDirect,
-                  const std::atomic<bool>* stop = nullptr) {
-  BatchRun run;
-  FolderPairsHooks hooks;
-  hooks.onProgress = [&](std::int64_t done, std::int64_t total) {
-    run.progress.emplace_back(done, total);
-  };
-  hooks.onPairWritten = [&](const std::string& path, const FileResult& error) {
-    if (!error) run.written.push_back(path);
-  };
-  hooks.onFailure = [&](const FileError& error) {
-    run.messages.push_back(FolderPairsFailureMessage(folder, error));
-  };
-  hooks.stop = stop;
-  run.outcome = RunFolderPairs(folder, typeIndex, range, hooks);
-  EXPECT_EQ(run.outcome.failures.size(), run.messages.size()) << "every failure is told";
-  return run;
-}
 
 TEST(FolderPairs, WorkedExampleWritesThePairAndTheNeverListedCandidates) {
   ScratchFolder folder;
