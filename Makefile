@@ -1,16 +1,22 @@
 # The quick start: `make run` starts the program, `make test` builds and runs every test.
 BUILD ?= build
+# Passed to every configuration, e.g. CMAKE_FLAGS=-DVEXTORA_WARNINGS_AS_ERRORS=ON.
 CMAKE_FLAGS ?=
 # The second build: clang with AddressSanitizer, UndefinedBehaviorSanitizer and
 # the libFuzzer targets.
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_SECONDS ?= 60
+# The third: clang with ThreadSanitizer, building and running only the tests of
+# code that runs threads (labelled "threaded").
+TSAN_BUILD ?= build-tsan
+TSAN_TARGETS = stats_tests folder_pairs_dlg_test tally_dlg_test
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2
 # A report of either sanitizer fails the test that caused it.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
-.PHONY: all deps build bench-build sanitize-build run test bench stress fuzz screenshot clean
+.PHONY: all deps build bench-build sanitize-build tsan-build run test tsan bench stress fuzz screenshot clean
 
 all: build
 
@@ -35,6 +41,13 @@ $(SANITIZE_BUILD)/build.ninja: | deps
 sanitize-build: deps $(SANITIZE_BUILD)/build.ninja
 	cmake --build $(SANITIZE_BUILD)
 
+$(TSAN_BUILD)/build.ninja: | deps
+	CC=clang CXX=clang++ cmake -S . -B $(TSAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVEXTORA_SANITIZE_THREADS=ON -DVEXTORA_BUILD_BENCH=OFF $(CMAKE_FLAGS)
+
+tsan-build: deps $(TSAN_BUILD)/build.ninja
+	cmake --build $(TSAN_BUILD) --target $(TSAN_TARGETS)
+
 run: build
 	@scripts/run.sh $(BUILD)
 
@@ -43,6 +56,10 @@ run: build
 test: build sanitize-build
 	cd $(BUILD) && $(CTEST)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) $(CTEST)
+
+# The threaded tests under ThreadSanitizer; any report fails the test.
+tsan: tsan-build
+	cd $(TSAN_BUILD) && $(TSAN_ENV) $(CTEST) -L threaded
 
 # Each fuzz target for FUZZ_SECONDS, from its seed corpus.
 fuzz: sanitize-build
@@ -59,4 +76,4 @@ screenshot: build
 	@scripts/screenshot.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD)

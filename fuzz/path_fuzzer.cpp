@@ -70,36 +70,35 @@ std::string WithPlainNames(const std::string& path, PathForm form) {
 }
 
 void CheckFolderName(const std::string& name) {
-  const int valid = IsValidFolderName(name.c_str());
-  Check(valid == 0 || valid == 1, "IsValidFolderName gave neither 0 nor 1", name);
   // An accepted name is also an accepted path right below the root.
-  if (valid == 1 && name.size() < 4000) {
+  if (IsValidFolderName(name.c_str()) && name.size() < 4000) {
     MemoryFolders rootOnly({"/"}, false);
-    Check(CheckAndCreateFolder(("/" + name).c_str(), 1, rootOnly) == 0, "a valid name as a path",
-          name);
+    Check(CheckAndCreateFolder(("/" + name).c_str(), true, rootOnly) == FolderCheck::Valid,
+          "a valid name as a path", name);
   }
 }
 
-// Check mode answers 0 or 1; where it says 0 on a file system holding only the
-// root, create mode makes every level and answers 0 too. Where every level
+// Check mode answers Valid or Invalid; where it says Valid on a file system
+// holding only the root, create mode makes every level and answers Valid too. Where every level
 // exists, names are not judged: plain names in their place change nothing.
 void CheckFolderPath(const std::string& path, PathForm form) {
   const std::string root = path.substr(0, RootBytes(form));
   MemoryFolders rootOnly({root}, false);
-  const int checked = CheckAndCreateFolder(path.c_str(), 1, rootOnly, form);
-  Check(checked == 0 || checked == 1, "check mode gave neither 0 nor 1", path);
+  const FolderCheck checked = CheckAndCreateFolder(path.c_str(), true, rootOnly, form);
+  Check(checked == FolderCheck::Valid || checked == FolderCheck::Invalid,
+        "check mode gave neither Valid nor Invalid", path);
   if (path.size() < 259) {  // within the limits of both forms, plain names or not
     const std::string plain = WithPlainNames(path, form);
     MemoryFolders everyLevel(LevelsOf(path, form), false);
     MemoryFolders everyPlainLevel(LevelsOf(plain, form), false);
-    Check(CheckAndCreateFolder(path.c_str(), 1, everyLevel, form) ==
-              CheckAndCreateFolder(plain.c_str(), 1, everyPlainLevel, form),
+    Check(CheckAndCreateFolder(path.c_str(), true, everyLevel, form) ==
+              CheckAndCreateFolder(plain.c_str(), true, everyPlainLevel, form),
           "an existing level's name was judged", path);
   }
-  if (checked != 0) return;
+  if (checked != FolderCheck::Valid) return;
   MemoryFolders folders({root}, true);
-  Check(CheckAndCreateFolder(path.c_str(), 0, folders, form) == 0, "a checked path not created",
-        path);
+  Check(CheckAndCreateFolder(path.c_str(), false, folders, form) == FolderCheck::Valid,
+        "a checked path not created", path);
   Check(folders.Exists(path) || path.size() == root.size(), "the last level missing", path);
 }
 

@@ -36,7 +36,7 @@ DialogUnits::DialogUnits(const QFont& font) {
   static const QString kLetters =
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   const QFontMetricsF metrics(font);
-  m_averageCharWidth = metrics.horizontalAdvance(kLetters) / kLetters.size();
+  m_averageCharWidth = metrics.horizontalAdvance(kLetters) / static_cast<qreal>(kLetters.size());
   m_charHeight = metrics.height();
 }
 

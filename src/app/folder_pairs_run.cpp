@@ -6,14 +6,35 @@ namespace vextora {
 
 FolderPairsRun::FolderPairsRun(std::string folder, int typeIndex, CountRange range,
                                FolderPairsWindowHooks hooks)
-    : hooks_(std::move(hooks)), thread_([this, folder = std::move(folder), typeIndex, range] {
-        Work(folder, typeIndex, range);
-      }) {}
+    : hooks_(std::move(hooks)) {
+  // Queued even where the worker has not started yet: every report waits for
+  // the GUI thread's event loop, in the order the worker sent it.
+  connect(
+      this, &FolderPairsRun::progressed, this,
+      [this](std::int64_t done, std::int64_t total) { hooks_.onProgress(done, total); },
+      Qt::QueuedConnection);
+  connect(
+      this, &FolderPairsRun::pairWritten, this,
+      [this](const std::string& path, const FileResult& error) {
+        hooks_.onPairWritten(path, error);
+      },
+      Qt::QueuedConnection);
+  connect(
+      this, &FolderPairsRun::ended, this,
+      [this](const FolderPairsOutcome& outcome) {
+        // A copy: the hook may destroy this run, and with it hooks_.
+        const auto onFinished = hooks_.onFinished;
+        onFinished(outcome);
+      },
+      Qt::QueuedConnection);
+  thread_ = std::thread(
+      [this, folder = std::move(folder), typeIndex, range] { Work(folder, typeIndex, range); });
+}
 
 FolderPairsRun::~FolderPairsRun() {
   RequestStop();
-  // Releases the worker from any hand-over it waits for, so the join below
-  // cannot wait on this very thread.
+  // Releases the worker from a failure message it waits for, so the join
+  // below cannot wait on this very thread.
   calls_.Close();
   thread_.join();
 }
@@ -21,21 +42,22 @@ FolderPairsRun::~FolderPairsRun() {
 void FolderPairsRun::RequestStop() { stop_.store(true, std::memory_order_relaxed); }
 
 void FolderPairsRun::Work(const std::string& folder, int typeIndex, CountRange range) {
-  // Queued calls take copies of the hooks: the last one may destroy this run.
   FolderPairsHooks hooks;
   hooks.onProgress = [this](std::int64_t done, std::int64_t total) {
-    calls_.Post([onProgress = hooks_.onProgress, done, total] { onProgress(done, total); });
+    emit progressed(done, total);
   };
   hooks.onPairWritten = [this](const std::string& path, const FileResult& error) {
-    calls_.Post(
-        [onPairWritten = hooks_.onPairWritten, path, error] { onPairWritten(path, error); });
+    emit pairWritten(path, error);
   };
+  // The one hand-over that blocks: the batch must not go on past a failure
+  // the user has not seen, and a message box answers only on the GUI thread.
+  // A blocking queued signal would deadlock a run destroyed while its worker
+  // waits; GuiThreadCalls lets the destructor release it first.
   hooks.onFailure = [this](const FileError& error) {
     calls_.Run([onFailure = hooks_.onFailure, error] { onFailure(error); });
   };
   hooks.stop = &stop_;
-  const FolderPairsOutcome outcome = RunFolderPairs(folder, typeIndex, range, hooks);
-  calls_.Post([onFinished = hooks_.onFinished, outcome] { onFinished(outcome); });
+  emit ended(RunFolderPairs(folder, typeIndex, range, hooks));
 }
 
 }  // namespace vextora

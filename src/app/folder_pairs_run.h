@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -22,26 +23,37 @@ struct FolderPairsWindowHooks {
 };
 
 // One folder-pair batch on a thread of its own, so the window stays responsive.
-// The hooks are only ever called on the GUI thread. Destroying the run stops
+// The hooks are only ever called on the GUI thread: the worker reports by
+// signals, queued to this object, which lives there. Destroying the run stops
 // the batch after the current pair and joins its thread without waiting on the
-// GUI thread, so it is safe there at any moment.
-class FolderPairsRun {
+// GUI thread, so it is safe there at any moment; reports still queued then are
+// dropped with the object.
+class FolderPairsRun : public QObject {
+  Q_OBJECT
+
  public:
   FolderPairsRun(std::string folder, int typeIndex, CountRange range, FolderPairsWindowHooks hooks);
-  ~FolderPairsRun();
+  ~FolderPairsRun() override;
   FolderPairsRun(const FolderPairsRun&) = delete;
   FolderPairsRun& operator=(const FolderPairsRun&) = delete;
 
   // Ends the batch before its next pair (or sub-folder); onFinished follows.
   void RequestStop();
 
+ signals:
+  // Emitted on the worker thread.
+  void progressed(std::int64_t done, std::int64_t total);
+  void pairWritten(const std::string& path, const FileResult& error);
+  void ended(const FolderPairsOutcome& outcome);
+
  private:
   void Work(const std::string& folder, int typeIndex, CountRange range);
 
   FolderPairsWindowHooks hooks_;
   std::atomic<bool> stop_{false};
+  // Only for the failure message, which the worker has to wait for.
   GuiThreadCalls calls_;
-  std::thread thread_;  // last: it starts once everything it uses exists
+  std::thread thread_;  // started by the constructor, once the connections exist
 };
 
 }  // namespace vextora

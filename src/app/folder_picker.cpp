@@ -96,7 +96,7 @@ int CFolderPicker::Browse() {
 
 void CFolderPicker::OnOKButton() {
   const std::string path = NormalizedFolderPath(BoxPathBytes(), qgetenv("HOME").toStdString());
-  if (ConfirmAndCreateFolder(path.c_str(), m_prompter) != 0) {
+  if (ConfirmAndCreateFolder(path.c_str(), m_prompter) != FolderCheck::Valid) {
     m_edPath->setFocus();
     return;
   }

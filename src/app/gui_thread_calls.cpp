@@ -15,11 +15,6 @@ struct GuiThreadCalls::State {
 
 GuiThreadCalls::GuiThreadCalls() : state_(std::make_shared<State>()) {}
 
-void GuiThreadCalls::Post(std::function<void()> call) {
-  std::lock_guard lock(state_->mutex);
-  if (!state_->closed) Queue(std::move(call));
-}
-
 bool GuiThreadCalls::Run(std::function<void()> call) {
   auto ended = std::make_shared<bool>(false);
   std::unique_lock lock(state_->mutex);

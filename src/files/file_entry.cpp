@@ -64,8 +64,6 @@ void CFileEntry::SetFromFindData(const FoundItem& item, const std::string& folde
   m_timeCreation = item.creationTime;
   m_timeLastAccess = item.lastAccessTime;
   m_timeLastWrite = item.lastWriteTime;
-  m_nSpare3 = 0;
-  m_nSpare4 = 0;
 }
 
 std::string CFileEntry::GetDrive() const { return SplitPath(m_strPath).drive; }

@@ -32,10 +32,6 @@ class CFileEntry {
   std::time_t m_timeCreation = 0;
   std::time_t m_timeLastAccess = 0;
   std::time_t m_timeLastWrite = 0;
-  std::int32_t m_nSpare1 = 0;
-  std::int32_t m_nSpare2 = -1;
-  std::int32_t m_nSpare3 = 0;
-  std::int32_t m_nSpare4 = 0;
 
   // Path = folder followed by the item's name; folder must end with the separator.
   void SetFromFindData(const FoundItem& item, const std::string& folder, std::int32_t tag);

@@ -15,29 +15,28 @@
 namespace vextora {
 namespace {
 
-bool IsSortMode(int mode) { return mode >= FE_SORT_SIZE_ASC && mode <= FE_SORT_PATH_DESC; }
-
 // True when a belongs strictly before b in mode.
-bool SortsBefore(const CFileEntry& a, const CFileEntry& b, int mode) {
+bool SortsBefore(const CFileEntry& a, const CFileEntry& b, SortMode mode) {
   switch (mode) {
-    case FE_SORT_SIZE_ASC:
-      return a.m_ullSize < b.m_ullSize;
-    case FE_SORT_SIZE_DESC:
-      return a.m_ullSize > b.m_ullSize;
-    case FE_SORT_PATH_ASC:
-      return MbsCompare(a.m_strPath, b.m_strPath) < 0;
-    case FE_SORT_PATH_DESC:
-      return MbsCompare(a.m_strPath, b.m_strPath) > 0;
-    default:
+    case SortMode::Unsorted:
       return false;
+    case SortMode::SizeAscending:
+      return a.m_ullSize < b.m_ullSize;
+    case SortMode::SizeDescending:
+      return a.m_ullSize > b.m_ullSize;
+    case SortMode::PathAscending:
+      return MbsCompare(a.m_strPath, b.m_strPath) < 0;
+    case SortMode::PathDescending:
+      return MbsCompare(a.m_strPath, b.m_strPath) > 0;
   }
+  return false;
 }
 
 // Puts batch (in the order it was found) into the sorted entries with the
 // result of inserting its entries one by one, but in n log n: among equal keys
 // the entry found last stands first, and new entries stand before old ones.
-void MergeBatch(std::vector<CFileEntry>& entries, std::vector<CFileEntry> batch, int mode) {
-  if (!IsSortMode(mode)) {
+void MergeBatch(std::vector<CFileEntry>& entries, std::vector<CFileEntry> batch, SortMode mode) {
+  if (mode == SortMode::Unsorted) {
     std::move(batch.begin(), batch.end(), std::back_inserter(entries));
     return;
   }
@@ -203,11 +202,11 @@ bool SameCharacter(std::string_view maskCharacter, std::string_view nameCharacte
 
 }  // namespace
 
-int CFileEntryArray::InsertSorted(const CFileEntry& entry, int nSortMode) {
-  const auto place = IsSortMode(nSortMode)
+int CFileEntryArray::InsertSorted(const CFileEntry& entry, SortMode sortMode) {
+  const auto place = sortMode != SortMode::Unsorted
                          ? std::partition_point(m_entries.begin(), m_entries.end(),
                                                 [&](const CFileEntry& stored) {
-                                                  return SortsBefore(stored, entry, nSortMode);
+                                                  return SortsBefore(stored, entry, sortMode);
                                                 })
                          : m_entries.end();
   const auto index = place - m_entries.begin();
@@ -216,12 +215,12 @@ int CFileEntryArray::InsertSorted(const CFileEntry& entry, int nSortMode) {
 }
 
 int CFileEntryArray::AddFolder(const std::string& strFolder, const std::string& strMask,
-                               int bRecurse, int nSortMode, int bAddFolders,
+                               bool recurse, SortMode sortMode, bool addFolders,
                                const std::atomic<int>* pAbort, std::atomic<int>* pCount) {
-  Listing listing(strMask, bRecurse != 0, bAddFolders != 0, pAbort, pCount);
+  Listing listing(strMask, recurse, addFolders, pAbort, pCount);
   listing.List(strFolder);
   const int added = static_cast<int>(listing.found().size());
-  MergeBatch(m_entries, std::move(listing.found()), nSortMode);
+  MergeBatch(m_entries, std::move(listing.found()), sortMode);
   for (FileError& failure : listing.failures()) m_failures.push_back(std::move(failure));
   return added;
 }

@@ -11,11 +11,8 @@
 
 namespace vextora {
 
-// Sort modes of CFileEntryArray; any other value keeps insertion order.
-inline constexpr int FE_SORT_SIZE_ASC = 2;
-inline constexpr int FE_SORT_SIZE_DESC = 3;
-inline constexpr int FE_SORT_PATH_ASC = 4;
-inline constexpr int FE_SORT_PATH_DESC = 5;
+// How CFileEntryArray orders its entries.
+enum class SortMode { Unsorted, SizeAscending, SizeDescending, PathAscending, PathDescending };
 
 // Listed items, kept in sort order as they are inserted.
 class CFileEntryArray {
@@ -24,18 +21,18 @@ class CFileEntryArray {
   const CFileEntry& operator[](int index) const { return m_entries[index]; }
   const std::vector<CFileEntry>& entries() const { return m_entries; }
 
-  // Stores a copy where nSortMode puts it (before entries with an equal key)
+  // Stores a copy where sortMode puts it (before entries with an equal key)
   // and returns its index.
-  int InsertSorted(const CFileEntry& entry, int nSortMode);
+  int InsertSorted(const CFileEntry& entry, SortMode sortMode);
 
   // Lists the items of strFolder (which ends with "/") whose names match strMask
   // ("*" any run, "?" one character, ASCII letters without regard to case):
-  // first the sub-folders (added when bAddFolders, descended into when bRecurse),
+  // first the sub-folders (added when addFolders, descended into when recurse),
   // then the files. Stops once *pAbort is non-zero; counts added entries into
   // *pCount. Returns the number of entries added, descents included. A folder
   // that cannot be listed (or whose listing breaks off) adds a List failure.
-  int AddFolder(const std::string& strFolder, const std::string& strMask, int bRecurse,
-                int nSortMode, int bAddFolders, const std::atomic<int>* pAbort = nullptr,
+  int AddFolder(const std::string& strFolder, const std::string& strMask, bool recurse,
+                SortMode sortMode, bool addFolders, const std::atomic<int>* pAbort = nullptr,
                 std::atomic<int>* pCount = nullptr);
 
   // Every folder that could not be listed, in the order met, each once per

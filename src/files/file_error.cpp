@@ -5,33 +5,35 @@
 
 namespace vextora {
 
-int FileCauseFromErrno(int error) {
+FileCause FileCauseFromErrno(int error) {
   switch (error) {
     case ENOENT:
     case ENOTDIR:
     case ENAMETOOLONG:
-      return kCauseBadPath;
+      return FileCause::BadPath;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-      return kCauseAccessDenied;
+      return FileCause::AccessDenied;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-      return kCauseDiskFull;
+      return FileCause::DiskFull;
     case EMFILE:
     case ENFILE:
-      return kCauseTooManyOpenFiles;
+      return FileCause::TooManyOpenFiles;
     case EIO:
-      return kCauseHardIO;
+      return FileCause::HardIO;
     default:
-      return kCauseGeneric;
+      return FileCause::Generic;
   }
 }
 
+std::string CauseNumber(FileCause cause) { return std::to_string(static_cast<int>(cause)); }
+
 std::string FailureMessage(const FileError& error) {
-  const std::string cause = std::to_string(FileCauseFromErrno(error.error));
+  const std::string cause = CauseNumber(FileCauseFromErrno(error.error));
   switch (error.failure) {
     case FileFailure::Open:
       return error.path + "不存在！";

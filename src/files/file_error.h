@@ -27,27 +27,21 @@ struct FileError {
 // The outcome of an operation that gives nothing else back: empty on success.
 using FileResult = std::optional<FileError>;
 
-// The cause numbers shown in the failure messages.
-enum FileCause : int {
-  kCauseNone = 0,
-  kCauseGeneric = 1,
-  kCauseFileNotFound = 2,
-  kCauseBadPath = 3,
-  kCauseTooManyOpenFiles = 4,
-  kCauseAccessDenied = 5,
-  kCauseInvalidFile = 6,
-  kCauseRemoveCurrentDir = 7,
-  kCauseDirectoryFull = 8,
-  kCauseBadSeek = 9,
-  kCauseHardIO = 10,
-  kCauseSharingViolation = 11,
-  kCauseLockViolation = 12,
-  kCauseDiskFull = 13,
-  kCauseEndOfFile = 14,
+// The causes a failure message names, by the numbers it shows.
+enum class FileCause {
+  Generic = 1,
+  BadPath = 3,
+  TooManyOpenFiles = 4,
+  AccessDenied = 5,
+  HardIO = 10,
+  DiskFull = 13,
 };
 
-// The cause number for an errno value.
-int FileCauseFromErrno(int error);
+// The cause of an errno value.
+FileCause FileCauseFromErrno(int error);
+
+// The cause's number as a failure message shows it.
+std::string CauseNumber(FileCause cause);
 
 // The window's text for the failure: the message each failure has always had
 // ("<path>不存在！", "读取数据失败的原因是:<cause>", "写入失败的原因是:<cause>",

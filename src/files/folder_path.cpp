@@ -9,11 +9,6 @@
 namespace vextora {
 namespace {
 
-constexpr int kValid = 0;
-constexpr int kInvalid = 1;
-constexpr int kNotCreated = 2;
-constexpr int kDeclined = -1;
-
 // How a path of one form begins and is divided.
 struct FormRules {
   std::size_t maxBytes;
@@ -49,10 +44,11 @@ std::string FolderMessage(const char* path, const char* tail) {
   return std::string("The folder:\n\n") + (path != nullptr ? path : "") + "\n\n" + tail;
 }
 
-int Warn(int code, const char* path, Prompter& prompter) {
-  prompter.Show(FolderMessage(path, code == kInvalid ? "is invalid. Please reenter."
-                                                     : "can not be created. Please double check."));
-  return code;
+FolderCheck Warn(FolderCheck check, const char* path, Prompter& prompter) {
+  prompter.Show(FolderMessage(path, check == FolderCheck::Invalid
+                                        ? "is invalid. Please reenter."
+                                        : "can not be created. Please double check."));
+  return check;
 }
 
 std::string_view WithoutTrailingSlashes(std::string_view path) {
@@ -69,21 +65,21 @@ FolderOps& SystemFolderOps() {
   return ops;
 }
 
-int IsValidFolderName(const char* name) {
-  if (name == nullptr || name[0] == '\0') return 0;
+bool IsValidFolderName(const char* name) {
+  if (name == nullptr || name[0] == '\0') return false;
   const std::string_view text(name);
-  if (IsEdgeByte(text.front()) || IsEdgeByte(text.back())) return 0;
-  return text.find_first_of("\"*/:<>?\\|") == std::string_view::npos ? 1 : 0;
+  if (IsEdgeByte(text.front()) || IsEdgeByte(text.back())) return false;
+  return text.find_first_of("\"*/:<>?\\|") == std::string_view::npos;
 }
 
-int CheckAndCreateFolder(const char* path, int bCheckOnly, FolderOps& ops, PathForm form) {
-  if (path == nullptr) return kInvalid;
+FolderCheck CheckAndCreateFolder(const char* path, bool checkOnly, FolderOps& ops, PathForm form) {
+  if (path == nullptr) return FolderCheck::Invalid;
   const std::string text(path);
   const FormRules rules = RulesOf(form);
-  if (text.size() > rules.maxBytes || !HasRoot(text, form)) return kInvalid;
+  if (text.size() > rules.maxBytes || !HasRoot(text, form)) return FolderCheck::Invalid;
   if (text.size() == rules.rootBytes) {
     // A root is never created: it exists or the path cannot be made.
-    return bCheckOnly != 0 || ops.Exists(text) ? kValid : kNotCreated;
+    return checkOnly || ops.Exists(text) ? FolderCheck::Valid : FolderCheck::NotCreated;
   }
   // A level that exists is the user's folder whatever its name: the name
   // rules guard only the levels about to be made, from the first missing one
@@ -97,14 +93,14 @@ int CheckAndCreateFolder(const char* path, int bCheckOnly, FolderOps& ops, PathF
     const std::string level = text.substr(0, end);
     missing = missing || name.empty() || !ops.Exists(level);
     if (missing) {
-      if (!IsValidFolderName(name.c_str())) return kInvalid;
-      if (bCheckOnly == 0) {
+      if (!IsValidFolderName(name.c_str())) return FolderCheck::Invalid;
+      if (!checkOnly) {
         ops.CreateFolder(level);
-        if (!ops.Exists(level)) return kNotCreated;
+        if (!ops.Exists(level)) return FolderCheck::NotCreated;
       }
     }
-    if (end == std::string::npos) return kValid;
-    if (end + 1 == text.size()) return kInvalid;
+    if (end == std::string::npos) return FolderCheck::Valid;
+    if (end + 1 == text.size()) return FolderCheck::Invalid;
     start = end + 1;
   }
 }
@@ -120,17 +116,19 @@ std::string NormalizedFolderPath(std::string_view typed, std::string_view home) 
   return trimmed.empty() && !path.empty() ? "/" : std::string(trimmed);
 }
 
-int ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderOps& ops, PathForm form) {
-  if (const int check = CheckAndCreateFolder(path, 1, ops, form); check != kValid) {
+FolderCheck ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderOps& ops,
+                                   PathForm form) {
+  if (const FolderCheck check = CheckAndCreateFolder(path, true, ops, form);
+      check != FolderCheck::Valid) {
     return Warn(check, path, prompter);
   }
-  if (ops.Exists(path)) return kValid;
+  if (ops.Exists(path)) return FolderCheck::Valid;
   if (!prompter.AskYesNo(
           FolderMessage(path, "does not exist. Do you want the folder to be created?"))) {
-    return kDeclined;
+    return FolderCheck::Declined;
   }
-  const int created = CheckAndCreateFolder(path, 0, ops, form);
-  return created == kValid ? kValid : Warn(created, path, prompter);
+  const FolderCheck created = CheckAndCreateFolder(path, false, ops, form);
+  return created == FolderCheck::Valid ? created : Warn(created, path, prompter);
 }
 
 }  // namespace vextora

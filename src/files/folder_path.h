@@ -22,16 +22,25 @@ class FolderOps {
 // The real file system.
 FolderOps& SystemFolderOps();
 
-// 1 for a valid folder name, 0 for an invalid one (null, empty, tab, space or
-// full stop at either end, or one of " * / : < > ? \ |).
-int IsValidFolderName(const char* name);
+// What the path checks found; the numbers are the codes they have always had.
+enum class FolderCheck {
+  Valid = 0,       // valid (and, where it was to be created, existing)
+  Invalid = 1,     // a name or the path's form breaks the rules
+  NotCreated = 2,  // a level cannot be created, or the root does not exist
+  Declined = -1,   // the user chose not to create the missing folder
+};
 
-// Walks path name by name: 0 valid (and, in create mode, existing), 1 invalid,
-// 2 a level cannot be created or the root does not exist. Levels that exist
-// are taken whatever their names (both modes ask ops whether they exist);
-// IsValidFolderName judges the levels from the first missing one on.
-int CheckAndCreateFolder(const char* path, int bCheckOnly, FolderOps& ops = SystemFolderOps(),
-                         PathForm form = PathForm::Posix);
+// False for an invalid folder name: null, empty, tab, space or full stop at
+// either end, or one of " * / : < > ? \ |.
+bool IsValidFolderName(const char* name);
+
+// Walks path name by name; creates the missing levels unless checkOnly. Never
+// Declined. Levels that exist are taken whatever their names (both modes ask
+// ops whether they exist); IsValidFolderName judges the levels from the first
+// missing one on.
+FolderCheck CheckAndCreateFolder(const char* path, bool checkOnly,
+                                 FolderOps& ops = SystemFolderOps(),
+                                 PathForm form = PathForm::Posix);
 
 // A typed folder path as the chooser takes it: "~" and "~/..." stand for home
 // (nothing changes while home is empty), and the "/" that end a path are
@@ -39,8 +48,9 @@ int CheckAndCreateFolder(const char* path, int bCheckOnly, FolderOps& ops = Syst
 std::string NormalizedFolderPath(std::string_view typed, std::string_view home);
 
 // What the folder chooser's OK runs: checks, asks before creating a missing
-// folder, creates it, and warns. 0 accepted, -1 declined, 1 invalid, 2 not created.
-int ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderOps& ops = SystemFolderOps(),
-                           PathForm form = PathForm::Posix);
+// folder, creates it, and warns. Valid when the folder is there to be used.
+FolderCheck ConfirmAndCreateFolder(const char* path, Prompter& prompter,
+                                   FolderOps& ops = SystemFolderOps(),
+                                   PathForm form = PathForm::Posix);
 
 }  // namespace vextora

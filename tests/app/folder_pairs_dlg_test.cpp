@@ -18,11 +18,14 @@
 #include "files/text_file.h"
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
+#include "support/never_listed.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 
 using vextora::CTallyDlg;
 using vextora::kFolderPairsDoneMessage;
+using vextora::testing::EveryCandidateBut;
+using vextora::testing::NamesIn;
 using vextora::testing::ReadBytes;
 using vextora::testing::RecordingPrompter;
 using vextora::testing::ScratchFolder;
@@ -46,26 +49,8 @@ class PausingPrompter : public RecordingPrompter {
 
 // The message of X_Y.txt, which cannot be written because a folder has its name.
 std::string WriteFailedOverFolder(const ScratchFolder& folder) {
-  return "写入失败的原因是:" + std::to_string(vextora::FileCauseFromErrno(EISDIR)) + "\n" +
+  return "写入失败的原因是:" + vextora::CauseNumber(vextora::FileCauseFromErrno(EISDIR)) + "\n" +
          folder / "X_Y.txt" + ": Is a directory";
-}
-
-// Every candidate of a type except the given ones, each followed by a space.
-std::string EveryCandidateBut(int type, const std::set<std::string>& listed = {}) {
-  std::string text;
-  for (const std::string& candidate : vextora::BuildPatterns(type)) {
-    if (!listed.contains(candidate)) text += candidate + " ";
-  }
-  return text;
-}
-
-// The names directly in a folder, in byte order.
-std::set<std::string> NamesIn(const std::string& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
 }
 
 // The lines the batch appends to the result edit for these files of folder.
@@ -201,7 +186,7 @@ class FolderPairsDlgTest : public QObject {
     f.Control<QComboBox>("1016")->setCurrentIndex(type);
     QVERIFY(f.RunPairs(folder.path()));
 
-    QCOMPARE(NamesIn(folder.path()), names);
+    QCOMPARE(NamesIn(folder.path()), std::vector<std::string>(names.begin(), names.end()));
     QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(type));
     QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(type));
     QVERIFY(f.ResultText().isEmpty());
@@ -268,8 +253,8 @@ class FolderPairsDlgTest : public QObject {
     QVERIFY(f.RunPairs(folder.path()));
 
     QCOMPARE(f.ResultText(), ResultLines(folder, {"A_B.txt"}));
-    QCOMPARE(NamesIn(folder.path()),
-             (std::set<std::string>{".hidden", "A", "A_B.txt", "B", "all_code.txt", "old.data"}));
+    QCOMPARE(NamesIn(folder.path()), (std::vector<std::string>{".hidden", "A", "A_B.txt", "B",
+                                                               "all_code.txt", "old.data"}));
     QCOMPARE(f.Control<QProgressBar>("1015")->maximum(), 1);
   }
 
@@ -457,7 +442,7 @@ class FolderPairsDlgTest : public QObject {
     // Stopped once the pairs under way were in place (here every pair, since
     // they share one sync): no all_code.txt, and the user is told so.
     QCOMPARE(NamesIn(folder.path()),
-             (std::set<std::string>{"X", "X_Y.txt", "X_Z.txt", "Y", "Y_Z.txt", "Z"}));
+             (std::vector<std::string>{"X", "X_Y.txt", "X_Z.txt", "Y", "Y_Z.txt", "Z"}));
     QCOMPARE(f.prompter.messages,
              (std::vector<std::string>{
                  WriteFailedOverFolder(folder),
@@ -500,7 +485,7 @@ class FolderPairsDlgTest : public QObject {
     // and nothing after the pairs under way was written.
     QCoreApplication::processEvents();
     QCOMPARE(NamesIn(folder.path()),
-             (std::set<std::string>{"X", "X_Y.txt", "X_Z.txt", "Y", "Y_Z.txt", "Z"}));
+             (std::vector<std::string>{"X", "X_Y.txt", "X_Z.txt", "Y", "Y_Z.txt", "Z"}));
     QCOMPARE(prompter.messages, std::vector<std::string>{WriteFailedOverFolder(folder)});
   }
 };

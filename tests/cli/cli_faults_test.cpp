@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
-#include "files/child_process.h"
 #include "stats/folder_pairs.h"
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {

@@ -14,16 +14,18 @@
 #include <vector>
 
 #include "cli_run.h"
-#include "files/child_process.h"
 #include "files/text_file.h"
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
+#include "support/child_process.h"
+#include "support/never_listed.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
 using testing::CliRun;
+using testing::EveryCandidateBut;
 using testing::Invoke;
 using testing::ReadBytes;
 using testing::RunAs;
@@ -34,14 +36,6 @@ using testing::ScratchFolder;
 std::string Header(int count) {
   return "\xB3\xF6\xCF\xD6 " + std::to_string(count) +
          " \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
-}
-
-std::string EveryDirectCandidateBut(const std::set<std::string>& left, const std::string& sep) {
-  std::string text;
-  for (const std::string& candidate : BuildPatterns(kTypeDirect)) {
-    if (!left.contains(candidate)) text += candidate + sep;
-  }
-  return text;
 }
 
 // The two files of the tally's worked example.
@@ -61,7 +55,7 @@ TEST_F(TallyExample, ReproducesTheWorkedExampleByteForByte) {
     std::string result;
     int codeCount;
   };
-  const std::string countZero = EveryDirectCandidateBut({"0000", "1234", "5678"}, " ");
+  const std::string countZero = EveryCandidateBut(kTypeDirect, {"0000", "1234", "5678"});
   const std::vector<Case> cases = {
       {{"--from", "1", "--to", "2", "--headers"},
        Header(2) + "1234 \r\n" + Header(1) + "0000 5678 ",
@@ -177,7 +171,7 @@ TEST_F(TallyExample, AnOutputThatCannotBeWrittenExitsWithOne) {
   const CliRun run = Invoke({"tally", "--output", folder_ / "missing/A.txt", Numbers()});
 
   EXPECT_EQ(run.status, kExitFileFailure);
-  EXPECT_EQ(run.err, "写入失败的原因是:" + std::to_string(FileCauseFromErrno(ENOENT)) + " (" +
+  EXPECT_EQ(run.err, "写入失败的原因是:" + CauseNumber(FileCauseFromErrno(ENOENT)) + " (" +
                          folder_ / "missing/A.txt" + ": No such file or directory)\n码数: 1\n");
 }
 
@@ -354,7 +348,7 @@ TEST(PairsCommand, ReproducesTheWorkedExampleAndPrintsEachPairFile) {
   EXPECT_EQ(run.err, std::string(kFolderPairsDoneMessage) + "\n");
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1234 0000 5678");
   EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
-            EveryDirectCandidateBut({"0000", "1234", "5678"}, " "));
+            EveryCandidateBut(kTypeDirect, {"0000", "1234", "5678"}));
 }
 
 TEST(PairsCommand, TheRangeStartsAtZeroAndTheTypeIsPassedOn) {
@@ -363,7 +357,7 @@ TEST(PairsCommand, TheRangeStartsAtZeroAndTheTypeIsPassedOn) {
   folder.Write("B/b.txt", "1234 0000");
 
   EXPECT_EQ(Invoke({"pairs", folder.path()}).status, kExitSuccess);
-  std::string every = EveryDirectCandidateBut({"0000", "1234", "5678"}, " ");
+  std::string every = EveryCandidateBut(kTypeDirect, {"0000", "1234", "5678"});
   every.pop_back();
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1234 0000 5678 " + every);
   EXPECT_EQ(ReadBytes(folder / "all_code.txt"), "");

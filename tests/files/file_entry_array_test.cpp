@@ -34,17 +34,16 @@ CFileEntry Entry(const std::string& path, std::uint64_t size, int tag) {
 
 TEST(InsertSorted, PutsEachEntryBeforeTheFirstThatDoesNotSortBeforeIt) {
   struct Case {
-    int mode;
+    SortMode mode;
     std::vector<int> indices;  // returned by the four insertions
     std::vector<int> tags;     // the array afterwards
   };
   const Case cases[] = {
-      {FE_SORT_SIZE_ASC, {0, 0, 0, 3}, {3, 2, 1, 4}},
-      {FE_SORT_SIZE_DESC, {0, 0, 2, 0}, {4, 2, 1, 3}},
-      {FE_SORT_PATH_ASC, {0, 0, 2, 0}, {4, 2, 1, 3}},
-      {FE_SORT_PATH_DESC, {0, 1, 0, 2}, {3, 1, 4, 2}},
-      {0, {0, 1, 2, 3}, {1, 2, 3, 4}},
-      {6, {0, 1, 2, 3}, {1, 2, 3, 4}},
+      {SortMode::SizeAscending, {0, 0, 0, 3}, {3, 2, 1, 4}},
+      {SortMode::SizeDescending, {0, 0, 2, 0}, {4, 2, 1, 3}},
+      {SortMode::PathAscending, {0, 0, 2, 0}, {4, 2, 1, 3}},
+      {SortMode::PathDescending, {0, 1, 0, 2}, {3, 1, 4, 2}},
+      {SortMode::Unsorted, {0, 1, 2, 3}, {1, 2, 3, 4}},
   };
   // Tags 1 and 2 share a size, 2 and 4 a path: the later one goes first.
   const CFileEntry inserted[] = {Entry("/d/b", 5, 1), Entry("/d/a", 5, 2), Entry("/d/c", 1, 3),
@@ -54,8 +53,8 @@ TEST(InsertSorted, PutsEachEntryBeforeTheFirstThatDoesNotSortBeforeIt) {
     std::vector<int> indices, tags;
     for (const CFileEntry& entry : inserted) indices.push_back(array.InsertSorted(entry, c.mode));
     for (const CFileEntry& entry : array.entries()) tags.push_back(entry.m_nTag);
-    EXPECT_EQ(indices, c.indices) << "mode " << c.mode;
-    EXPECT_EQ(tags, c.tags) << "mode " << c.mode;
+    EXPECT_EQ(indices, c.indices) << "mode " << static_cast<int>(c.mode);
+    EXPECT_EQ(tags, c.tags) << "mode " << static_cast<int>(c.mode);
   }
 }
 
@@ -63,7 +62,8 @@ TEST(AddFolder, ListsFilesInAscendingByteOrderOfPath) {
   ScratchFolder scratch;
   for (const char* name : {"b.txt", "A.txt", "a.txt", "10.txt", "9.txt"}) scratch.Write(name, "1");
   CFileEntryArray array;
-  EXPECT_EQ(array.AddFolder(scratch.path() + "/", "*.txt", 0, FE_SORT_PATH_ASC, 0), 5);
+  EXPECT_EQ(array.AddFolder(scratch.path() + "/", "*.txt", false, SortMode::PathAscending, false),
+            5);
   EXPECT_EQ(NamesOf(array), (Strings{"10.txt", "9.txt", "A.txt", "a.txt", "b.txt"}));
   EXPECT_EQ(array[0].GetFolder(), scratch.path() + "/");
 }
@@ -77,7 +77,7 @@ TEST(AddFolder, ListsOnlyMatchingFilesDirectlyInTheFolder) {
   ASSERT_EQ(::symlink("UPPER.TXT", (scratch / "link.txt").c_str()), 0);
   ASSERT_EQ(::symlink("old.txt", (scratch / "dirlink.txt").c_str()), 0);
   CFileEntryArray array;
-  array.AddFolder(scratch.path() + "/", "*.txt", 0, FE_SORT_PATH_ASC, 0);
+  array.AddFolder(scratch.path() + "/", "*.txt", false, SortMode::PathAscending, false);
   EXPECT_EQ(NamesOf(array), (Strings{".hidden.txt", "UPPER.TXT", "link.txt"}));
 }
 
@@ -85,7 +85,7 @@ TEST(AddFolder, AddsNothingForAMissingOrEmptyFolder) {
   ScratchFolder scratch;
   for (const std::string& folder : {scratch / "missing/", scratch.path() + "/"}) {
     CFileEntryArray array;
-    EXPECT_EQ(array.AddFolder(folder, "*", 1, FE_SORT_PATH_ASC, 1), 0) << folder;
+    EXPECT_EQ(array.AddFolder(folder, "*", true, SortMode::PathAscending, true), 0) << folder;
     EXPECT_EQ(array.GetSize(), 0) << folder;
   }
 }
@@ -100,7 +100,7 @@ TEST(AddFolder, DescribesEachItemFromTheFileSystem) {
   const timespec times[2] = {{1000000000, 0}, {1234567890, 0}};
   ::utimensat(AT_FDCWD, (scratch / "plain.txt").c_str(), times, 0);
   CFileEntryArray array;
-  array.AddFolder(scratch.path() + "/", "*", 0, FE_SORT_PATH_ASC, 1);
+  array.AddFolder(scratch.path() + "/", "*", false, SortMode::PathAscending, true);
   const std::pair<std::string, std::uint32_t> attributes[] = {
       {".hidden", kAttrHidden}, {"fixed.txt", kAttrReadOnly}, {"link", kAttrLink},
       {"plain.txt", 0},         {"sub", kAttrFolder},
@@ -123,7 +123,8 @@ TEST(AddFolder, StopsAfterTheFirstItemWhenTheAbortFlagIsSet) {
   const std::atomic<int> abort{1};
   std::atomic<int> count{0};
   CFileEntryArray array;
-  const int added = array.AddFolder(scratch.path() + "/", "*.txt", 1, 0, 1, &abort, &count);
+  const int added = array.AddFolder(scratch.path() + "/", "*.txt", true, SortMode::Unsorted, true,
+                                    &abort, &count);
   EXPECT_LE(added, 1);
   EXPECT_EQ(array.GetSize(), added);
   EXPECT_EQ(count, added);
@@ -136,10 +137,10 @@ TEST(AddFolder, ASecondListingGoesInFrontOfTheFirst) {
   ScratchFolder scratch;
   for (const char* name : {"a.txt", "b.txt"}) scratch.Write(name, "1");
   CFileEntryArray array;
-  array.AddFolder(scratch.path() + "/", "*.txt", 0, FE_SORT_PATH_ASC, 0);
+  array.AddFolder(scratch.path() + "/", "*.txt", false, SortMode::PathAscending, false);
   scratch.Write("a.txt", "22");
   scratch.Write("b.txt", "22");
-  array.AddFolder(scratch.path() + "/", "*.txt", 0, FE_SORT_PATH_ASC, 0);
+  array.AddFolder(scratch.path() + "/", "*.txt", false, SortMode::PathAscending, false);
   EXPECT_EQ(NamesOf(array), (Strings{"a.txt", "a.txt", "b.txt", "b.txt"}));
   std::vector<std::uint64_t> sizes;
   for (const CFileEntry& entry : array.entries()) sizes.push_back(entry.m_ullSize);
@@ -154,13 +155,13 @@ TEST(AddFolder, OrdersEqualKeysAsInsertingOneByOne) {
     scratch.Write("f" + std::to_string(i) + ".txt", std::string(i % 4, 'x'));
   }
   CFileEntryArray found;  // in the file system's order
-  found.AddFolder(scratch.path() + "/", "*.txt", 0, 0, 0);
-  for (int mode : {FE_SORT_SIZE_ASC, FE_SORT_SIZE_DESC}) {
+  found.AddFolder(scratch.path() + "/", "*.txt", false, SortMode::Unsorted, false);
+  for (SortMode mode : {SortMode::SizeAscending, SortMode::SizeDescending}) {
     CFileEntryArray oneByOne;
     for (const CFileEntry& entry : found.entries()) oneByOne.InsertSorted(entry, mode);
     CFileEntryArray listed;
-    listed.AddFolder(scratch.path() + "/", "*.txt", 0, mode, 0);
-    EXPECT_EQ(NamesOf(listed), NamesOf(oneByOne)) << "mode " << mode;
+    listed.AddFolder(scratch.path() + "/", "*.txt", false, mode, false);
+    EXPECT_EQ(NamesOf(listed), NamesOf(oneByOne)) << "mode " << static_cast<int>(mode);
   }
 }
 
@@ -171,7 +172,7 @@ TEST(AddFolder, RecursesDepthFirstCountingEveryEntryButNotThroughLinks) {
   std::atomic<int> count{0};
   CFileEntryArray array;
   const std::string top = scratch.path() + "/";
-  const int added = array.AddFolder(top, "*.txt", 1, 0, 1, nullptr, &count);
+  const int added = array.AddFolder(top, "*.txt", true, SortMode::Unsorted, true, nullptr, &count);
   EXPECT_EQ(added, count);
   EXPECT_EQ(added, array.GetSize());
   Strings paths;

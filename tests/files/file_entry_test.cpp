@@ -44,25 +44,5 @@ TEST(CFileEntry, CutsTitleAndExtensionAt255Bytes) {
   EXPECT_EQ(entry.GetExt(), "." + std::string(254, 'e'));
 }
 
-TEST(CFileEntry, TakesEverythingButItsSpareFieldsFromTheFoundItem) {
-  CFileEntry entry;
-  entry.m_nSpare1 = 7;
-  entry.m_nSpare3 = 8;
-  entry.m_nSpare4 = 9;
-  const FoundItem item{"a.txt", kAttrHidden | kAttrReadOnly, 5'000'000'000ull, 11, 22, 33};
-  entry.SetFromFindData(item, "/data/", 42);
-  EXPECT_EQ(entry.m_nTag, 42);
-  EXPECT_EQ(entry.m_strPath, "/data/a.txt");
-  EXPECT_EQ(entry.m_dwAttributes, kAttrHidden | kAttrReadOnly);
-  EXPECT_EQ(entry.m_ullSize, 5'000'000'000ull);
-  EXPECT_EQ(entry.m_timeCreation, 11);
-  EXPECT_EQ(entry.m_timeLastAccess, 22);
-  EXPECT_EQ(entry.m_timeLastWrite, 33);
-  EXPECT_EQ(entry.m_nSpare1, 7);
-  EXPECT_EQ(entry.m_nSpare2, -1);
-  EXPECT_EQ(entry.m_nSpare3, 0);
-  EXPECT_EQ(entry.m_nSpare4, 0);
-}
-
 }  // namespace
 }  // namespace vextora

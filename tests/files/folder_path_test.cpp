@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 
@@ -25,6 +25,7 @@ using testing::RunAs;
 using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
+using enum FolderCheck;
 
 const char kNineBytes[] = "\"*/:<>?\\|";
 
@@ -77,16 +78,16 @@ class FakeDrive : public FolderOps {
 };
 
 TEST(IsValidFolderName, RejectsEdgeBlanksAndDotsAndTheNineBytes) {
-  const std::pair<const char*, int> cases[] = {
-      {nullptr, 0}, {"", 0},   {"a", 1},   {"a b.c\td", 1}, {"数据", 1},
-      {" a", 0},    {"a ", 0}, {"\ta", 0}, {"a\t", 0},      {".a", 0},
-      {"a.", 0},    {".", 0},  {"..", 0},  {"\x81\x5C", 0},  // a GBK character whose second byte is
-                                                             // a backslash
+  // "\x81\x5C" is a GBK character whose second byte is a backslash.
+  const std::pair<const char*, bool> cases[] = {
+      {nullptr, false}, {"", false},   {"a", true},    {"a b.c\td", true},  {"数据", true},
+      {" a", false},    {"a ", false}, {"\ta", false}, {"a\t", false},      {".a", false},
+      {"a.", false},    {".", false},  {"..", false},  {"\x81\x5C", false},
   };
   for (auto [name, valid] : cases)
     EXPECT_EQ(IsValidFolderName(name), valid) << (name ? name : "null");
   for (const char* byte = kNineBytes; *byte != '\0'; ++byte) {
-    EXPECT_EQ(IsValidFolderName(("a" + std::string(1, *byte) + "b").c_str()), 0) << *byte;
+    EXPECT_FALSE(IsValidFolderName(("a" + std::string(1, *byte) + "b").c_str())) << *byte;
   }
 }
 
@@ -94,19 +95,19 @@ TEST(CheckAndCreateFolder, HandlesRootsNullAndTrailingSeparatorsInBothForms) {
   struct Case {
     const char* path;
     PathForm form;
-    int checkOnly;
-    int result;
+    bool checkOnly;
+    FolderCheck result;
     Strings created;
   };
   const Case cases[] = {
-      {nullptr, PathForm::Posix, 1, 1, {}},
-      {nullptr, PathForm::Drive, 1, 1, {}},
-      {"/", PathForm::Posix, 1, 0, {}},  // check mode: a root passes, existing or not
-      {"Q:\\", PathForm::Drive, 1, 0, {}},
-      {"/", PathForm::Posix, 0, 2, {}},  // create mode: a missing root is never made
-      {"Q:\\", PathForm::Drive, 0, 2, {}},
-      {"/A/B/", PathForm::Posix, 0, 1, {"/A", "/A/B"}},
-      {"Q:\\A\\B\\", PathForm::Drive, 0, 1, {"Q:\\A", "Q:\\A\\B"}},
+      {nullptr, PathForm::Posix, true, Invalid, {}},
+      {nullptr, PathForm::Drive, true, Invalid, {}},
+      {"/", PathForm::Posix, true, Valid, {}},  // check mode: a root passes, existing or not
+      {"Q:\\", PathForm::Drive, true, Valid, {}},
+      {"/", PathForm::Posix, false, NotCreated, {}},  // create mode: a missing root is never made
+      {"Q:\\", PathForm::Drive, false, NotCreated, {}},
+      {"/A/B/", PathForm::Posix, false, Invalid, {"/A", "/A/B"}},
+      {"Q:\\A\\B\\", PathForm::Drive, false, Invalid, {"Q:\\A", "Q:\\A\\B"}},
   };
   for (const Case& c : cases) {
     FakeDrive nothing({});
@@ -126,17 +127,18 @@ TEST(CheckAndCreateFolder, LimitsThePathLengthOfEachForm) {
   struct Case {
     std::string path;
     PathForm form;
-    int result;
+    FolderCheck result;
   };
   const Case cases[] = {
-      {drive, PathForm::Drive, 0},
-      {drive + "n", PathForm::Drive, 1},
-      {longPosix, PathForm::Posix, 0},
-      {longPosix + "n", PathForm::Posix, 1},
+      {drive, PathForm::Drive, Valid},
+      {drive + "n", PathForm::Drive, Invalid},
+      {longPosix, PathForm::Posix, Valid},
+      {longPosix + "n", PathForm::Posix, Invalid},
   };
   for (const Case& c : cases) {
     FakeDrive nothing({});
-    EXPECT_EQ(CheckAndCreateFolder(c.path.c_str(), 1, nothing, c.form), c.result) << c.path.size();
+    EXPECT_EQ(CheckAndCreateFolder(c.path.c_str(), true, nothing, c.form), c.result)
+        << c.path.size();
   }
 }
 
@@ -144,40 +146,45 @@ TEST(ConfirmAndCreateFolder, FollowsTheDriveFormRules) {
   struct Case {
     std::string path;
     std::optional<bool> answer;  // asked and answered; none: not asked
-    int result;
+    FolderCheck result;
     Warning warning;
     Strings created;
     Strings refused = {};
   };
   const std::string drive259 = "D:\\Data\\" + std::string(251, 'n');
   const Case cases[] = {
-      {"", {}, 1, Warning::Invalid, {}},
-      {"D:", {}, 1, Warning::Invalid, {}},
-      {"D:\\", {}, 0, Warning::None, {}},
-      {"Q:\\", true, 2, Warning::Create, {}},
-      {"Q:\\", false, -1, Warning::None, {}},
-      {"d:\\Data", {}, 0, Warning::None, {}},
-      {"D:\\Data\\New", true, 0, Warning::None, {"D:\\Data\\New"}},
-      {"D:\\Data\\New", false, -1, Warning::None, {}},
-      {"D:\\A\\B\\E", true, 0, Warning::None, {"D:\\A", "D:\\A\\B", "D:\\A\\B\\E"}},
-      {"D:\\Data\\", {}, 1, Warning::Invalid, {}},
-      {"D:\\\\Data", {}, 1, Warning::Invalid, {}},
-      {"D:/Data", {}, 1, Warning::Invalid, {}},
-      {"1:\\Data", {}, 1, Warning::Invalid, {}},
-      {"\\\\server\\share", {}, 1, Warning::Invalid, {}},
-      {"Data\\Sub", {}, 1, Warning::Invalid, {}},
-      {"D:\\New\\a?b", {}, 1, Warning::Invalid, {}},
-      {"D:\\V1.0.", {}, 0, Warning::None, {}},
-      {"D:\\v1.0.\\New", true, 0, Warning::None, {"D:\\v1.0.\\New"}},
-      {"D:\\v1.0.\\New.", {}, 1, Warning::Invalid, {}},
-      {"D:\\New\\..", {}, 1, Warning::Invalid, {}},
-      {"D:\\ New", {}, 1, Warning::Invalid, {}},
-      {"D:\\a b.c\\x.y", true, 0, Warning::None, {"D:\\a b.c", "D:\\a b.c\\x.y"}},
-      {"D:\\Data\\list.txt", {}, 0, Warning::None, {}},
-      {"D:\\Data\\list.txt\\Sub", true, 2, Warning::Create, {}, {"D:\\Data\\list.txt\\Sub"}},
-      {"D:\\R\\S", true, 2, Warning::Create, {"D:\\R"}, {"D:\\R\\S"}},
-      {drive259, true, 0, Warning::None, {drive259}},
-      {drive259 + "n", {}, 1, Warning::Invalid, {}},
+      {"", {}, Invalid, Warning::Invalid, {}},
+      {"D:", {}, Invalid, Warning::Invalid, {}},
+      {"D:\\", {}, Valid, Warning::None, {}},
+      {"Q:\\", true, NotCreated, Warning::Create, {}},
+      {"Q:\\", false, Declined, Warning::None, {}},
+      {"d:\\Data", {}, Valid, Warning::None, {}},
+      {"D:\\Data\\New", true, Valid, Warning::None, {"D:\\Data\\New"}},
+      {"D:\\Data\\New", false, Declined, Warning::None, {}},
+      {"D:\\A\\B\\E", true, Valid, Warning::None, {"D:\\A", "D:\\A\\B", "D:\\A\\B\\E"}},
+      {"D:\\Data\\", {}, Invalid, Warning::Invalid, {}},
+      {"D:\\\\Data", {}, Invalid, Warning::Invalid, {}},
+      {"D:/Data", {}, Invalid, Warning::Invalid, {}},
+      {"1:\\Data", {}, Invalid, Warning::Invalid, {}},
+      {"\\\\server\\share", {}, Invalid, Warning::Invalid, {}},
+      {"Data\\Sub", {}, Invalid, Warning::Invalid, {}},
+      {"D:\\New\\a?b", {}, Invalid, Warning::Invalid, {}},
+      {"D:\\V1.0.", {}, Valid, Warning::None, {}},
+      {"D:\\v1.0.\\New", true, Valid, Warning::None, {"D:\\v1.0.\\New"}},
+      {"D:\\v1.0.\\New.", {}, Invalid, Warning::Invalid, {}},
+      {"D:\\New\\..", {}, Invalid, Warning::Invalid, {}},
+      {"D:\\ New", {}, Invalid, Warning::Invalid, {}},
+      {"D:\\a b.c\\x.y", true, Valid, Warning::None, {"D:\\a b.c", "D:\\a b.c\\x.y"}},
+      {"D:\\Data\\list.txt", {}, Valid, Warning::None, {}},
+      {"D:\\Data\\list.txt\\Sub",
+       true,
+       NotCreated,
+       Warning::Create,
+       {},
+       {"D:\\Data\\list.txt\\Sub"}},
+      {"D:\\R\\S", true, NotCreated, Warning::Create, {"D:\\R"}, {"D:\\R\\S"}},
+      {drive259, true, Valid, Warning::None, {drive259}},
+      {drive259 + "n", {}, Invalid, Warning::Invalid, {}},
   };
   for (const Case& c : cases) {
     FakeDrive drive({"D:\\", "D:\\Data", "D:\\Data\\list.txt", "D:\\v1.0."}, c.refused);
@@ -203,7 +210,7 @@ TEST(ConfirmAndCreateFolder, RejectsTheNineBytesInsideANameInBothForms) {
       FakeDrive drive({root});
       RecordingPrompter prompter;
       prompter.yesNoAnswers.push_back(true);
-      EXPECT_EQ(ConfirmAndCreateFolder(path.c_str(), prompter, drive, form), 1) << path;
+      EXPECT_EQ(ConfirmAndCreateFolder(path.c_str(), prompter, drive, form), Invalid) << path;
       EXPECT_EQ(prompter.messages, Strings{InvalidWarning(path)}) << path;
       EXPECT_EQ(drive.created, Strings{}) << path;
     }
@@ -219,47 +226,47 @@ TEST(ConfirmAndCreateFolder, TakesTypedPathsOnTheFileSystem) {
   struct Case {
     std::string typed;
     std::optional<bool> answer;
-    int result;
+    FolderCheck result;
     Warning warning;
     Strings existAfter;     // below the scratch folder
     Strings missingAfter;   // below the scratch folder
     std::string path = "";  // what is checked, quoted and chosen; empty: as typed
   };
   const Case cases[] = {
-      {"", {}, 1, Warning::Invalid, {}, {}},
-      {"/", {}, 0, Warning::None, {}, {}},
-      {"///", {}, 0, Warning::None, {}, {}, "/"},
-      {"@/data", {}, 0, Warning::None, {}, {}},
-      {"@/data/new", true, 0, Warning::None, {"data/new"}, {}},
-      {"@/data/new", false, -1, Warning::None, {}, {"data/new"}},
-      {"@/a/b/e", true, 0, Warning::None, {"a", "a/b", "a/b/e"}, {}},
-      {"@/data/", {}, 0, Warning::None, {}, {}, "@/data"},
-      {"@/data//", {}, 0, Warning::None, {}, {}, "@/data"},
-      {"@/n//", true, 0, Warning::None, {"n"}, {}, "@/n"},
-      {"~", {}, 0, Warning::None, {}, {}, "@"},
-      {"~/", {}, 0, Warning::None, {}, {}, "@"},
-      {"~/data/", {}, 0, Warning::None, {}, {}, "@/data"},
-      {"~/n/e", true, 0, Warning::None, {"n/e"}, {}, "@/n/e"},
-      {"~/n/x?", {}, 1, Warning::Invalid, {}, {"n"}, "@/n/x?"},
-      {"~user", {}, 1, Warning::Invalid, {}, {}},
-      {"//x", {}, 1, Warning::Invalid, {}, {}},
-      {"@/n//x", {}, 1, Warning::Invalid, {}, {"n"}},
-      {"@/data/./new", true, 0, Warning::None, {"data/new"}, {}},
-      {"@/n/../x", {}, 1, Warning::Invalid, {}, {"n", "x"}},
+      {"", {}, Invalid, Warning::Invalid, {}, {}},
+      {"/", {}, Valid, Warning::None, {}, {}},
+      {"///", {}, Valid, Warning::None, {}, {}, "/"},
+      {"@/data", {}, Valid, Warning::None, {}, {}},
+      {"@/data/new", true, Valid, Warning::None, {"data/new"}, {}},
+      {"@/data/new", false, Declined, Warning::None, {}, {"data/new"}},
+      {"@/a/b/e", true, Valid, Warning::None, {"a", "a/b", "a/b/e"}, {}},
+      {"@/data/", {}, Valid, Warning::None, {}, {}, "@/data"},
+      {"@/data//", {}, Valid, Warning::None, {}, {}, "@/data"},
+      {"@/n//", true, Valid, Warning::None, {"n"}, {}, "@/n"},
+      {"~", {}, Valid, Warning::None, {}, {}, "@"},
+      {"~/", {}, Valid, Warning::None, {}, {}, "@"},
+      {"~/data/", {}, Valid, Warning::None, {}, {}, "@/data"},
+      {"~/n/e", true, Valid, Warning::None, {"n/e"}, {}, "@/n/e"},
+      {"~/n/x?", {}, Invalid, Warning::Invalid, {}, {"n"}, "@/n/x?"},
+      {"~user", {}, Invalid, Warning::Invalid, {}, {}},
+      {"//x", {}, Invalid, Warning::Invalid, {}, {}},
+      {"@/n//x", {}, Invalid, Warning::Invalid, {}, {"n"}},
+      {"@/data/./new", true, Valid, Warning::None, {"data/new"}, {}},
+      {"@/n/../x", {}, Invalid, Warning::Invalid, {}, {"n", "x"}},
       // Names Linux allows but the rules refuse: they stand when they exist.
-      {"@/" + kOddChain, {}, 0, Warning::None, {}, {}},
-      {"@/" + kOddChain + "/", {}, 0, Warning::None, {}, {}, "@/" + kOddChain},
-      {"@/run 12:00/v1.0./new", true, 0, Warning::None, {"run 12:00/v1.0./new"}, {}},
-      {"@/run 12:00/v1.0./new/x?", {}, 1, Warning::Invalid, {}, {"run 12:00/v1.0./new"}},
-      {"@/run 12:00/v1.0./new.", {}, 1, Warning::Invalid, {}, {"run 12:00/v1.0./new."}},
-      {"@/n/x\\y", {}, 1, Warning::Invalid, {}, {"n"}},
-      {"@/n/x ", {}, 1, Warning::Invalid, {}, {"n"}},
-      {"@/n/\tx", {}, 1, Warning::Invalid, {}, {"n"}},
-      {"@/n/x.", {}, 1, Warning::Invalid, {}, {"n"}},
-      {"relative/x", {}, 1, Warning::Invalid, {}, {}},
-      {"@/a b.c/x.y", true, 0, Warning::None, {"a b.c/x.y"}, {}},
-      {"@/data/list.txt", {}, 0, Warning::None, {}, {}},
-      {"@/data/list.txt/sub", true, 2, Warning::Create, {}, {}},
+      {"@/" + kOddChain, {}, Valid, Warning::None, {}, {}},
+      {"@/" + kOddChain + "/", {}, Valid, Warning::None, {}, {}, "@/" + kOddChain},
+      {"@/run 12:00/v1.0./new", true, Valid, Warning::None, {"run 12:00/v1.0./new"}, {}},
+      {"@/run 12:00/v1.0./new/x?", {}, Invalid, Warning::Invalid, {}, {"run 12:00/v1.0./new"}},
+      {"@/run 12:00/v1.0./new.", {}, Invalid, Warning::Invalid, {}, {"run 12:00/v1.0./new."}},
+      {"@/n/x\\y", {}, Invalid, Warning::Invalid, {}, {"n"}},
+      {"@/n/x ", {}, Invalid, Warning::Invalid, {}, {"n"}},
+      {"@/n/\tx", {}, Invalid, Warning::Invalid, {}, {"n"}},
+      {"@/n/x.", {}, Invalid, Warning::Invalid, {}, {"n"}},
+      {"relative/x", {}, Invalid, Warning::Invalid, {}, {}},
+      {"@/a b.c/x.y", true, Valid, Warning::None, {"a b.c/x.y"}, {}},
+      {"@/data/list.txt", {}, Valid, Warning::None, {}, {}},
+      {"@/data/list.txt/sub", true, NotCreated, Warning::Create, {}, {}},
   };
   for (const Case& c : cases) {
     ScratchFolder scratch;
@@ -323,7 +330,7 @@ TEST(ConfirmAndCreateFolder, KeepsTheLevelsMadeBeforeAnUnwritableOne) {
     ::umask(0222);
     RecordingPrompter prompter;
     prompter.yesNoAnswers.push_back(true);
-    if (ConfirmAndCreateFolder(path.c_str(), prompter) != 2) return 1;
+    if (ConfirmAndCreateFolder(path.c_str(), prompter) != NotCreated) return 1;
     return prompter.messages == Strings{CreateWarning(path)} ? 0 : 2;
   });
   EXPECT_EQ(result, 0) << "1: wrong result, 2: wrong message";

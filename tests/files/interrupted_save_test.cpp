@@ -15,10 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.h"
 #include "files/file_descriptor.h"
 #include "files/safe_save.h"
 #include "files/save_batch.h"
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {

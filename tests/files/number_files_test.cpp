@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.h"
 #include "files/file_entry_array.h"
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
@@ -122,7 +122,7 @@ TEST(ListNumberFiles, ListsWhatTheGeneralListingListsInItsOrder) {
   ASSERT_EQ(::mkfifo((scratch / "fifo.txt").c_str(), 0666), 0);
 
   CFileEntryArray entries;
-  entries.AddFolder(scratch.path() + "/", "*.txt", 0, FE_SORT_PATH_ASC, 0);
+  entries.AddFolder(scratch.path() + "/", "*.txt", false, SortMode::PathAscending, false);
   Strings expected;
   for (const CFileEntry& entry : entries.entries()) expected.push_back(entry.m_strPath);
 

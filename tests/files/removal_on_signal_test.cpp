@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.h"
 #include "files/temporary_file.h"
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {

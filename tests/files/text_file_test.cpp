@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "child_process.h"
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
@@ -253,7 +253,9 @@ TEST(FileCauseFromErrno, GivesTheCauseOfEachSystemError) {
       {EROFS, 5},  {EISDIR, 5},  {ENOSPC, 13},      {EDQUOT, 13}, {EFBIG, 13},
       {EMFILE, 4}, {ENFILE, 4},  {EIO, 10},         {EINVAL, 1},  {EBUSY, 1},
   };
-  for (auto [error, cause] : cases) EXPECT_EQ(FileCauseFromErrno(error), cause) << error;
+  for (auto [error, cause] : cases) {
+    EXPECT_EQ(CauseNumber(FileCauseFromErrno(error)), std::to_string(cause)) << error;
+  }
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Sequences, Utf8CheckTest,
                                            Utf8Case{"Truncated", "\xE4\xB8", false},
                                            Utf8Case{"ContinuationMissing", "\xE4\x31\x32", false},
                                            Utf8Case{"Gb18030FourBytes", "\x81\x30\x81\x30", false}),
-                         [](const ::testing::TestParamInfo<Utf8Case>& info) {
-                           return info.param.name;
+                         [](const ::testing::TestParamInfo<Utf8Case>& test) {
+                           return test.param.name;
                          });
 
 }  // namespace

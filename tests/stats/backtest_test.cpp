@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "files/child_process.h"
 #include "stats/patterns.h"
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "files/child_process.h"
 #include "files/number_files.h"
 #include "stats/file_set_counter.h"
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {std::string(30, ' ') + "\xB3\x81\x30\x81\x31\x81\x32" + "345"},
                    "2345",
                    0}),
-    [](const ::testing::TestParamInfo<DirectCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<DirectCase>& test) { return test.param.name; });
 
 TEST(CountCodesTest, NoTextsCountNothing) { EXPECT_EQ(CountCodes({}), CodeCounts(kCodeSpace, 0)); }
 

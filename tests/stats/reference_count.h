@@ -44,8 +44,8 @@ inline std::vector<std::uint32_t> ReferenceCounts(const std::vector<std::string>
                                                   const std::vector<std::string>& candidates) {
   std::vector<std::vector<bool>> single;
   for (const std::string& text : texts) single.push_back(SingleByteCharacters(text));
-  const auto onSingleBytes = [](const std::vector<bool>& single, std::size_t at) {
-    return single[at] && single[at + 1] && single[at + 2] && single[at + 3];
+  const auto onSingleBytes = [](const std::vector<bool>& singles, std::size_t at) {
+    return singles[at] && singles[at + 1] && singles[at + 2] && singles[at + 3];
   };
   std::vector<std::uint32_t> counts;
   for (const std::string& candidate : candidates) {

@@ -14,41 +14,25 @@
 
 #include <gtest/gtest.h>
 
-#include "files/child_process.h"
-#include "pairs/never_listed.h"
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
+#include "support/child_process.h"
+#include "support/never_listed.h"
+#include "support/pair_batch.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
+using testing::BatchRun;
 using testing::EveryCandidateBut;
 using testing::NamesIn;
 using testing::ReadBytes;
 using testing::RunAs;
+using testing::RunBatch;
 using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
-
-struct Batch {
-  FolderPairsOutcome outcome;
-  Strings written;
-  Strings messages;
-};
-
-Batch RunBatch(const std::string& folder, CountRange range) {
-  Batch batch;
-  FolderPairsHooks hooks;
-  hooks.onPairWritten = [&](const std::string& path, const FileResult& error) {
-    if (!error) batch.written.push_back(path);
-  };
-  hooks.onFailure = [&](const FileError& error) {
-    batch.messages.push_back(FolderPairsFailureMessage(folder, error));
-  };
-  batch.outcome = RunFolderPairs(folder, kTypeDirect, range, hooks);
-  return batch;
-}
 
 TEST(FolderPairsNames, SubFoldersAndFilesNamedInGbkOrLatin1ArePairedAndCounted) {
   ScratchFolder folder;
@@ -56,7 +40,7 @@ TEST(FolderPairsNames, SubFoldersAndFilesNamedInGbkOrLatin1ArePairedAndCounted) 
   folder.Write("\xFF/caf\xE9.txt", "1234");
   folder.Write("\xFF/\xB2\xE2\xCA\xD4.txt", "0000");
 
-  const Batch batch = RunBatch(folder.path(), {1, 1});
+  const BatchRun batch = RunBatch(folder.path(), {1, 1});
 
   const std::string pairFile = folder / "\xB2\xE2\xCA\xD4_\xFF.txt";
   EXPECT_EQ(batch.written, Strings{pairFile});
@@ -75,7 +59,7 @@ TEST(FolderPairsLinks, LinksBackToAParentAreNeitherPairedNorRead) {
   std::filesystem::create_directory_symlink("..", folder / "A/up.txt");
 
   EXPECT_EQ(ListPairFolders(folder.path()).names, (Strings{"A", "B"}));
-  const Batch batch = RunBatch(folder.path(), {2, 2});
+  const BatchRun batch = RunBatch(folder.path(), {2, 2});
 
   EXPECT_EQ(batch.written, Strings{folder / "A_B.txt"});
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1234");
@@ -146,7 +130,7 @@ TEST(FolderPairsFaults, AFullOrReadOnlyResultFolderLosesNoEarlierResult) {
 
     const int result = RunInChild(c.who, [&] {
       c.limit();
-      const Batch batch = RunBatch(folder.path(), {1, 2});
+      const BatchRun batch = RunBatch(folder.path(), {1, 2});
       if (batch.messages != c.messages) return 1;
       if (batch.outcome.pairsDone != 3) return 2;
       return 0;

@@ -9,7 +9,7 @@ namespace vextora::testing {
 
 // What all_code.txt holds when only the given candidates were listed: every
 // other candidate of the type, in list order, each followed by a space.
-inline std::string EveryCandidateBut(int typeIndex, const std::set<std::string>& listed) {
+inline std::string EveryCandidateBut(int typeIndex, const std::set<std::string>& listed = {}) {
   std::string text;
   for (const std::string& candidate : BuildPatterns(typeIndex)) {
     if (!listed.contains(candidate)) text += candidate + " ";

@@ -4,12 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <ostream>
-#include <string>
-#include <vector>
 
 namespace vextora::testing {
 
@@ -69,16 +65,6 @@ inline ChildEnd RunInChildToItsEnd(const std::function<int()>& body) {
   if (child == 0) ::_exit(body());
   if (child < 0) return {};
   return WaitForEnd(child);
-}
-
-// The names in folder, sorted: shows that nothing was left behind.
-inline std::vector<std::string> NamesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& item : std::filesystem::directory_iterator(folder)) {
-    names.push_back(item.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 }  // namespace vextora::testing

@@ -15,50 +15,26 @@
 #include <utility>
 #include <vector>
 
-#include "files/child_process.h"
 #include "files/text_file.h"
-#include "pairs/never_listed.h"
 #include "stats/patterns.h"
+#include "support/child_process.h"
+#include "support/never_listed.h"
+#include "support/pair_batch.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
+using testing::BatchRun;
 using testing::EveryCandidateBut;
 using testing::NamesIn;
 using testing::ReadBytes;
 using testing::RunAs;
+using testing::RunBatch;
 using testing::RunInChild;
 using testing::ScratchFolder;
 
-// What a batch told its caller.
-struct BatchRun {
-  FolderPairsOutcome outcome;
-  std::vector<std::string> written;
-  std::vector<std::pair<std::int64_t, std::int64_t>> progress;
-  std::vector<std::string> messages;  // as a front end shows the failures
-};
-
 using Progress = std::vector<std::pair<std::int64_t, std::int64_t>>;
-
-BatchRun RunBatch(const std::string& folder, CountRange range, int typeIndex = kTypeDirect,
-                  const std::atomic<bool>* stop = nullptr) {
-  BatchRun run;
-  FolderPairsHooks hooks;
-  hooks.onProgress = [&](std::int64_t done, std::int64_t total) {
-    run.progress.emplace_back(done, total);
-  };
-  hooks.onPairWritten = [&](const std::string& path, const FileResult& error) {
-    if (!error) run.written.push_back(path);
-  };
-  hooks.onFailure = [&](const FileError& error) {
-    run.messages.push_back(FolderPairsFailureMessage(folder, error));
-  };
-  hooks.stop = stop;
-  run.outcome = RunFolderPairs(folder, typeIndex, range, hooks);
-  EXPECT_EQ(run.outcome.failures.size(), run.messages.size()) << "every failure is told";
-  return run;
-}
 
 TEST(FolderPairs, WorkedExampleWritesThePairAndTheNeverListedCandidates) {
   ScratchFolder folder;
@@ -216,7 +192,7 @@ TEST(FolderPairs, AMissingFolderIsReportedAndGivesNoPairs) {
 
   ASSERT_EQ(run.messages.size(), 2u);
   EXPECT_EQ(run.messages[0], kFolderNotFoundMessage);
-  EXPECT_EQ(run.messages[1], "写入失败的原因是:" + std::to_string(FileCauseFromErrno(ENOENT)));
+  EXPECT_EQ(run.messages[1], "写入失败的原因是:" + CauseNumber(FileCauseFromErrno(ENOENT)));
   EXPECT_EQ(run.outcome.pairsTotal, 0);
   EXPECT_EQ(run.outcome.filesWritten, 0);
 }
@@ -305,7 +281,7 @@ TEST_F(FolderPairsPermissions, AnUnwritableFolderIsReportedForEveryFileAndTheBat
 
   const int result = RunInChild(RunAs::Nobody, [&] {
     const BatchRun run = RunBatch(folder.path(), {1, 2});
-    const std::string failed = "写入失败的原因是:" + std::to_string(FileCauseFromErrno(EACCES));
+    const std::string failed = "写入失败的原因是:" + CauseNumber(FileCauseFromErrno(EACCES));
     if (run.messages != std::vector<std::string>{failed, failed}) return 1;
     if (!run.written.empty()) return 2;
     if (run.outcome.pairsDone != 1 || run.outcome.filesWritten != 0) return 3;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "stats/folder_pairs.h"
+#include "stats/patterns.h"
+
+namespace vextora::testing {
+
+// What a folder-pair batch told its caller.
+struct BatchRun {
+  FolderPairsOutcome outcome;
+  std::vector<std::string> written;
+  std::vector<std::pair<std::int64_t, std::int64_t>> progress;
+  std::vector<std::string> messages;  // as a front end shows the failures
+};
+
+// Runs the batch over folder on this thread, recording every hook call.
+inline BatchRun RunBatch(const std::string& folder, CountRange range, int typeIndex = kTypeDirect,
+                         const std::atomic<bool>* stop = nullptr) {
+  BatchRun run;
+  FolderPairsHooks hooks;
+  hooks.onProgress = [&](std::int64_t done, std::int64_t total) {
+    run.progress.emplace_back(done, total);
+  };
+  hooks.onPairWritten = [&](const std::string& path, const FileResult& error) {
+    if (!error) run.written.push_back(path);
+  };
+  hooks.onFailure = [&](const FileError& error) {
+    run.messages.push_back(FolderPairsFailureMessage(folder, error));
+  };
+  hooks.stop = stop;
+  run.outcome = RunFolderPairs(folder, typeIndex, range, hooks);
+  EXPECT_EQ(run.outcome.failures.size(), run.messages.size()) << "every failure is told";
+  return run;
+}
+
+}  // namespace vextora::testing
