@@ -1,6 +1,5 @@
 #include "app/load_thread.h"
 
-#include <QMutexLocker>
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -24,31 +23,31 @@ LoadThread::LoadThread(QObject* parent) : QThread(parent) {
 
 LoadThread::~LoadThread() {
   {
-    QMutexLocker locker(&mutex_);
+    const std::lock_guard lock(mutex_);
     abort_ = true;
-    condition_.wakeOne();
+    condition_.notify_one();
   }
   wait();
 }
 
 void LoadThread::Load(LoadRequest request) {
-  QMutexLocker locker(&mutex_);
+  const std::lock_guard lock(mutex_);
   request_ = std::move(request);
   cancel_ = false;
   if (!isRunning()) {
     start(LowPriority);
   } else {
-    condition_.wakeOne();
+    condition_.notify_one();
   }
 }
 
 void LoadThread::Cancel() {
-  QMutexLocker locker(&mutex_);
+  const std::lock_guard lock(mutex_);
   cancel_ = true;
 }
 
 bool LoadThread::Stopping() {
-  QMutexLocker locker(&mutex_);
+  const std::lock_guard lock(mutex_);
   return cancel_ || abort_;
 }
 
@@ -56,8 +55,8 @@ void LoadThread::run() {
   forever {
     LoadRequest request;
     {
-      QMutexLocker locker(&mutex_);
-      while (!request_ && !abort_) condition_.wait(&mutex_);
+      std::unique_lock lock(mutex_);
+      condition_.wait(lock, [this] { return request_ || abort_; });
       if (abort_) return;
       request = std::move(*request_);
       request_.reset();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,8 +60,11 @@ class LoadThread : public QThread {
   void LoadFiles(const std::vector<std::string>& paths);
   bool Stopping();
 
-  QMutex mutex_;
-  QWaitCondition condition_;
+  // The standard library's, not Qt's: ThreadSanitizer sees a QWaitCondition
+  // release and take back the mutex inside Qt, which is not built for it, and
+  // would take every later lock for a second one.
+  std::mutex mutex_;
+  std::condition_variable condition_;
   std::optional<LoadRequest> request_;
   bool cancel_ = false;
   bool abort_ = false;
