@@ -28,8 +28,10 @@
 #include "app/display_text.h"
 #include "app/failure_text.h"
 #include "app/marked_text.h"
+#include "app/tab_order.h"
 #include "app/table_export.h"
 #include "app/type_titles.h"
+#include "app/window_settings.h"
 #include "files/text_file.h"
 #include "stats/code_occurrences.h"
 #include "stats/draw_candidates.h"
@@ -46,7 +48,7 @@ QPushButton* Button(const QString& text, QWidget* parent) {
 }
 
 QString GroupFigures(std::uint32_t files, int rank, std::size_t size) {
-  return QStringLiteral("出现于 %1 个文件  第 %2 组（共 %3 个号码）")
+  return AnalysisWindow::tr("出现于 %1 个文件  第 %2 组（共 %3 个号码）")
       .arg(files)
       .arg(rank)
       .arg(size);
@@ -56,7 +58,7 @@ QString GroupFigures(std::uint32_t files, int rank, std::size_t size) {
 
 AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
     : QWidget(parent, Qt::Window), prompter_(prompter) {
-  setWindowTitle(QStringLiteral("统计分析"));
+  setWindowTitle(tr("统计分析"));
   setObjectName(QStringLiteral("analysisWindow"));
   model_ = new CodeTableModel(this);
   proxy_ = new CodeFilterProxy(this);
@@ -65,14 +67,14 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   summary_ = new QLabel(this);
   draw_ = new QLineEdit(this);
   draw_->setObjectName(QStringLiteral("drawNumber"));
-  draw_->setPlaceholderText(QStringLiteral("四位数字"));
+  draw_->setPlaceholderText(tr("四位数字"));
   draw_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), draw_));
   draw_->setMaximumWidth(draw_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
-  auto* check = Button(QStringLiteral("核对"), this);
+  auto* check = Button(tr("核对"), this);
   auto* top = new QHBoxLayout;
   top->addWidget(summary_, 1);
-  auto* drawLabel = new QLabel(QStringLiteral("开奖号码(&D)"), this);
+  auto* drawLabel = new QLabel(tr("开奖号码(&D)"), this);
   drawLabel->setBuddy(draw_);
   top->addWidget(drawLabel);
   top->addWidget(draw_);
@@ -80,9 +82,9 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
 
   backtest_ = new BacktestView(prompter_, this);
   pages_ = new QTabWidget(this);
-  pages_->addTab(CreateTablePage(), QStringLiteral("号码表"));
-  pages_->addTab(CreateChartPage(), QStringLiteral("分布图"));
-  pages_->addTab(backtest_, QStringLiteral("回测"));
+  pages_->addTab(CreateTablePage(), tr("号码表"));
+  pages_->addTab(CreateChartPage(), tr("分布图"));
+  pages_->addTab(backtest_, tr("回测"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -92,7 +94,32 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   connect(check, &QPushButton::clicked, this, [this] { CheckDraw(draw_->text()); });
   connect(draw_, &QLineEdit::returnPressed, this, [this] { CheckDraw(draw_->text()); });
   CreateShortcuts();
+  SetAccessibleNames();
+  // The pages' own orders follow the tab bar, the backtest's after the chart's.
+  SetTabOrder({draw_, check, pages_, filter_});
+  SetTabOrder({fileText_, chart_});
+  SetTabOrder({chartExport_, backtest_->rootEdit()});
   SetInput(nullptr);
+}
+
+// What a screen reader says for each control: its label's or its page's
+// name; a button says its text.
+void AnalysisWindow::SetAccessibleNames() {
+  const std::pair<QWidget*, QString> names[] = {
+      {draw_, tr("开奖号码")},
+      {filter_, tr("筛选")},
+      {rangeOnly_, rangeOnly_->text()},
+      {table_, tr("号码表")},
+      {drawResult_, tr("开奖号码的候选号码")},
+      {whichFiles_, tr("含此号码的文件")},
+      {fileText_, tr("文件内容")},
+      {chart_, tr("分布图")},
+      {pages_, tr("统计分析")},
+  };
+  for (const auto& [control, name] : names) control->setAccessibleName(name);
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    if (button->accessibleName().isEmpty()) button->setAccessibleName(button->text());
+  }
 }
 
 QWidget* AnalysisWindow::CreateTablePage() {
@@ -100,11 +127,11 @@ QWidget* AnalysisWindow::CreateTablePage() {
   filter_ = new QLineEdit(page);
   filter_->setObjectName(QStringLiteral("codeFilter"));
   filter_->setClearButtonEnabled(true);
-  filter_->setPlaceholderText(QStringLiteral("如 12 或 *4"));
-  filter_->setToolTip(QStringLiteral("列出含这几位的号码；* 代表任一位"));
+  filter_->setPlaceholderText(tr("如 12 或 *4"));
+  filter_->setToolTip(tr("列出含这几位的号码；* 代表任一位"));
   filter_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*]{0,4}")), filter_));
-  rangeOnly_ = new QCheckBox(QStringLiteral("只列次数范围内"), page);
+  rangeOnly_ = new QCheckBox(tr("只列次数范围内"), page);
   rangeOnly_->setChecked(true);
   rowCount_ = new QLabel(page);
 
@@ -119,15 +146,19 @@ QWidget* AnalysisWindow::CreateTablePage() {
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   // Wide enough for the widest header; measuring every row would be slow on 10000.
   table_->horizontalHeader()->setDefaultSectionSize(
-      table_->fontMetrics().horizontalAdvance(QStringLiteral("占比(%)")) + 28);
+      table_->fontMetrics().horizontalAdvance(
+          model_->headerData(CodeTableModel::kShare, Qt::Horizontal, Qt::DisplayRole).toString()) +
+      28);
+  // Columns may be moved; their order and widths are remembered with the sort.
+  table_->horizontalHeader()->setSectionsMovable(true);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
-  auto* copy = Button(QStringLiteral("复制"), page);
-  auto* csv = Button(QStringLiteral("导出 CSV..."), page);
-  auto* xlsx = Button(QStringLiteral("导出 XLSX..."), page);
+  auto* copy = Button(tr("复制"), page);
+  auto* csv = Button(tr("导出 CSV..."), page);
+  auto* xlsx = Button(tr("导出 XLSX..."), page);
   auto* filterRow = new QHBoxLayout;
-  auto* filterLabel = new QLabel(QStringLiteral("筛选(&F)"), page);
+  auto* filterLabel = new QLabel(tr("筛选(&F)"), page);
   filterLabel->setBuddy(filter_);
   filterRow->addWidget(filterLabel);
   filterRow->addWidget(filter_, 1);
@@ -145,7 +176,7 @@ QWidget* AnalysisWindow::CreateTablePage() {
   leftLayout->addLayout(buttons);
 
   drawResult_ = new QTreeWidget(page);
-  drawResult_->setHeaderLabels({QStringLiteral("开奖号码的候选号码")});
+  drawResult_->setHeaderLabels({tr("开奖号码的候选号码")});
   drawResult_->hide();
   whichFiles_ = new QListWidget(page);
   whichFiles_->setObjectName(QStringLiteral("whichFiles"));
@@ -166,6 +197,7 @@ QWidget* AnalysisWindow::CreateTablePage() {
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(split);
 
+  SetTabOrder({filter_, rangeOnly_, table_, copy, csv, xlsx, drawResult_, whichFiles_, fileText_});
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& pattern) {
     proxy_->SetPattern(pattern);
     ShowSummary();
@@ -183,28 +215,30 @@ QWidget* AnalysisWindow::CreateTablePage() {
 QWidget* AnalysisWindow::CreateChartPage() {
   auto* page = new QWidget(this);
   chart_ = new BarChart(
-      QStringLiteral("出现的文件数"), QStringLiteral("号码数"),
+      tr("出现的文件数"), tr("号码数"),
       [](const BarChart::Bar& bar) {
-        return QStringLiteral("出现于 %1 个文件：%2 个号码").arg(bar.key).arg(bar.value);
+        return tr("出现于 %1 个文件：%2 个号码").arg(bar.key).arg(bar.value);
       },
       page);
   chart_->setObjectName(QStringLiteral("countChart"));
-  auto* png = Button(QStringLiteral("导出 PNG..."), page);
-  auto* legend = new QLabel(
-      QStringLiteral("选中号码所在的柱为高亮色，开奖号码的候选号码所在的柱为链接色"), page);
+  chartExport_ = Button(tr("导出 PNG..."), page);
+  auto* legend =
+      new QLabel(tr("选中号码所在的柱为高亮色，开奖号码的候选号码所在的柱为链接色"), page);
+  legend->setWordWrap(true);
   auto* row = new QHBoxLayout;
   row->addWidget(legend, 1);
-  row->addWidget(png);
+  row->addWidget(chartExport_);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(chart_, 1);
   layout->addLayout(row);
-  connect(png, &QPushButton::clicked, this, &AnalysisWindow::ExportChartPng);
+  SetTabOrder({chart_, chartExport_});
+  connect(chartExport_, &QPushButton::clicked, this, &AnalysisWindow::ExportChartPng);
   return page;
 }
 
 void AnalysisWindow::CreateShortcuts() {
   // Copy answers in the table only, so the text boxes keep their own.
-  auto* copy = new QAction(QStringLiteral("复制选中的行"), table_);
+  auto* copy = new QAction(tr("复制选中的行"), table_);
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetShortcut);
   table_->addAction(copy);
@@ -214,6 +248,20 @@ void AnalysisWindow::CreateShortcuts() {
   close->setShortcutContext(Qt::WindowShortcut);
   addAction(close);
   connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void AnalysisWindow::RestoreLayout(const WindowSettings& settings) {
+  if (!settings.analysisGeometry.isEmpty()) restoreGeometry(settings.analysisGeometry);
+  QHeaderView* header = table_->horizontalHeader();
+  // A state of another table (other columns) is refused and the defaults stay.
+  if (!settings.analysisColumns.isEmpty() && header->restoreState(settings.analysisColumns)) {
+    table_->sortByColumn(header->sortIndicatorSection(), header->sortIndicatorOrder());
+  }
+}
+
+void AnalysisWindow::SaveLayout(WindowSettings& settings) const {
+  settings.analysisGeometry = saveGeometry();
+  settings.analysisColumns = table_->horizontalHeader()->saveState();
 }
 
 void AnalysisWindow::SetInput(std::shared_ptr<const AnalysisInput> input) {
@@ -243,16 +291,16 @@ void AnalysisWindow::ApplyScope() {
 
 void AnalysisWindow::ShowSummary() {
   if (!input_) {
-    summary_->setText(QStringLiteral("尚未统计：在主窗口按“统计”后，这里显示其结果。"));
+    summary_->setText(tr("尚未统计：在主窗口按“统计”后，这里显示其结果。"));
     rowCount_->clear();
     return;
   }
-  summary_->setText(QStringLiteral("%1，%2 个文件，次数 %3 至 %4")
+  summary_->setText(tr("%1，%2 个文件，次数 %3 至 %4")
                         .arg(TypeTitles().value(input_->typeIndex))
                         .arg(input_->paths.size())
                         .arg(input_->range.lower)
                         .arg(input_->range.upper));
-  rowCount_->setText(QStringLiteral("%1 个号码").arg(proxy_->rowCount()));
+  rowCount_->setText(tr("%1 个号码").arg(proxy_->rowCount()));
 }
 
 std::optional<std::size_t> AnalysisWindow::CurrentCandidate() const {
@@ -338,7 +386,7 @@ void AnalysisWindow::CheckDraw(const QString& draw) {
   drawResult_->setVisible(!standings.empty());
   if (!draw.isEmpty() && standings.empty() && input_) {
     drawResult_->setVisible(true);
-    new QTreeWidgetItem(drawResult_, {QStringLiteral("开奖号码须为四位数字")});
+    new QTreeWidgetItem(drawResult_, {tr("开奖号码须为四位数字")});
   }
   model_->SetMarked(candidates);
   chart_->SetMarkedKeys(std::move(counts));
@@ -368,7 +416,7 @@ void AnalysisWindow::CopySelectedRows() {
 
 void AnalysisWindow::ExportCsv() {
   SaveExport(CsvBytes(CellsOf(*proxy_, AllRowsInViewOrder(), CodeTableModel::kValueRole)),
-             "统计分析.csv", "*.csv");
+             tr("统计分析.csv").toStdString(), "*.csv");
 }
 
 void AnalysisWindow::ExportXlsx() {
@@ -376,13 +424,15 @@ void AnalysisWindow::ExportXlsx() {
   const std::optional<std::string> bytes =
       XlsxBytes(CellsOf(*proxy_, AllRowsInViewOrder(), CodeTableModel::kValueRole), &why);
   if (!bytes) {
-    prompter_.Show("无法生成 XLSX 文件：" + why);
+    prompter_.Show(tr("无法生成 XLSX 文件：").toStdString() + why);
     return;
   }
-  SaveExport(*bytes, "统计分析.xlsx", "*.xlsx");
+  SaveExport(*bytes, tr("统计分析.xlsx").toStdString(), "*.xlsx");
 }
 
-void AnalysisWindow::ExportChartPng() { SaveExport(chart_->PngBytes(), "分布图.png", "*.png"); }
+void AnalysisWindow::ExportChartPng() {
+  SaveExport(chart_->PngBytes(), tr("分布图.png").toStdString(), "*.png");
+}
 
 // Saved as the main window saves: a cancel says nothing, a failure names the
 // file and the system's reason.

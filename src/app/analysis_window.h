@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTreeWidget;
@@ -24,6 +25,7 @@ class BacktestView;
 class BarChart;
 class CodeFilterProxy;
 class CodeTableModel;
+struct WindowSettings;
 
 // 统计分析: the last tally as a table to sort, filter and select; the files
 // holding the selected code, one of them shown with the code marked; the
@@ -51,6 +53,11 @@ class AnalysisWindow : public QWidget {
   void ExportXlsx();
   void ExportChartPng();
 
+  // The window's geometry and the code table's column widths, order and
+  // sort, as a run left them and for the next run.
+  void RestoreLayout(const WindowSettings& settings);
+  void SaveLayout(WindowSettings& settings) const;
+
   CodeTableModel& tableModel() const { return *model_; }
   CodeFilterProxy& filterProxy() const { return *proxy_; }
   QTableView* table() const { return table_; }
@@ -68,6 +75,7 @@ class AnalysisWindow : public QWidget {
   QWidget* CreateTablePage();
   QWidget* CreateChartPage();
   void CreateShortcuts();
+  void SetAccessibleNames();
   void ApplyScope();
   void ShowSummary();
   void OnCurrentRowChanged();
@@ -92,6 +100,7 @@ class AnalysisWindow : public QWidget {
   QListWidget* whichFiles_ = nullptr;
   QPlainTextEdit* fileText_ = nullptr;
   BarChart* chart_ = nullptr;
+  QPushButton* chartExport_ = nullptr;
   BacktestView* backtest_ = nullptr;
   QTabWidget* pages_ = nullptr;
 };
