@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
@@ -28,7 +29,6 @@
 #include "app/display_text.h"
 #include "app/failure_text.h"
 #include "app/marked_text.h"
-#include "app/tab_order.h"
 #include "app/table_export.h"
 #include "app/type_titles.h"
 #include "app/window_settings.h"
@@ -80,10 +80,12 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   top->addWidget(draw_);
   top->addWidget(check);
 
-  backtest_ = new BacktestView(prompter_, this);
+  // Tab follows the order the controls are made in: the draw box, the tab
+  // bar, then the page shown.
   pages_ = new QTabWidget(this);
   pages_->addTab(CreateTablePage(), tr("号码表"));
   pages_->addTab(CreateChartPage(), tr("分布图"));
+  backtest_ = new BacktestView(prompter_, this);
   pages_->addTab(backtest_, tr("回测"));
 
   auto* layout = new QVBoxLayout(this);
@@ -95,10 +97,6 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   connect(draw_, &QLineEdit::returnPressed, this, [this] { CheckDraw(draw_->text()); });
   CreateShortcuts();
   SetAccessibleNames();
-  // The pages' own orders follow the tab bar, the backtest's after the chart's.
-  SetTabOrder({draw_, check, pages_, filter_});
-  SetTabOrder({fileText_, chart_});
-  SetTabOrder({chartExport_, backtest_->rootEdit()});
   SetInput(nullptr);
 }
 
@@ -114,7 +112,7 @@ void AnalysisWindow::SetAccessibleNames() {
       {whichFiles_, tr("含此号码的文件")},
       {fileText_, tr("文件内容")},
       {chart_, tr("分布图")},
-      {pages_, tr("统计分析")},
+      {pages_->tabBar(), tr("分页")},
   };
   for (const auto& [control, name] : names) control->setAccessibleName(name);
   for (QPushButton* button : findChildren<QPushButton*>()) {
@@ -153,6 +151,8 @@ QWidget* AnalysisWindow::CreateTablePage() {
   table_->horizontalHeader()->setSectionsMovable(true);
   table_->horizontalHeader()->setStretchLastSection(true);
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // Tab leaves the table and the texts; the arrows move within them.
+  table_->setTabKeyNavigation(false);
 
   auto* copy = Button(tr("复制"), page);
   auto* csv = Button(tr("导出 CSV..."), page);
@@ -184,6 +184,7 @@ QWidget* AnalysisWindow::CreateTablePage() {
   fileText_ = new QPlainTextEdit(page);
   fileText_->setObjectName(QStringLiteral("fileText"));
   fileText_->setReadOnly(true);
+  fileText_->setTabChangesFocus(true);
   auto* right = new QSplitter(Qt::Vertical, page);
   right->addWidget(drawResult_);
   right->addWidget(whichFiles_);
@@ -197,7 +198,6 @@ QWidget* AnalysisWindow::CreateTablePage() {
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(split);
 
-  SetTabOrder({filter_, rangeOnly_, table_, copy, csv, xlsx, drawResult_, whichFiles_, fileText_});
   connect(filter_, &QLineEdit::textChanged, this, [this](const QString& pattern) {
     proxy_->SetPattern(pattern);
     ShowSummary();
@@ -221,18 +221,17 @@ QWidget* AnalysisWindow::CreateChartPage() {
       },
       page);
   chart_->setObjectName(QStringLiteral("countChart"));
-  chartExport_ = Button(tr("导出 PNG..."), page);
+  auto* png = Button(tr("导出 PNG..."), page);
   auto* legend =
       new QLabel(tr("选中号码所在的柱为高亮色，开奖号码的候选号码所在的柱为链接色"), page);
   legend->setWordWrap(true);
   auto* row = new QHBoxLayout;
   row->addWidget(legend, 1);
-  row->addWidget(chartExport_);
+  row->addWidget(png);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(chart_, 1);
   layout->addLayout(row);
-  SetTabOrder({chart_, chartExport_});
-  connect(chartExport_, &QPushButton::clicked, this, &AnalysisWindow::ExportChartPng);
+  connect(png, &QPushButton::clicked, this, &AnalysisWindow::ExportChartPng);
   return page;
 }
 

@@ -14,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTreeWidget;
@@ -100,7 +99,6 @@ class AnalysisWindow : public QWidget {
   QListWidget* whichFiles_ = nullptr;
   QPlainTextEdit* fileText_ = nullptr;
   BarChart* chart_ = nullptr;
-  QPushButton* chartExport_ = nullptr;
   BacktestView* backtest_ = nullptr;
   QTabWidget* pages_ = nullptr;
 };

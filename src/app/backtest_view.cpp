@@ -28,6 +28,7 @@ QTableWidget* Table(const QStringList& header, QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(header.size()), parent);
   table->setHorizontalHeaderLabels(header);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setTabKeyNavigation(false);  // Tab goes on to the next control
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->verticalHeader()->hide();
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -92,6 +93,7 @@ BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
   progress_->setValue(0);
   notes_ = new QPlainTextEdit(this);
   notes_->setReadOnly(true);
+  notes_->setTabChangesFocus(true);
   notes_->setMaximumBlockCount(1000);
   periods_ = Table({tr("期号"), tr("开奖号码"), tr("文件数"), tr("号码"), tr("出现文件数"),
                     tr("组"), tr("组内号码数")},

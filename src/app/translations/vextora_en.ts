@@ -10,7 +10,6 @@
     </message>
     <message>
         <location filename="../analysis_window.cpp" line="61"/>
-        <location filename="../analysis_window.cpp" line="117"/>
         <source>统计分析</source>
         <translation>Analysis</translation>
     </message>
@@ -30,60 +29,65 @@
         <translation>&amp;Draw</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="85"/>
-        <location filename="../analysis_window.cpp" line="112"/>
+        <location filename="../analysis_window.cpp" line="86"/>
+        <location filename="../analysis_window.cpp" line="110"/>
         <source>号码表</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="86"/>
-        <location filename="../analysis_window.cpp" line="116"/>
+        <location filename="../analysis_window.cpp" line="87"/>
+        <location filename="../analysis_window.cpp" line="114"/>
         <source>分布图</source>
         <translation>Chart</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="87"/>
+        <location filename="../analysis_window.cpp" line="89"/>
         <source>回测</source>
         <translation>Backtest</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="109"/>
+        <location filename="../analysis_window.cpp" line="107"/>
         <source>开奖号码</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="110"/>
+        <location filename="../analysis_window.cpp" line="108"/>
         <source>筛选</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="113"/>
+        <location filename="../analysis_window.cpp" line="111"/>
         <location filename="../analysis_window.cpp" line="179"/>
         <source>开奖号码的候选号码</source>
         <translation>Candidates of the draw</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="114"/>
+        <location filename="../analysis_window.cpp" line="112"/>
         <source>含此号码的文件</source>
         <translation>Files holding the code</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="115"/>
+        <location filename="../analysis_window.cpp" line="113"/>
         <source>文件内容</source>
         <translation>File text</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="130"/>
+        <location filename="../analysis_window.cpp" line="115"/>
+        <source>分页</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <location filename="../analysis_window.cpp" line="128"/>
         <source>如 12 或 *4</source>
         <translation>e.g. 12 or *4</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="131"/>
+        <location filename="../analysis_window.cpp" line="129"/>
         <source>列出含这几位的号码；* 代表任一位</source>
         <translation>Lists the codes that hold these digits; * stands for any digit</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="134"/>
+        <location filename="../analysis_window.cpp" line="132"/>
         <source>只列次数范围内</source>
         <translation>Count range only</translation>
     </message>
@@ -133,47 +137,47 @@
         <translation>The selected code&apos;s bar shows in the highlight colour, the bars of the draw&apos;s candidates in the link colour</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="241"/>
+        <location filename="../analysis_window.cpp" line="240"/>
         <source>复制选中的行</source>
         <translation>Copy the selected rows</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="294"/>
+        <location filename="../analysis_window.cpp" line="293"/>
         <source>尚未统计：在主窗口按“统计”后，这里显示其结果。</source>
         <translation>Nothing tallied yet: press “Tally” in the main window and its result shows here.</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="298"/>
+        <location filename="../analysis_window.cpp" line="297"/>
         <source>%1，%2 个文件，次数 %3 至 %4</source>
         <translation>%1, %2 files, count %3 to %4</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="303"/>
+        <location filename="../analysis_window.cpp" line="302"/>
         <source>%1 个号码</source>
         <translation>%1 codes</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="389"/>
+        <location filename="../analysis_window.cpp" line="388"/>
         <source>开奖号码须为四位数字</source>
         <translation>A draw is four digits</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="419"/>
+        <location filename="../analysis_window.cpp" line="418"/>
         <source>统计分析.csv</source>
         <translation>analysis.csv</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="427"/>
+        <location filename="../analysis_window.cpp" line="426"/>
         <source>无法生成 XLSX 文件：</source>
         <translation>Cannot make the XLSX file: </translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="430"/>
+        <location filename="../analysis_window.cpp" line="429"/>
         <source>统计分析.xlsx</source>
         <translation>analysis.xlsx</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="434"/>
+        <location filename="../analysis_window.cpp" line="433"/>
         <source>分布图.png</source>
         <translation>chart.png</translation>
     </message>
@@ -181,205 +185,205 @@
 <context>
     <name>vextora::BacktestView</name>
     <message>
-        <location filename="../backtest_view.cpp" line="64"/>
+        <location filename="../backtest_view.cpp" line="65"/>
         <source>号码不是四位数字</source>
         <translation>the number is not four digits</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="66"/>
+        <location filename="../backtest_view.cpp" line="67"/>
         <source>期号重复</source>
         <translation>the period is repeated</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="67"/>
+        <location filename="../backtest_view.cpp" line="68"/>
         <source>应为“期号 号码”</source>
         <translation>expected “period number”</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="68"/>
+        <location filename="../backtest_view.cpp" line="69"/>
         <source>%1 第 %2 行：%3（%4）</source>
         <translation>%1 line %2: %3 (%4)</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="80"/>
+        <location filename="../backtest_view.cpp" line="81"/>
         <source>每期一个子文件夹</source>
         <translation>one sub-folder per period</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="83"/>
+        <location filename="../backtest_view.cpp" line="84"/>
         <source>每行“期号 开奖号码”</source>
         <translation>“period draw” on each line</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="88"/>
+        <location filename="../backtest_view.cpp" line="89"/>
         <source>开始回测</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="89"/>
+        <location filename="../backtest_view.cpp" line="90"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="96"/>
+        <location filename="../backtest_view.cpp" line="98"/>
         <source>期号</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="96"/>
+        <location filename="../backtest_view.cpp" line="98"/>
         <source>开奖号码</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="96"/>
+        <location filename="../backtest_view.cpp" line="98"/>
         <source>文件数</source>
         <translation>Files</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="96"/>
+        <location filename="../backtest_view.cpp" line="98"/>
         <source>号码</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="96"/>
+        <location filename="../backtest_view.cpp" line="98"/>
         <source>出现文件数</source>
         <translation>Files holding it</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="97"/>
+        <location filename="../backtest_view.cpp" line="99"/>
         <source>组</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="97"/>
+        <location filename="../backtest_view.cpp" line="99"/>
         <source>组内号码数</source>
         <translation>Codes in group</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="99"/>
+        <location filename="../backtest_view.cpp" line="101"/>
         <source>预测者</source>
         <translation>Forecaster</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="99"/>
         <location filename="../backtest_view.cpp" line="101"/>
+        <location filename="../backtest_view.cpp" line="103"/>
         <source>期数</source>
         <translation>Periods</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="99"/>
+        <location filename="../backtest_view.cpp" line="101"/>
         <source>命中</source>
         <translation>Hits</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="99"/>
+        <location filename="../backtest_view.cpp" line="101"/>
         <source>命中率</source>
         <translation>Hit rate</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="101"/>
-        <location filename="../backtest_view.cpp" line="144"/>
+        <location filename="../backtest_view.cpp" line="103"/>
+        <location filename="../backtest_view.cpp" line="146"/>
         <source>最佳号码所在组</source>
         <translation>Group of the best code</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="102"/>
+        <location filename="../backtest_view.cpp" line="104"/>
         <source>第 %1 组：%2 期</source>
         <translation>Group %1: %2 periods</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="113"/>
+        <location filename="../backtest_view.cpp" line="115"/>
         <source>期文件夹所在目录(&amp;P)</source>
         <translation>&amp;Periods folder</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="114"/>
+        <location filename="../backtest_view.cpp" line="116"/>
         <source>开奖号码文件(&amp;W)</source>
         <translation>Dra&amp;ws file</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="116"/>
+        <location filename="../backtest_view.cpp" line="118"/>
         <source>统计类型(&amp;T)</source>
         <translation>&amp;Type</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="139"/>
+        <location filename="../backtest_view.cpp" line="141"/>
         <source>期文件夹所在目录</source>
         <translation>Periods folder</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="139"/>
+        <location filename="../backtest_view.cpp" line="141"/>
         <source>选择期文件夹所在目录</source>
         <translation>Choose the periods folder</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="140"/>
+        <location filename="../backtest_view.cpp" line="142"/>
         <source>开奖号码文件</source>
         <translation>Draws file</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="140"/>
-        <location filename="../backtest_view.cpp" line="171"/>
+        <location filename="../backtest_view.cpp" line="142"/>
+        <location filename="../backtest_view.cpp" line="173"/>
         <source>选择开奖号码文件</source>
         <translation>Choose the draws file</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="141"/>
+        <location filename="../backtest_view.cpp" line="143"/>
         <source>统计类型</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="142"/>
+        <location filename="../backtest_view.cpp" line="144"/>
         <source>回测进度</source>
         <translation>Backtest progress</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="143"/>
+        <location filename="../backtest_view.cpp" line="145"/>
         <source>各期结果</source>
         <translation>Periods</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="143"/>
+        <location filename="../backtest_view.cpp" line="145"/>
         <source>预测者排行</source>
         <translation>Forecasters</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="144"/>
+        <location filename="../backtest_view.cpp" line="146"/>
         <source>回测说明</source>
         <translation>Backtest notes</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="165"/>
+        <location filename="../backtest_view.cpp" line="167"/>
         <source>请选择目录</source>
         <translation>Choose a folder</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="166"/>
+        <location filename="../backtest_view.cpp" line="168"/>
         <source>选择每期文件夹所在的目录</source>
         <translation>Choose the folder that holds the period folders</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="179"/>
+        <location filename="../backtest_view.cpp" line="181"/>
         <source>请选择期文件夹所在的目录和开奖号码文件。</source>
         <translation>Choose the periods folder and the draws file.</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="217"/>
+        <location filename="../backtest_view.cpp" line="219"/>
         <source>回测已取消。</source>
         <translation>Backtest cancelled.</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="224"/>
+        <location filename="../backtest_view.cpp" line="226"/>
         <source>期 %1 没有开奖号码，未计入</source>
         <translation>Period %1 has no draw and is left out</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="228"/>
+        <location filename="../backtest_view.cpp" line="230"/>
         <source>开奖号码的期 %1 没有文件夹，未计入</source>
         <translation>The draw of period %1 has no folder and is left out</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="254"/>
+        <location filename="../backtest_view.cpp" line="256"/>
         <source>回测（%1），%2 期有开奖号码</source>
         <translation>Backtest (%1), %2 periods with a draw</translation>
     </message>
