@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -150,6 +151,11 @@ QWidget* AnalysisWindow::CreateTablePage() {
   // Columns may be moved; their order and widths are remembered with the sort.
   table_->horizontalHeader()->setSectionsMovable(true);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // Every column shows without scrolling sideways, whatever the language.
+  table_->setMinimumWidth(table_->horizontalHeader()->defaultSectionSize() *
+                              CodeTableModel::kColumnCount +
+                          table_->verticalScrollBar()->sizeHint().width() +
+                          2 * table_->frameWidth());
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   // Tab leaves the table and the texts; the arrows move within them.
   table_->setTabKeyNavigation(false);

@@ -195,7 +195,7 @@ class JourneyTest : public QObject {
     Press(Qt::Key_Return);
     QCOMPARE(analysis->drawResult()->topLevelItemCount(), 1);
     QVERIFY(analysis->drawResult()->topLevelItem(0)->text(0).startsWith(
-        InLanguage("1234  出现于 %1 个文件", "1234  in %1 files")
+        InLanguage("1234  出现于 %1 个文件", "1234  files: %1")
             .arg(kGeneratedFiles + kExampleFiles)));
 
     Press(Qt::Key_Escape);

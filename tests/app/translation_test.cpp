@@ -135,7 +135,7 @@ class TranslationTest : public QObject {
     QVERIFY(!analysis.chart()->bars().empty());
     analysis.chart()->setFocus();
     QTest::keyClick(analysis.chart(), Qt::Key_End);
-    QVERIFY(analysis.chart()->KeyBarText().startsWith(QStringLiteral("In ")));
+    QVERIFY(analysis.chart()->KeyBarText().startsWith(QStringLiteral("files: ")));
   }
 };
 

@@ -4,180 +4,180 @@
 <context>
     <name>vextora::AnalysisWindow</name>
     <message>
-        <location filename="../analysis_window.cpp" line="51"/>
+        <location filename="../analysis_window.cpp" line="52"/>
         <source>出现于 %1 个文件  第 %2 组（共 %3 个号码）</source>
-        <translation>in %1 files  group %2 (%3 codes)</translation>
+        <translation>files: %1  group %2 (size %3)</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="61"/>
+        <location filename="../analysis_window.cpp" line="62"/>
         <source>统计分析</source>
         <translation>Analysis</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="70"/>
+        <location filename="../analysis_window.cpp" line="71"/>
         <source>四位数字</source>
         <translation>four digits</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="74"/>
+        <location filename="../analysis_window.cpp" line="75"/>
         <source>核对</source>
         <translation>Check</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="77"/>
+        <location filename="../analysis_window.cpp" line="78"/>
         <source>开奖号码(&amp;D)</source>
         <translation>&amp;Draw</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="86"/>
-        <location filename="../analysis_window.cpp" line="110"/>
+        <location filename="../analysis_window.cpp" line="87"/>
+        <location filename="../analysis_window.cpp" line="111"/>
         <source>号码表</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="87"/>
-        <location filename="../analysis_window.cpp" line="114"/>
+        <location filename="../analysis_window.cpp" line="88"/>
+        <location filename="../analysis_window.cpp" line="115"/>
         <source>分布图</source>
         <translation>Chart</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="89"/>
+        <location filename="../analysis_window.cpp" line="90"/>
         <source>回测</source>
         <translation>Backtest</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="107"/>
+        <location filename="../analysis_window.cpp" line="108"/>
         <source>开奖号码</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="108"/>
+        <location filename="../analysis_window.cpp" line="109"/>
         <source>筛选</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="111"/>
-        <location filename="../analysis_window.cpp" line="179"/>
+        <location filename="../analysis_window.cpp" line="112"/>
+        <location filename="../analysis_window.cpp" line="185"/>
         <source>开奖号码的候选号码</source>
         <translation>Candidates of the draw</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="112"/>
+        <location filename="../analysis_window.cpp" line="113"/>
         <source>含此号码的文件</source>
         <translation>Files holding the code</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="113"/>
+        <location filename="../analysis_window.cpp" line="114"/>
         <source>文件内容</source>
         <translation>File text</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="115"/>
+        <location filename="../analysis_window.cpp" line="116"/>
         <source>分页</source>
         <translation>Pages</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="128"/>
+        <location filename="../analysis_window.cpp" line="129"/>
         <source>如 12 或 *4</source>
         <translation>e.g. 12 or *4</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="129"/>
+        <location filename="../analysis_window.cpp" line="130"/>
         <source>列出含这几位的号码；* 代表任一位</source>
         <translation>Lists the codes that hold these digits; * stands for any digit</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="132"/>
+        <location filename="../analysis_window.cpp" line="133"/>
         <source>只列次数范围内</source>
         <translation>Count range only</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="157"/>
+        <location filename="../analysis_window.cpp" line="163"/>
         <source>复制</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="158"/>
+        <location filename="../analysis_window.cpp" line="164"/>
         <source>导出 CSV...</source>
         <translation>Export CSV...</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="159"/>
+        <location filename="../analysis_window.cpp" line="165"/>
         <source>导出 XLSX...</source>
         <translation>Export XLSX...</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="161"/>
+        <location filename="../analysis_window.cpp" line="167"/>
         <source>筛选(&amp;F)</source>
         <translation>&amp;Filter</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="218"/>
+        <location filename="../analysis_window.cpp" line="224"/>
         <source>出现的文件数</source>
         <translation>Files holding a code</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="218"/>
+        <location filename="../analysis_window.cpp" line="224"/>
         <source>号码数</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="220"/>
+        <location filename="../analysis_window.cpp" line="226"/>
         <source>出现于 %1 个文件：%2 个号码</source>
-        <translation>In %1 files: %2 codes</translation>
+        <translation>files: %1, codes: %2</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="224"/>
+        <location filename="../analysis_window.cpp" line="230"/>
         <source>导出 PNG...</source>
         <translation>Export PNG...</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="226"/>
+        <location filename="../analysis_window.cpp" line="232"/>
         <source>选中号码所在的柱为高亮色，开奖号码的候选号码所在的柱为链接色</source>
         <translation>The selected code&apos;s bar shows in the highlight colour, the bars of the draw&apos;s candidates in the link colour</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="240"/>
+        <location filename="../analysis_window.cpp" line="246"/>
         <source>复制选中的行</source>
         <translation>Copy the selected rows</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="293"/>
+        <location filename="../analysis_window.cpp" line="299"/>
         <source>尚未统计：在主窗口按“统计”后，这里显示其结果。</source>
         <translation>Nothing tallied yet: press “Tally” in the main window and its result shows here.</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="297"/>
+        <location filename="../analysis_window.cpp" line="303"/>
         <source>%1，%2 个文件，次数 %3 至 %4</source>
-        <translation>%1, %2 files, count %3 to %4</translation>
+        <translation>%1, files: %2, count %3 to %4</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="302"/>
+        <location filename="../analysis_window.cpp" line="308"/>
         <source>%1 个号码</source>
-        <translation>%1 codes</translation>
+        <translation>codes: %1</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="388"/>
+        <location filename="../analysis_window.cpp" line="394"/>
         <source>开奖号码须为四位数字</source>
         <translation>A draw is four digits</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="418"/>
+        <location filename="../analysis_window.cpp" line="424"/>
         <source>统计分析.csv</source>
         <translation>analysis.csv</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="426"/>
+        <location filename="../analysis_window.cpp" line="432"/>
         <source>无法生成 XLSX 文件：</source>
         <translation>Cannot make the XLSX file: </translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="429"/>
+        <location filename="../analysis_window.cpp" line="435"/>
         <source>统计分析.xlsx</source>
         <translation>analysis.xlsx</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="433"/>
+        <location filename="../analysis_window.cpp" line="439"/>
         <source>分布图.png</source>
         <translation>chart.png</translation>
     </message>
@@ -289,7 +289,7 @@
     <message>
         <location filename="../backtest_view.cpp" line="104"/>
         <source>第 %1 组：%2 期</source>
-        <translation>Group %1: %2 periods</translation>
+        <translation>group %1, periods: %2</translation>
     </message>
     <message>
         <location filename="../backtest_view.cpp" line="115"/>
@@ -385,7 +385,7 @@
     <message>
         <location filename="../backtest_view.cpp" line="256"/>
         <source>回测（%1），%2 期有开奖号码</source>
-        <translation>Backtest (%1), %2 periods with a draw</translation>
+        <translation>Backtest (%1), periods with a draw: %2</translation>
     </message>
 </context>
 <context>
