@@ -21,13 +21,13 @@
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/backtest_view.h"
 #include "app/bar_chart.h"
 #include "app/code_filter_proxy.h"
 #include "app/code_table_model.h"
 #include "app/display_text.h"
+#include "app/export_file.h"
 #include "app/failure_text.h"
 #include "app/marked_text.h"
 #include "app/table_export.h"
@@ -152,10 +152,9 @@ QWidget* AnalysisWindow::CreateTablePage() {
   table_->horizontalHeader()->setSectionsMovable(true);
   table_->horizontalHeader()->setStretchLastSection(true);
   // Every column shows without scrolling sideways, whatever the language.
-  table_->setMinimumWidth(table_->horizontalHeader()->defaultSectionSize() *
-                              CodeTableModel::kColumnCount +
-                          table_->verticalScrollBar()->sizeHint().width() +
-                          2 * table_->frameWidth());
+  table_->setMinimumWidth(
+      table_->horizontalHeader()->defaultSectionSize() * CodeTableModel::kColumnCount +
+      table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth());
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
   // Tab leaves the table and the texts; the arrows move within them.
   table_->setTabKeyNavigation(false);
@@ -397,55 +396,31 @@ void AnalysisWindow::CheckDraw(const QString& draw) {
   chart_->SetMarkedKeys(std::move(counts));
 }
 
-QList<int> AnalysisWindow::SelectedRowsInViewOrder() const {
-  QList<int> rows;
-  for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
-    rows.append(index.row());
-  }
-  std::sort(rows.begin(), rows.end());
-  return rows;
-}
-
-QList<int> AnalysisWindow::AllRowsInViewOrder() const {
-  QList<int> rows;
-  for (int row = 0; row < proxy_->rowCount(); ++row) rows.append(row);
-  return rows;
-}
-
 void AnalysisWindow::CopySelectedRows() {
-  const QList<int> rows = SelectedRowsInViewOrder();
+  const QList<int> rows = SelectedRows(*table_);
   if (rows.isEmpty()) return;
   QApplication::clipboard()->setText(
       TabSeparatedRows(CellsOf(*proxy_, rows, CodeTableModel::kValueRole)));
 }
 
 void AnalysisWindow::ExportCsv() {
-  SaveExport(CsvBytes(CellsOf(*proxy_, AllRowsInViewOrder(), CodeTableModel::kValueRole)),
+  SaveExport(prompter_, CsvBytes(CellsOf(*proxy_, AllRows(*proxy_), CodeTableModel::kValueRole)),
              tr("统计分析.csv").toStdString(), "*.csv");
 }
 
 void AnalysisWindow::ExportXlsx() {
   std::string why;
   const std::optional<std::string> bytes =
-      XlsxBytes(CellsOf(*proxy_, AllRowsInViewOrder(), CodeTableModel::kValueRole), &why);
+      XlsxBytes(CellsOf(*proxy_, AllRows(*proxy_), CodeTableModel::kValueRole), &why);
   if (!bytes) {
     prompter_.Show(tr("无法生成 XLSX 文件：").toStdString() + why);
     return;
   }
-  SaveExport(*bytes, tr("统计分析.xlsx").toStdString(), "*.xlsx");
+  SaveExport(prompter_, *bytes, tr("统计分析.xlsx").toStdString(), "*.xlsx");
 }
 
 void AnalysisWindow::ExportChartPng() {
-  SaveExport(chart_->PngBytes(), tr("分布图.png").toStdString(), "*.png");
-}
-
-// Saved as the main window saves: a cancel says nothing, a failure names the
-// file and the system's reason.
-void AnalysisWindow::SaveExport(const std::string& bytes, const std::string& proposedName,
-                                const std::string& filter) {
-  const std::optional<std::string> path = prompter_.ChooseSaveFile(proposedName, filter);
-  if (!path) return;
-  if (const FileResult error = WriteTextFile(bytes, *path)) prompter_.Show(FailureText(*error));
+  SaveExport(prompter_, chart_->PngBytes(), tr("分布图.png").toStdString(), "*.png");
 }
 
 }  // namespace vextora

@@ -79,10 +79,6 @@ class AnalysisWindow : public QWidget {
   void ShowSummary();
   void OnCurrentRowChanged();
   std::optional<std::size_t> CurrentCandidate() const;
-  QList<int> SelectedRowsInViewOrder() const;
-  QList<int> AllRowsInViewOrder() const;
-  void SaveExport(const std::string& bytes, const std::string& proposedName,
-                  const std::string& filter);
 
   Prompter& prompter_;
   std::shared_ptr<const AnalysisInput> input_;

@@ -1,5 +1,8 @@
 #include "app/backtest_view.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -16,8 +19,10 @@
 
 #include "app/bar_chart.h"
 #include "app/display_text.h"
+#include "app/export_file.h"
 #include "app/failure_text.h"
 #include "app/tab_order.h"
+#include "app/table_export.h"
 #include "app/type_titles.h"
 
 namespace vextora {
@@ -62,10 +67,10 @@ void AppendRow(QTableWidget* table, const QList<QTableWidgetItem*>& cells) {
 }
 
 QString DrawLineMessage(const std::string& drawsPath, const DrawLineError& error) {
-  const QString why = error.fault == DrawLineFault::NotFourDigits ? BacktestView::tr("号码不是四位数字")
-                      : error.fault == DrawLineFault::RepeatedPeriod
-                          ? BacktestView::tr("期号重复")
-                          : BacktestView::tr("应为“期号 号码”");
+  const QString why =
+      error.fault == DrawLineFault::NotFourDigits    ? BacktestView::tr("号码不是四位数字")
+      : error.fault == DrawLineFault::RepeatedPeriod ? BacktestView::tr("期号重复")
+                                                     : BacktestView::tr("应为“期号 号码”");
   return BacktestView::tr("%1 第 %2 行：%3（%4）")
       .arg(PathForDisplay(drawsPath))
       .arg(error.line)
@@ -101,8 +106,7 @@ BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
   forecasters_ = Table({tr("预测者"), tr("期数"), tr("命中"), tr("命中率")}, this);
   ranks_ = new BarChart(
       tr("最佳号码所在组"), tr("期数"),
-      [](const BarChart::Bar& bar) { return tr("第 %1 组：%2 期").arg(bar.key).arg(bar.value);
-      },
+      [](const BarChart::Bar& bar) { return tr("第 %1 组：%2 期").arg(bar.key).arg(bar.value); },
       this);
 
   auto* rootRow = new QHBoxLayout;
@@ -138,14 +142,16 @@ BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
   layout->addWidget(results, 1);
 
   const std::pair<QWidget*, QString> names[] = {
-      {root_, tr("期文件夹所在目录")},   {chooseRoot, tr("选择期文件夹所在目录")},
-      {draws_, tr("开奖号码文件")},      {chooseDraws, tr("选择开奖号码文件")},
-      {type_, tr("统计类型")},           {start_, start_->text()},
-      {cancel_, cancel_->text()},        {progress_, tr("回测进度")},
-      {periods_, tr("各期结果")},        {forecasters_, tr("预测者排行")},
-      {ranks_, tr("最佳号码所在组")},    {notes_, tr("回测说明")},
+      {root_, tr("期文件夹所在目录")}, {chooseRoot, tr("选择期文件夹所在目录")},
+      {draws_, tr("开奖号码文件")},    {chooseDraws, tr("选择开奖号码文件")},
+      {type_, tr("统计类型")},         {start_, start_->text()},
+      {cancel_, cancel_->text()},      {progress_, tr("回测进度")},
+      {periods_, tr("各期结果")},      {forecasters_, tr("预测者排行")},
+      {ranks_, tr("最佳号码所在组")},  {notes_, tr("回测说明")},
   };
   for (const auto& [control, name] : names) control->setAccessibleName(name);
+  AddCopyAndExport(periods_, tr("回测各期.csv"));
+  AddCopyAndExport(forecasters_, tr("回测预测者.csv"));
   SetTabOrder({root_, chooseRoot, draws_, chooseDraws, type_, start_, cancel_, periods_,
                forecasters_, ranks_, notes_});
 
@@ -158,20 +164,45 @@ BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
   SetRunning(false);
 }
 
+void BacktestView::AddCopyAndExport(QTableWidget* table, const QString& proposedName) {
+  // Copy answers in the table only, so the other boxes keep their own.
+  auto* copy = new QAction(tr("复制选中的行"), table);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetShortcut);
+  connect(copy, &QAction::triggered, this, [table] { CopySelectedRows(*table); });
+  auto* csv = new QAction(tr("导出 CSV..."), table);
+  connect(csv, &QAction::triggered, this,
+          [this, table, proposedName] { ExportCsv(*table, proposedName); });
+  table->addActions({copy, csv});
+  table->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void BacktestView::CopySelectedRows(const QTableWidget& table) {
+  const QList<int> rows = SelectedRows(table);
+  if (rows.isEmpty()) return;
+  QApplication::clipboard()->setText(
+      TabSeparatedRows(CellsOf(*table.model(), rows, Qt::DisplayRole)));
+}
+
+void BacktestView::ExportCsv(const QTableWidget& table, const QString& proposedName) {
+  SaveExport(prompter_, CsvBytes(CellsOf(*table.model(), AllRows(*table.model()), Qt::DisplayRole)),
+             proposedName.toStdString(), "*.csv");
+}
+
 void BacktestView::SetType(int typeIndex) { type_->setCurrentIndex(typeIndex); }
 
 bool BacktestView::IsRunning() const { return thread_.isRunning(); }
 
 void BacktestView::ChooseRoot() {
-  const std::optional<std::string> folder =
-      prompter_.ChooseFolder(tr("请选择目录").toStdString(),
-                             tr("选择每期文件夹所在的目录").toStdString(), PathBytes(root_->text()));
+  const std::optional<std::string> folder = prompter_.ChooseFolder(
+      tr("请选择目录").toStdString(), tr("选择每期文件夹所在的目录").toStdString(),
+      PathBytes(root_->text()));
   if (folder) root_->setText(PathForDisplay(*folder));
 }
 
 void BacktestView::ChooseDraws() {
-  const QString path = QFileDialog::getOpenFileName(this, tr("选择开奖号码文件"),
-                                                    draws_->text(), QStringLiteral("*.txt;;*"));
+  const QString path = QFileDialog::getOpenFileName(this, tr("选择开奖号码文件"), draws_->text(),
+                                                    QStringLiteral("*.txt;;*"));
   if (!path.isEmpty()) draws_->setText(path);
 }
 
@@ -226,8 +257,7 @@ void BacktestView::ShowResult(const BacktestResult& result) {
     notes_->appendPlainText(tr("期 %1 没有开奖号码，未计入").arg(PathForDisplay(name)));
   }
   for (const std::string& period : result.drawsWithoutFolder) {
-    notes_->appendPlainText(
-        tr("开奖号码的期 %1 没有文件夹，未计入").arg(PathForDisplay(period)));
+    notes_->appendPlainText(tr("开奖号码的期 %1 没有文件夹，未计入").arg(PathForDisplay(period)));
   }
   for (const FileError& failure : result.failures) {
     notes_->appendPlainText(QString::fromStdString(FailureText(failure)));

@@ -7,10 +7,10 @@
 // the command line makes of the same folders. The program speaks the
 // locale's language (the test runs in Chinese and in English).
 #include <QApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>

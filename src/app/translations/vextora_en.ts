@@ -57,7 +57,7 @@
     </message>
     <message>
         <location filename="../analysis_window.cpp" line="112"/>
-        <location filename="../analysis_window.cpp" line="185"/>
+        <location filename="../analysis_window.cpp" line="184"/>
         <source>开奖号码的候选号码</source>
         <translation>Candidates of the draw</translation>
     </message>
@@ -92,92 +92,92 @@
         <translation>Count range only</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="163"/>
+        <location filename="../analysis_window.cpp" line="162"/>
         <source>复制</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="164"/>
+        <location filename="../analysis_window.cpp" line="163"/>
         <source>导出 CSV...</source>
         <translation>Export CSV...</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="165"/>
+        <location filename="../analysis_window.cpp" line="164"/>
         <source>导出 XLSX...</source>
         <translation>Export XLSX...</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="167"/>
+        <location filename="../analysis_window.cpp" line="166"/>
         <source>筛选(&amp;F)</source>
         <translation>&amp;Filter</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="224"/>
+        <location filename="../analysis_window.cpp" line="223"/>
         <source>出现的文件数</source>
         <translation>Files holding a code</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="224"/>
+        <location filename="../analysis_window.cpp" line="223"/>
         <source>号码数</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="226"/>
+        <location filename="../analysis_window.cpp" line="225"/>
         <source>出现于 %1 个文件：%2 个号码</source>
         <translation>files: %1, codes: %2</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="230"/>
+        <location filename="../analysis_window.cpp" line="229"/>
         <source>导出 PNG...</source>
         <translation>Export PNG...</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="232"/>
+        <location filename="../analysis_window.cpp" line="231"/>
         <source>选中号码所在的柱为高亮色，开奖号码的候选号码所在的柱为链接色</source>
         <translation>The selected code&apos;s bar shows in the highlight colour, the bars of the draw&apos;s candidates in the link colour</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="246"/>
+        <location filename="../analysis_window.cpp" line="245"/>
         <source>复制选中的行</source>
         <translation>Copy the selected rows</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="299"/>
+        <location filename="../analysis_window.cpp" line="298"/>
         <source>尚未统计：在主窗口按“统计”后，这里显示其结果。</source>
         <translation>Nothing tallied yet: press “Tally” in the main window and its result shows here.</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="303"/>
+        <location filename="../analysis_window.cpp" line="302"/>
         <source>%1，%2 个文件，次数 %3 至 %4</source>
         <translation>%1, files: %2, count %3 to %4</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="308"/>
+        <location filename="../analysis_window.cpp" line="307"/>
         <source>%1 个号码</source>
         <translation>codes: %1</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="394"/>
+        <location filename="../analysis_window.cpp" line="393"/>
         <source>开奖号码须为四位数字</source>
         <translation>A draw is four digits</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="424"/>
+        <location filename="../analysis_window.cpp" line="408"/>
         <source>统计分析.csv</source>
         <translation>analysis.csv</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="432"/>
+        <location filename="../analysis_window.cpp" line="416"/>
         <source>无法生成 XLSX 文件：</source>
         <translation>Cannot make the XLSX file: </translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="435"/>
+        <location filename="../analysis_window.cpp" line="419"/>
         <source>统计分析.xlsx</source>
         <translation>analysis.xlsx</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="439"/>
+        <location filename="../analysis_window.cpp" line="423"/>
         <source>分布图.png</source>
         <translation>chart.png</translation>
     </message>
@@ -185,205 +185,225 @@
 <context>
     <name>vextora::BacktestView</name>
     <message>
-        <location filename="../backtest_view.cpp" line="65"/>
+        <location filename="../backtest_view.cpp" line="71"/>
         <source>号码不是四位数字</source>
         <translation>the number is not four digits</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="67"/>
+        <location filename="../backtest_view.cpp" line="72"/>
         <source>期号重复</source>
         <translation>the period is repeated</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="68"/>
+        <location filename="../backtest_view.cpp" line="73"/>
         <source>应为“期号 号码”</source>
         <translation>expected “period number”</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="69"/>
+        <location filename="../backtest_view.cpp" line="74"/>
         <source>%1 第 %2 行：%3（%4）</source>
         <translation>%1 line %2: %3 (%4)</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="81"/>
+        <location filename="../backtest_view.cpp" line="86"/>
         <source>每期一个子文件夹</source>
         <translation>one sub-folder per period</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="84"/>
+        <location filename="../backtest_view.cpp" line="89"/>
         <source>每行“期号 开奖号码”</source>
         <translation>“period draw” on each line</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="89"/>
+        <location filename="../backtest_view.cpp" line="94"/>
         <source>开始回测</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="90"/>
+        <location filename="../backtest_view.cpp" line="95"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="98"/>
+        <location filename="../backtest_view.cpp" line="103"/>
         <source>期号</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="98"/>
+        <location filename="../backtest_view.cpp" line="103"/>
         <source>开奖号码</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="98"/>
+        <location filename="../backtest_view.cpp" line="103"/>
         <source>文件数</source>
         <translation>Files</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="98"/>
+        <location filename="../backtest_view.cpp" line="103"/>
         <source>号码</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="98"/>
+        <location filename="../backtest_view.cpp" line="103"/>
         <source>出现文件数</source>
         <translation>Files holding it</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="99"/>
+        <location filename="../backtest_view.cpp" line="104"/>
         <source>组</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="99"/>
+        <location filename="../backtest_view.cpp" line="104"/>
         <source>组内号码数</source>
         <translation>Codes in group</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="101"/>
+        <location filename="../backtest_view.cpp" line="106"/>
         <source>预测者</source>
         <translation>Forecaster</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="101"/>
-        <location filename="../backtest_view.cpp" line="103"/>
+        <location filename="../backtest_view.cpp" line="106"/>
+        <location filename="../backtest_view.cpp" line="108"/>
         <source>期数</source>
         <translation>Periods</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="101"/>
+        <location filename="../backtest_view.cpp" line="106"/>
         <source>命中</source>
         <translation>Hits</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="101"/>
+        <location filename="../backtest_view.cpp" line="106"/>
         <source>命中率</source>
         <translation>Hit rate</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="103"/>
-        <location filename="../backtest_view.cpp" line="146"/>
+        <location filename="../backtest_view.cpp" line="108"/>
+        <location filename="../backtest_view.cpp" line="150"/>
         <source>最佳号码所在组</source>
         <translation>Group of the best code</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="104"/>
+        <location filename="../backtest_view.cpp" line="109"/>
         <source>第 %1 组：%2 期</source>
         <translation>group %1, periods: %2</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="115"/>
+        <location filename="../backtest_view.cpp" line="119"/>
         <source>期文件夹所在目录(&amp;P)</source>
         <translation>&amp;Periods folder</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="116"/>
+        <location filename="../backtest_view.cpp" line="120"/>
         <source>开奖号码文件(&amp;W)</source>
         <translation>Dra&amp;ws file</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="118"/>
+        <location filename="../backtest_view.cpp" line="122"/>
         <source>统计类型(&amp;T)</source>
         <translation>&amp;Type</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="141"/>
+        <location filename="../backtest_view.cpp" line="145"/>
         <source>期文件夹所在目录</source>
         <translation>Periods folder</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="141"/>
+        <location filename="../backtest_view.cpp" line="145"/>
         <source>选择期文件夹所在目录</source>
         <translation>Choose the periods folder</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="142"/>
+        <location filename="../backtest_view.cpp" line="146"/>
         <source>开奖号码文件</source>
         <translation>Draws file</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="142"/>
-        <location filename="../backtest_view.cpp" line="173"/>
+        <location filename="../backtest_view.cpp" line="146"/>
+        <location filename="../backtest_view.cpp" line="204"/>
         <source>选择开奖号码文件</source>
         <translation>Choose the draws file</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="143"/>
+        <location filename="../backtest_view.cpp" line="147"/>
         <source>统计类型</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="144"/>
+        <location filename="../backtest_view.cpp" line="148"/>
         <source>回测进度</source>
         <translation>Backtest progress</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="145"/>
+        <location filename="../backtest_view.cpp" line="149"/>
         <source>各期结果</source>
         <translation>Periods</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="145"/>
+        <location filename="../backtest_view.cpp" line="149"/>
         <source>预测者排行</source>
         <translation>Forecasters</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="146"/>
+        <location filename="../backtest_view.cpp" line="150"/>
         <source>回测说明</source>
         <translation>Backtest notes</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="167"/>
+        <location filename="../backtest_view.cpp" line="153"/>
+        <source>回测各期.csv</source>
+        <translation>backtest-periods.csv</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="154"/>
+        <source>回测预测者.csv</source>
+        <translation>backtest-forecasters.csv</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="169"/>
+        <source>复制选中的行</source>
+        <translation>Copy the selected rows</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="173"/>
+        <source>导出 CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="198"/>
         <source>请选择目录</source>
         <translation>Choose a folder</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="168"/>
+        <location filename="../backtest_view.cpp" line="198"/>
         <source>选择每期文件夹所在的目录</source>
         <translation>Choose the folder that holds the period folders</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="181"/>
+        <location filename="../backtest_view.cpp" line="212"/>
         <source>请选择期文件夹所在的目录和开奖号码文件。</source>
         <translation>Choose the periods folder and the draws file.</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="219"/>
+        <location filename="../backtest_view.cpp" line="250"/>
         <source>回测已取消。</source>
         <translation>Backtest cancelled.</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="226"/>
+        <location filename="../backtest_view.cpp" line="257"/>
         <source>期 %1 没有开奖号码，未计入</source>
         <translation>Period %1 has no draw and is left out</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="230"/>
+        <location filename="../backtest_view.cpp" line="260"/>
         <source>开奖号码的期 %1 没有文件夹，未计入</source>
         <translation>The draw of period %1 has no folder and is left out</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="256"/>
+        <location filename="../backtest_view.cpp" line="286"/>
         <source>回测（%1），%2 期有开奖号码</source>
         <translation>Backtest (%1), periods with a draw: %2</translation>
     </message>
