@@ -42,12 +42,6 @@ class BacktestView : public QWidget {
   QLineEdit* drawsEdit() const { return draws_; }
   QProgressBar* progressBar() const { return progress_; }
 
-  // The selected rows of a result table, tab-separated, onto the clipboard
-  // (Ctrl+C in the table); the whole table as CSV, to a file the prompter asks
-  // for (the table's menu).
-  static void CopySelectedRows(const QTableWidget& table);
-  void ExportCsv(const QTableWidget& table, const QString& proposedName);
-
  signals:
   // A run ended, its outcome shown (also after a cancel).
   void finished();
@@ -59,7 +53,11 @@ class BacktestView : public QWidget {
   void ShowOutcome(const std::shared_ptr<const BacktestOutcome>& outcome);
   void ShowResult(const BacktestResult& result);
   void SetRunning(bool running);
+  // Ctrl+C in a result table copies its selected rows, tab-separated; its
+  // menu exports the whole table as CSV to a file the prompter asks for.
   void AddCopyAndExport(QTableWidget* table, const QString& proposedName);
+  static void CopySelectedRows(const QTableWidget& table);
+  void ExportCsv(const QTableWidget& table, const QString& proposedName);
 
   Prompter& prompter_;
   QLineEdit* root_ = nullptr;
