@@ -13,23 +13,26 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "app/backtest_view.h"
 #include "app/bar_chart.h"
 #include "app/code_filter_proxy.h"
 #include "app/code_table_model.h"
 #include "app/display_text.h"
+#include "app/export_file.h"
 #include "app/failure_text.h"
 #include "app/marked_text.h"
 #include "app/table_export.h"
 #include "app/type_titles.h"
+#include "app/window_settings.h"
 #include "files/text_file.h"
 #include "stats/code_occurrences.h"
 #include "stats/draw_candidates.h"
@@ -46,7 +49,7 @@ QPushButton* Button(const QString& text, QWidget* parent) {
 }
 
 QString GroupFigures(std::uint32_t files, int rank, std::size_t size) {
-  return QStringLiteral("出现于 %1 个文件  第 %2 组（共 %3 个号码）")
+  return AnalysisWindow::tr("出现于 %1 个文件  第 %2 组（共 %3 个号码）")
       .arg(files)
       .arg(rank)
       .arg(size);
@@ -56,7 +59,7 @@ QString GroupFigures(std::uint32_t files, int rank, std::size_t size) {
 
 AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
     : QWidget(parent, Qt::Window), prompter_(prompter) {
-  setWindowTitle(QStringLiteral("统计分析"));
+  setWindowTitle(tr("统计分析"));
   setObjectName(QStringLiteral("analysisWindow"));
   model_ = new CodeTableModel(this);
   proxy_ = new CodeFilterProxy(this);
@@ -65,24 +68,26 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   summary_ = new QLabel(this);
   draw_ = new QLineEdit(this);
   draw_->setObjectName(QStringLiteral("drawNumber"));
-  draw_->setPlaceholderText(QStringLiteral("四位数字"));
+  draw_->setPlaceholderText(tr("四位数字"));
   draw_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), draw_));
   draw_->setMaximumWidth(draw_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
-  auto* check = Button(QStringLiteral("核对"), this);
+  auto* check = Button(tr("核对"), this);
   auto* top = new QHBoxLayout;
   top->addWidget(summary_, 1);
-  auto* drawLabel = new QLabel(QStringLiteral("开奖号码(&D)"), this);
+  auto* drawLabel = new QLabel(tr("开奖号码(&D)"), this);
   drawLabel->setBuddy(draw_);
   top->addWidget(drawLabel);
   top->addWidget(draw_);
   top->addWidget(check);
 
-  backtest_ = new BacktestView(prompter_, this);
+  // Tab follows the order the controls are made in: the draw box, the tab
+  // bar, then the page shown.
   pages_ = new QTabWidget(this);
-  pages_->addTab(CreateTablePage(), QStringLiteral("号码表"));
-  pages_->addTab(CreateChartPage(), QStringLiteral("分布图"));
-  pages_->addTab(backtest_, QStringLiteral("回测"));
+  pages_->addTab(CreateTablePage(), tr("号码表"));
+  pages_->addTab(CreateChartPage(), tr("分布图"));
+  backtest_ = new BacktestView(prompter_, this);
+  pages_->addTab(backtest_, tr("回测"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -92,7 +97,28 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   connect(check, &QPushButton::clicked, this, [this] { CheckDraw(draw_->text()); });
   connect(draw_, &QLineEdit::returnPressed, this, [this] { CheckDraw(draw_->text()); });
   CreateShortcuts();
+  SetAccessibleNames();
   SetInput(nullptr);
+}
+
+// What a screen reader says for each control: its label's or its page's
+// name; a button says its text.
+void AnalysisWindow::SetAccessibleNames() {
+  const std::pair<QWidget*, QString> names[] = {
+      {draw_, tr("开奖号码")},
+      {filter_, tr("筛选")},
+      {rangeOnly_, rangeOnly_->text()},
+      {table_, tr("号码表")},
+      {drawResult_, tr("开奖号码的候选号码")},
+      {whichFiles_, tr("含此号码的文件")},
+      {fileText_, tr("文件内容")},
+      {chart_, tr("分布图")},
+      {pages_->tabBar(), tr("分页")},
+  };
+  for (const auto& [control, name] : names) control->setAccessibleName(name);
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    if (button->accessibleName().isEmpty()) button->setAccessibleName(button->text());
+  }
 }
 
 QWidget* AnalysisWindow::CreateTablePage() {
@@ -100,11 +126,11 @@ QWidget* AnalysisWindow::CreateTablePage() {
   filter_ = new QLineEdit(page);
   filter_->setObjectName(QStringLiteral("codeFilter"));
   filter_->setClearButtonEnabled(true);
-  filter_->setPlaceholderText(QStringLiteral("如 12 或 *4"));
-  filter_->setToolTip(QStringLiteral("列出含这几位的号码；* 代表任一位"));
+  filter_->setPlaceholderText(tr("如 12 或 *4"));
+  filter_->setToolTip(tr("列出含这几位的号码；* 代表任一位"));
   filter_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9*]{0,4}")), filter_));
-  rangeOnly_ = new QCheckBox(QStringLiteral("只列次数范围内"), page);
+  rangeOnly_ = new QCheckBox(tr("只列次数范围内"), page);
   rangeOnly_->setChecked(true);
   rowCount_ = new QLabel(page);
 
@@ -119,15 +145,25 @@ QWidget* AnalysisWindow::CreateTablePage() {
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   // Wide enough for the widest header; measuring every row would be slow on 10000.
   table_->horizontalHeader()->setDefaultSectionSize(
-      table_->fontMetrics().horizontalAdvance(QStringLiteral("占比(%)")) + 28);
+      table_->fontMetrics().horizontalAdvance(
+          model_->headerData(CodeTableModel::kShare, Qt::Horizontal, Qt::DisplayRole).toString()) +
+      28);
+  // Columns may be moved; their order and widths are remembered with the sort.
+  table_->horizontalHeader()->setSectionsMovable(true);
   table_->horizontalHeader()->setStretchLastSection(true);
+  // Every column shows without scrolling sideways, whatever the language.
+  table_->setMinimumWidth(
+      table_->horizontalHeader()->defaultSectionSize() * CodeTableModel::kColumnCount +
+      table_->verticalScrollBar()->sizeHint().width() + 2 * table_->frameWidth());
   table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+  // Tab leaves the table and the texts; the arrows move within them.
+  table_->setTabKeyNavigation(false);
 
-  auto* copy = Button(QStringLiteral("复制"), page);
-  auto* csv = Button(QStringLiteral("导出 CSV..."), page);
-  auto* xlsx = Button(QStringLiteral("导出 XLSX..."), page);
+  auto* copy = Button(tr("复制"), page);
+  auto* csv = Button(tr("导出 CSV..."), page);
+  auto* xlsx = Button(tr("导出 XLSX..."), page);
   auto* filterRow = new QHBoxLayout;
-  auto* filterLabel = new QLabel(QStringLiteral("筛选(&F)"), page);
+  auto* filterLabel = new QLabel(tr("筛选(&F)"), page);
   filterLabel->setBuddy(filter_);
   filterRow->addWidget(filterLabel);
   filterRow->addWidget(filter_, 1);
@@ -145,7 +181,7 @@ QWidget* AnalysisWindow::CreateTablePage() {
   leftLayout->addLayout(buttons);
 
   drawResult_ = new QTreeWidget(page);
-  drawResult_->setHeaderLabels({QStringLiteral("开奖号码的候选号码")});
+  drawResult_->setHeaderLabels({tr("开奖号码的候选号码")});
   drawResult_->hide();
   whichFiles_ = new QListWidget(page);
   whichFiles_->setObjectName(QStringLiteral("whichFiles"));
@@ -153,6 +189,7 @@ QWidget* AnalysisWindow::CreateTablePage() {
   fileText_ = new QPlainTextEdit(page);
   fileText_->setObjectName(QStringLiteral("fileText"));
   fileText_->setReadOnly(true);
+  fileText_->setTabChangesFocus(true);
   auto* right = new QSplitter(Qt::Vertical, page);
   right->addWidget(drawResult_);
   right->addWidget(whichFiles_);
@@ -183,15 +220,16 @@ QWidget* AnalysisWindow::CreateTablePage() {
 QWidget* AnalysisWindow::CreateChartPage() {
   auto* page = new QWidget(this);
   chart_ = new BarChart(
-      QStringLiteral("出现的文件数"), QStringLiteral("号码数"),
+      tr("出现的文件数"), tr("号码数"),
       [](const BarChart::Bar& bar) {
-        return QStringLiteral("出现于 %1 个文件：%2 个号码").arg(bar.key).arg(bar.value);
+        return tr("出现于 %1 个文件：%2 个号码").arg(bar.key).arg(bar.value);
       },
       page);
   chart_->setObjectName(QStringLiteral("countChart"));
-  auto* png = Button(QStringLiteral("导出 PNG..."), page);
-  auto* legend = new QLabel(
-      QStringLiteral("选中号码所在的柱为高亮色，开奖号码的候选号码所在的柱为链接色"), page);
+  auto* png = Button(tr("导出 PNG..."), page);
+  auto* legend =
+      new QLabel(tr("选中号码所在的柱为高亮色，开奖号码的候选号码所在的柱为链接色"), page);
+  legend->setWordWrap(true);
   auto* row = new QHBoxLayout;
   row->addWidget(legend, 1);
   row->addWidget(png);
@@ -204,7 +242,7 @@ QWidget* AnalysisWindow::CreateChartPage() {
 
 void AnalysisWindow::CreateShortcuts() {
   // Copy answers in the table only, so the text boxes keep their own.
-  auto* copy = new QAction(QStringLiteral("复制选中的行"), table_);
+  auto* copy = new QAction(tr("复制选中的行"), table_);
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetShortcut);
   table_->addAction(copy);
@@ -214,6 +252,20 @@ void AnalysisWindow::CreateShortcuts() {
   close->setShortcutContext(Qt::WindowShortcut);
   addAction(close);
   connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+void AnalysisWindow::RestoreLayout(const WindowSettings& settings) {
+  if (!settings.analysisGeometry.isEmpty()) restoreGeometry(settings.analysisGeometry);
+  QHeaderView* header = table_->horizontalHeader();
+  // A state of another table (other columns) is refused and the defaults stay.
+  if (!settings.analysisColumns.isEmpty() && header->restoreState(settings.analysisColumns)) {
+    table_->sortByColumn(header->sortIndicatorSection(), header->sortIndicatorOrder());
+  }
+}
+
+void AnalysisWindow::SaveLayout(WindowSettings& settings) const {
+  settings.analysisGeometry = saveGeometry();
+  settings.analysisColumns = table_->horizontalHeader()->saveState();
 }
 
 void AnalysisWindow::SetInput(std::shared_ptr<const AnalysisInput> input) {
@@ -243,16 +295,16 @@ void AnalysisWindow::ApplyScope() {
 
 void AnalysisWindow::ShowSummary() {
   if (!input_) {
-    summary_->setText(QStringLiteral("尚未统计：在主窗口按“统计”后，这里显示其结果。"));
+    summary_->setText(tr("尚未统计：在主窗口按“统计”后，这里显示其结果。"));
     rowCount_->clear();
     return;
   }
-  summary_->setText(QStringLiteral("%1，%2 个文件，次数 %3 至 %4")
+  summary_->setText(tr("%1，%2 个文件，次数 %3 至 %4")
                         .arg(TypeTitles().value(input_->typeIndex))
                         .arg(input_->paths.size())
                         .arg(input_->range.lower)
                         .arg(input_->range.upper));
-  rowCount_->setText(QStringLiteral("%1 个号码").arg(proxy_->rowCount()));
+  rowCount_->setText(tr("%1 个号码").arg(proxy_->rowCount()));
 }
 
 std::optional<std::size_t> AnalysisWindow::CurrentCandidate() const {
@@ -338,59 +390,37 @@ void AnalysisWindow::CheckDraw(const QString& draw) {
   drawResult_->setVisible(!standings.empty());
   if (!draw.isEmpty() && standings.empty() && input_) {
     drawResult_->setVisible(true);
-    new QTreeWidgetItem(drawResult_, {QStringLiteral("开奖号码须为四位数字")});
+    new QTreeWidgetItem(drawResult_, {tr("开奖号码须为四位数字")});
   }
   model_->SetMarked(candidates);
   chart_->SetMarkedKeys(std::move(counts));
 }
 
-QList<int> AnalysisWindow::SelectedRowsInViewOrder() const {
-  QList<int> rows;
-  for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
-    rows.append(index.row());
-  }
-  std::sort(rows.begin(), rows.end());
-  return rows;
-}
-
-QList<int> AnalysisWindow::AllRowsInViewOrder() const {
-  QList<int> rows;
-  for (int row = 0; row < proxy_->rowCount(); ++row) rows.append(row);
-  return rows;
-}
-
 void AnalysisWindow::CopySelectedRows() {
-  const QList<int> rows = SelectedRowsInViewOrder();
+  const QList<int> rows = SelectedRows(*table_);
   if (rows.isEmpty()) return;
   QApplication::clipboard()->setText(
       TabSeparatedRows(CellsOf(*proxy_, rows, CodeTableModel::kValueRole)));
 }
 
 void AnalysisWindow::ExportCsv() {
-  SaveExport(CsvBytes(CellsOf(*proxy_, AllRowsInViewOrder(), CodeTableModel::kValueRole)),
-             "统计分析.csv", "*.csv");
+  SaveExport(prompter_, CsvBytes(CellsOf(*proxy_, AllRows(*proxy_), CodeTableModel::kValueRole)),
+             tr("统计分析.csv").toStdString(), "*.csv");
 }
 
 void AnalysisWindow::ExportXlsx() {
   std::string why;
   const std::optional<std::string> bytes =
-      XlsxBytes(CellsOf(*proxy_, AllRowsInViewOrder(), CodeTableModel::kValueRole), &why);
+      XlsxBytes(CellsOf(*proxy_, AllRows(*proxy_), CodeTableModel::kValueRole), &why);
   if (!bytes) {
-    prompter_.Show("无法生成 XLSX 文件：" + why);
+    prompter_.Show(tr("无法生成 XLSX 文件：").toStdString() + why);
     return;
   }
-  SaveExport(*bytes, "统计分析.xlsx", "*.xlsx");
+  SaveExport(prompter_, *bytes, tr("统计分析.xlsx").toStdString(), "*.xlsx");
 }
 
-void AnalysisWindow::ExportChartPng() { SaveExport(chart_->PngBytes(), "分布图.png", "*.png"); }
-
-// Saved as the main window saves: a cancel says nothing, a failure names the
-// file and the system's reason.
-void AnalysisWindow::SaveExport(const std::string& bytes, const std::string& proposedName,
-                                const std::string& filter) {
-  const std::optional<std::string> path = prompter_.ChooseSaveFile(proposedName, filter);
-  if (!path) return;
-  if (const FileResult error = WriteTextFile(bytes, *path)) prompter_.Show(FailureText(*error));
+void AnalysisWindow::ExportChartPng() {
+  SaveExport(prompter_, chart_->PngBytes(), tr("分布图.png").toStdString(), "*.png");
 }
 
 }  // namespace vextora

@@ -24,6 +24,7 @@ class BacktestView;
 class BarChart;
 class CodeFilterProxy;
 class CodeTableModel;
+struct WindowSettings;
 
 // 统计分析: the last tally as a table to sort, filter and select; the files
 // holding the selected code, one of them shown with the code marked; the
@@ -51,6 +52,11 @@ class AnalysisWindow : public QWidget {
   void ExportXlsx();
   void ExportChartPng();
 
+  // The window's geometry and the code table's column widths, order and
+  // sort, as a run left them and for the next run.
+  void RestoreLayout(const WindowSettings& settings);
+  void SaveLayout(WindowSettings& settings) const;
+
   CodeTableModel& tableModel() const { return *model_; }
   CodeFilterProxy& filterProxy() const { return *proxy_; }
   QTableView* table() const { return table_; }
@@ -68,14 +74,11 @@ class AnalysisWindow : public QWidget {
   QWidget* CreateTablePage();
   QWidget* CreateChartPage();
   void CreateShortcuts();
+  void SetAccessibleNames();
   void ApplyScope();
   void ShowSummary();
   void OnCurrentRowChanged();
   std::optional<std::size_t> CurrentCandidate() const;
-  QList<int> SelectedRowsInViewOrder() const;
-  QList<int> AllRowsInViewOrder() const;
-  void SaveExport(const std::string& bytes, const std::string& proposedName,
-                  const std::string& filter);
 
   Prompter& prompter_;
   std::shared_ptr<const AnalysisInput> input_;

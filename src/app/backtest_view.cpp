@@ -1,5 +1,8 @@
 #include "app/backtest_view.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -16,7 +19,10 @@
 
 #include "app/bar_chart.h"
 #include "app/display_text.h"
+#include "app/export_file.h"
 #include "app/failure_text.h"
+#include "app/tab_order.h"
+#include "app/table_export.h"
 #include "app/type_titles.h"
 
 namespace vextora {
@@ -27,11 +33,18 @@ QTableWidget* Table(const QStringList& header, QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(header.size()), parent);
   table->setHorizontalHeaderLabels(header);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setTabKeyNavigation(false);  // Tab goes on to the next control
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->verticalHeader()->hide();
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table->horizontalHeader()->setStretchLastSection(true);
   return table;
+}
+
+QLabel* Label(const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text, buddy->parentWidget());
+  label->setBuddy(buddy);
+  return label;
 }
 
 QTableWidgetItem* Cell(const QString& text) {
@@ -54,13 +67,14 @@ void AppendRow(QTableWidget* table, const QList<QTableWidgetItem*>& cells) {
 }
 
 QString DrawLineMessage(const std::string& drawsPath, const DrawLineError& error) {
-  const char* why = error.fault == DrawLineFault::NotFourDigits    ? "号码不是四位数字"
-                    : error.fault == DrawLineFault::RepeatedPeriod ? "期号重复"
-                                                                   : "应为“期号 号码”";
-  return QStringLiteral("%1 第 %2 行：%3（%4）")
+  const QString why =
+      error.fault == DrawLineFault::NotFourDigits    ? BacktestView::tr("号码不是四位数字")
+      : error.fault == DrawLineFault::RepeatedPeriod ? BacktestView::tr("期号重复")
+                                                     : BacktestView::tr("应为“期号 号码”");
+  return BacktestView::tr("%1 第 %2 行：%3（%4）")
       .arg(PathForDisplay(drawsPath))
       .arg(error.line)
-      .arg(QString::fromUtf8(why), TextForDisplay(error.text));
+      .arg(why, TextForDisplay(error.text));
 }
 
 }  // namespace
@@ -69,34 +83,30 @@ BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
     : QWidget(parent), prompter_(prompter) {
   root_ = new QLineEdit(this);
   root_->setObjectName(QStringLiteral("backtestRoot"));
-  root_->setPlaceholderText(QStringLiteral("每期一个子文件夹"));
+  root_->setPlaceholderText(tr("每期一个子文件夹"));
   draws_ = new QLineEdit(this);
   draws_->setObjectName(QStringLiteral("backtestDraws"));
-  draws_->setPlaceholderText(QStringLiteral("每行“期号 开奖号码”"));
+  draws_->setPlaceholderText(tr("每行“期号 开奖号码”"));
   auto* chooseRoot = new QPushButton(QStringLiteral("..."), this);
   auto* chooseDraws = new QPushButton(QStringLiteral("..."), this);
   type_ = new QComboBox(this);
   type_->addItems(TypeTitles());
-  start_ = new QPushButton(QStringLiteral("开始回测"), this);
-  cancel_ = new QPushButton(QStringLiteral("取消"), this);
+  start_ = new QPushButton(tr("开始回测"), this);
+  cancel_ = new QPushButton(tr("取消"), this);
   progress_ = new QProgressBar(this);
   progress_->setRange(0, 1);
   progress_->setValue(0);
   notes_ = new QPlainTextEdit(this);
   notes_->setReadOnly(true);
+  notes_->setTabChangesFocus(true);
   notes_->setMaximumBlockCount(1000);
-  periods_ = Table({QStringLiteral("期号"), QStringLiteral("开奖号码"), QStringLiteral("文件数"),
-                    QStringLiteral("号码"), QStringLiteral("出现文件数"), QStringLiteral("组"),
-                    QStringLiteral("组内号码数")},
+  periods_ = Table({tr("期号"), tr("开奖号码"), tr("文件数"), tr("号码"), tr("出现文件数"),
+                    tr("组"), tr("组内号码数")},
                    this);
-  forecasters_ = Table({QStringLiteral("预测者"), QStringLiteral("期数"), QStringLiteral("命中"),
-                        QStringLiteral("命中率")},
-                       this);
+  forecasters_ = Table({tr("预测者"), tr("期数"), tr("命中"), tr("命中率")}, this);
   ranks_ = new BarChart(
-      QStringLiteral("最佳号码所在组"), QStringLiteral("期数"),
-      [](const BarChart::Bar& bar) {
-        return QStringLiteral("第 %1 组：%2 期").arg(bar.key).arg(bar.value);
-      },
+      tr("最佳号码所在组"), tr("期数"),
+      [](const BarChart::Bar& bar) { return tr("第 %1 组：%2 期").arg(bar.key).arg(bar.value); },
       this);
 
   auto* rootRow = new QHBoxLayout;
@@ -106,10 +116,10 @@ BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
   drawsRow->addWidget(draws_, 1);
   drawsRow->addWidget(chooseDraws);
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("期文件夹所在目录"), rootRow);
-  form->addRow(QStringLiteral("开奖号码文件"), drawsRow);
+  form->addRow(Label(tr("期文件夹所在目录(&P)"), root_), rootRow);
+  form->addRow(Label(tr("开奖号码文件(&W)"), draws_), drawsRow);
   auto* runRow = new QHBoxLayout;
-  runRow->addWidget(new QLabel(QStringLiteral("统计类型"), this));
+  runRow->addWidget(Label(tr("统计类型(&T)"), type_));
   runRow->addWidget(type_);
   runRow->addWidget(start_);
   runRow->addWidget(cancel_);
@@ -131,6 +141,20 @@ BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
   layout->addLayout(runRow);
   layout->addWidget(results, 1);
 
+  const std::pair<QWidget*, QString> names[] = {
+      {root_, tr("期文件夹所在目录")}, {chooseRoot, tr("选择期文件夹所在目录")},
+      {draws_, tr("开奖号码文件")},    {chooseDraws, tr("选择开奖号码文件")},
+      {type_, tr("统计类型")},         {start_, start_->text()},
+      {cancel_, cancel_->text()},      {progress_, tr("回测进度")},
+      {periods_, tr("各期结果")},      {forecasters_, tr("预测者排行")},
+      {ranks_, tr("最佳号码所在组")},  {notes_, tr("回测说明")},
+  };
+  for (const auto& [control, name] : names) control->setAccessibleName(name);
+  AddCopyAndExport(periods_, tr("回测各期.csv"));
+  AddCopyAndExport(forecasters_, tr("回测预测者.csv"));
+  SetTabOrder({root_, chooseRoot, draws_, chooseDraws, type_, start_, cancel_, periods_,
+               forecasters_, ranks_, notes_});
+
   connect(chooseRoot, &QPushButton::clicked, this, &BacktestView::ChooseRoot);
   connect(chooseDraws, &QPushButton::clicked, this, &BacktestView::ChooseDraws);
   connect(start_, &QPushButton::clicked, this, &BacktestView::Start);
@@ -140,26 +164,52 @@ BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
   SetRunning(false);
 }
 
+void BacktestView::AddCopyAndExport(QTableWidget* table, const QString& proposedName) {
+  // Copy answers in the table only, so the other boxes keep their own.
+  auto* copy = new QAction(tr("复制选中的行"), table);
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setShortcutContext(Qt::WidgetShortcut);
+  connect(copy, &QAction::triggered, this, [table] { CopySelectedRows(*table); });
+  auto* csv = new QAction(tr("导出 CSV..."), table);
+  connect(csv, &QAction::triggered, this,
+          [this, table, proposedName] { ExportCsv(*table, proposedName); });
+  table->addActions({copy, csv});
+  table->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void BacktestView::CopySelectedRows(const QTableWidget& table) {
+  const QList<int> rows = SelectedRows(table);
+  if (rows.isEmpty()) return;
+  QApplication::clipboard()->setText(
+      TabSeparatedRows(CellsOf(*table.model(), rows, Qt::DisplayRole)));
+}
+
+void BacktestView::ExportCsv(const QTableWidget& table, const QString& proposedName) {
+  SaveExport(prompter_, CsvBytes(CellsOf(*table.model(), AllRows(*table.model()), Qt::DisplayRole)),
+             proposedName.toStdString(), "*.csv");
+}
+
 void BacktestView::SetType(int typeIndex) { type_->setCurrentIndex(typeIndex); }
 
 bool BacktestView::IsRunning() const { return thread_.isRunning(); }
 
 void BacktestView::ChooseRoot() {
-  const std::optional<std::string> folder =
-      prompter_.ChooseFolder("请选择目录", "选择每期文件夹所在的目录", PathBytes(root_->text()));
+  const std::optional<std::string> folder = prompter_.ChooseFolder(
+      tr("请选择目录").toStdString(), tr("选择每期文件夹所在的目录").toStdString(),
+      PathBytes(root_->text()));
   if (folder) root_->setText(PathForDisplay(*folder));
 }
 
 void BacktestView::ChooseDraws() {
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("选择开奖号码文件"),
-                                                    draws_->text(), QStringLiteral("*.txt;;*"));
+  const QString path = QFileDialog::getOpenFileName(this, tr("选择开奖号码文件"), draws_->text(),
+                                                    QStringLiteral("*.txt;;*"));
   if (!path.isEmpty()) draws_->setText(path);
 }
 
 void BacktestView::Start() {
   if (IsRunning()) return;
   if (root_->text().isEmpty() || draws_->text().isEmpty()) {
-    prompter_.Show("请选择期文件夹所在的目录和开奖号码文件。");
+    prompter_.Show(tr("请选择期文件夹所在的目录和开奖号码文件。").toStdString());
     return;
   }
   periods_->setRowCount(0);
@@ -197,18 +247,17 @@ void BacktestView::ShowOutcome(const std::shared_ptr<const BacktestOutcome>& out
   for (const DrawLineError& error : outcome->drawLineErrors) {
     notes_->appendPlainText(DrawLineMessage(outcome->drawsPath, error));
   }
-  if (outcome->cancelled) notes_->appendPlainText(QStringLiteral("回测已取消。"));
+  if (outcome->cancelled) notes_->appendPlainText(tr("回测已取消。"));
   if (outcome->result) ShowResult(*outcome->result);
   emit finished();
 }
 
 void BacktestView::ShowResult(const BacktestResult& result) {
   for (const std::string& name : result.foldersWithoutDraw) {
-    notes_->appendPlainText(QStringLiteral("期 %1 没有开奖号码，未计入").arg(PathForDisplay(name)));
+    notes_->appendPlainText(tr("期 %1 没有开奖号码，未计入").arg(PathForDisplay(name)));
   }
   for (const std::string& period : result.drawsWithoutFolder) {
-    notes_->appendPlainText(
-        QStringLiteral("开奖号码的期 %1 没有文件夹，未计入").arg(PathForDisplay(period)));
+    notes_->appendPlainText(tr("开奖号码的期 %1 没有文件夹，未计入").arg(PathForDisplay(period)));
   }
   for (const FileError& failure : result.failures) {
     notes_->appendPlainText(QString::fromStdString(FailureText(failure)));
@@ -234,7 +283,7 @@ void BacktestView::ShowResult(const BacktestResult& result) {
     bars.push_back({static_cast<std::uint32_t>(rank.rank), static_cast<std::size_t>(rank.periods)});
   }
   ranks_->SetBars(std::move(bars));
-  notes_->appendPlainText(QStringLiteral("回测（%1），%2 期有开奖号码")
+  notes_->appendPlainText(tr("回测（%1），%2 期有开奖号码")
                               .arg(TypeTitles().value(type_->currentIndex()))
                               .arg(result.periods.size()));
 }

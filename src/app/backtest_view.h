@@ -53,6 +53,11 @@ class BacktestView : public QWidget {
   void ShowOutcome(const std::shared_ptr<const BacktestOutcome>& outcome);
   void ShowResult(const BacktestResult& result);
   void SetRunning(bool running);
+  // Ctrl+C in a result table copies its selected rows, tab-separated; its
+  // menu exports the whole table as CSV to a file the prompter asks for.
+  void AddCopyAndExport(QTableWidget* table, const QString& proposedName);
+  static void CopySelectedRows(const QTableWidget& table);
+  void ExportCsv(const QTableWidget& table, const QString& proposedName);
 
   Prompter& prompter_;
   QLineEdit* root_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -15,10 +16,12 @@ BarChart::BarChart(QString keyTitle, QString valueTitle, Describe describe, QWid
       describe_(std::move(describe)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void BarChart::SetBars(std::vector<Bar> bars) {
   bars_ = std::move(bars);
+  keyBar_.reset();
   update();
 }
 
@@ -95,7 +98,7 @@ void BarChart::paintEvent(QPaintEvent*) {
   const QFontMetrics metrics(font());
   painter.setPen(palette().color(QPalette::Text));
   if (bars_.empty()) {
-    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("没有可画的号码"));
+    painter.drawText(rect(), Qt::AlignCenter, tr("没有可画的号码"));
     return;
   }
   for (std::size_t i = 0; i < bars_.size(); ++i) {
@@ -103,6 +106,12 @@ void BarChart::paintEvent(QPaintEvent*) {
                                      : IsMarked(bars_[i].key)  ? QPalette::Link
                                                                : QPalette::Mid;
     painter.fillRect(BarRect(i), palette().color(role));
+  }
+  if (keyBar_ && hasFocus()) {
+    painter.save();
+    painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
+    painter.drawRect(BarRect(*keyBar_).adjusted(-2, -2, 1, 1));
+    painter.restore();
   }
   painter.drawLine(plot.bottomLeft(), plot.bottomRight());
   painter.drawLine(plot.bottomLeft(), plot.topLeft());
@@ -143,6 +152,40 @@ bool BarChart::event(QEvent* event) {
     return true;
   }
   return QWidget::event(event);
+}
+
+QString BarChart::KeyBarText() const { return keyBar_ ? describe_(bars_[*keyBar_]) : QString(); }
+
+// Left and Right step from bar to bar, Home and End go to the first and the
+// last; the bar's figures show as its tooltip would and are what a screen
+// reader reads.
+void BarChart::keyPressEvent(QKeyEvent* event) {
+  if (bars_.empty()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const std::size_t last = bars_.size() - 1;
+  const std::size_t at = keyBar_.value_or(0);
+  switch (event->key()) {
+    case Qt::Key_Left:
+      keyBar_ = keyBar_ && at > 0 ? at - 1 : 0;
+      break;
+    case Qt::Key_Right:
+      keyBar_ = keyBar_ ? std::min(at + 1, last) : 0;
+      break;
+    case Qt::Key_Home:
+      keyBar_ = 0;
+      break;
+    case Qt::Key_End:
+      keyBar_ = last;
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  setAccessibleDescription(KeyBarText());
+  QToolTip::showText(mapToGlobal(BarRect(*keyBar_).center()), KeyBarText(), this);
+  update();
 }
 
 std::string BarChart::PngBytes() {

@@ -13,7 +13,7 @@ namespace vextora {
 // A bar chart drawn with QPainter: one bar per key (a file count, a group
 // rank) in the order given, its height the value. One key can be selected and
 // several marked; each shows in its own palette colour. Hovering a bar shows
-// its figures.
+// its figures; so does stepping onto it with the arrow keys, Home and End.
 class BarChart : public QWidget {
   Q_OBJECT
 
@@ -37,6 +37,9 @@ class BarChart : public QWidget {
   std::optional<std::size_t> BarAt(const QPoint& point) const;
   QRect BarRect(std::size_t bar) const;
   QString ToolTipAt(const QPoint& point) const;
+  // The bar the keys stepped onto, and its figures; none after new bars.
+  std::optional<std::size_t> keyBar() const { return keyBar_; }
+  QString KeyBarText() const;
 
   // The chart as PNG bytes, as it shows now.
   std::string PngBytes();
@@ -47,6 +50,7 @@ class BarChart : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QRect PlotArea() const;
@@ -59,6 +63,7 @@ class BarChart : public QWidget {
   std::vector<Bar> bars_;
   std::optional<std::uint32_t> selected_;
   std::vector<std::uint32_t> marked_;
+  std::optional<std::size_t> keyBar_;
 };
 
 }  // namespace vextora

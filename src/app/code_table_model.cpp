@@ -118,13 +118,13 @@ QVariant CodeTableModel::headerData(int section, Qt::Orientation orientation, in
   if (orientation == Qt::Vertical) return section + 1;
   switch (section) {
     case kCode:
-      return QStringLiteral("号码");
+      return tr("号码");
     case kFiles:
-      return QStringLiteral("文件数");
+      return tr("文件数");
     case kShare:
-      return QStringLiteral("占比(%)");
+      return tr("占比(%)");
     case kRank:
-      return QStringLiteral("组");
+      return tr("组");
     default:
       return {};
   }

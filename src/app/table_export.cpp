@@ -3,8 +3,11 @@
 #include <xlsxwriter.h>
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace vextora {
 
@@ -78,6 +81,19 @@ lxw_error WriteSheet(lxw_workbook* workbook, const TableCells& cells) {
 }
 
 }  // namespace
+
+QList<int> SelectedRows(const QAbstractItemView& view) {
+  QList<int> rows;
+  for (const QModelIndex& index : view.selectionModel()->selectedRows()) rows.append(index.row());
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+QList<int> AllRows(const QAbstractItemModel& model) {
+  QList<int> rows;
+  for (int row = 0; row < model.rowCount(); ++row) rows.append(row);
+  return rows;
+}
 
 TableCells CellsOf(const QAbstractItemModel& model, const QList<int>& rows, int valueRole) {
   TableCells cells;

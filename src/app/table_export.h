@@ -8,6 +8,7 @@
 #include <string>
 
 class QAbstractItemModel;
+class QAbstractItemView;
 
 namespace vextora {
 
@@ -17,6 +18,10 @@ struct TableCells {
   QStringList header;
   QList<QVariantList> rows;
 };
+
+// The rows selected in view, top to bottom as it shows them; every row of model.
+QList<int> SelectedRows(const QAbstractItemView& view);
+QList<int> AllRows(const QAbstractItemModel& model);
 
 // The given rows of model, in the order given, each cell's value taken from
 // valueRole; the header from the model's horizontal header.

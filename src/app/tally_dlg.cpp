@@ -37,6 +37,8 @@
 #include "app/display_text.h"
 #include "app/failure_text.h"
 #include "app/folder_pairs_run.h"
+#include "app/tab_order.h"
+#include "app/type_titles.h"
 #include "files/int_to_text.h"
 #include "files/program_folder.h"
 #include "files/text_file.h"
@@ -154,7 +156,7 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
   LoadControls();
   CreateShortcuts();
 
-  m_cbStatType->addItems({tr("直码"), tr("三定"), tr("二定")});
+  m_cbStatType->addItems(TypeTitles());
   m_cbStatType->setCurrentIndex(m_settings.statType);
   m_arrPatterns = BuildPatterns(m_settings.statType);
   m_btnCancel->setFocus();
@@ -176,6 +178,7 @@ void CTallyDlg::SaveSettings() {
   m_settings.countTo = m_edCountTo->text();
   m_settings.showCounts = m_chkShowCounts->isChecked();
   m_settings.geometry = saveGeometry();
+  if (m_analysis) m_analysis->SaveLayout(m_settings);
   m_settings.Write();
 }
 
@@ -246,7 +249,7 @@ void CTallyDlg::CreateControls() {
                                     m_btnTally, m_btnAnalysis,   m_lbFiles,     m_edNumbers,
                                     m_edResult, m_btnSave,       m_edCountFrom, m_edCountTo,
                                     m_btnClear, m_chkShowCounts, m_edCodeCount, m_cbStatType};
-  for (qsizetype i = 1; i < tabOrder.size(); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  SetTabOrder(tabOrder);
 
   connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(m_btnBrowse, &QPushButton::clicked, this, &CTallyDlg::OnBrowse);
@@ -560,6 +563,7 @@ void CTallyDlg::OnAnalysis() {
   if (!m_analysis) {
     m_analysis = new AnalysisWindow(m_prompter, this);
     m_analysis->setWindowIcon(m_hIcon);
+    m_analysis->RestoreLayout(m_settings);
     m_analysis->SetInput(m_lastTally);
   }
   m_analysis->show();

@@ -14,6 +14,8 @@ const QString kCountFrom = QStringLiteral("tally/from");
 const QString kCountTo = QStringLiteral("tally/to");
 const QString kShowCounts = QStringLiteral("tally/headers");
 const QString kGeometry = QStringLiteral("window/geometry");
+const QString kAnalysisGeometry = QStringLiteral("analysis/geometry");
+const QString kAnalysisColumns = QStringLiteral("analysis/columns");
 
 // Only a program that names itself has settings of its own; another (a test,
 // a benchmark) would otherwise share a file with every other such program.
@@ -37,6 +39,8 @@ WindowSettings WindowSettings::Read() {
   settings.countTo = stored.value(kCountTo, settings.countTo).toString();
   settings.showCounts = stored.value(kShowCounts, false).toBool();
   settings.geometry = stored.value(kGeometry).toByteArray();
+  settings.analysisGeometry = stored.value(kAnalysisGeometry).toByteArray();
+  settings.analysisColumns = stored.value(kAnalysisColumns).toByteArray();
   return settings;
 }
 
@@ -53,6 +57,8 @@ void WindowSettings::Write() const {
   stored.setValue(kCountTo, countTo);
   stored.setValue(kShowCounts, showCounts);
   stored.setValue(kGeometry, geometry);
+  stored.setValue(kAnalysisGeometry, analysisGeometry);
+  stored.setValue(kAnalysisColumns, analysisColumns);
 }
 
 void WindowSettings::AddRecentFolder(const std::string& folder) {

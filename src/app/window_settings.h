@@ -19,6 +19,10 @@ struct WindowSettings {
   QString countTo = QStringLiteral("100");
   bool showCounts = false;
   QByteArray geometry;  // QWidget::saveGeometry's; empty before the first close
+  // The analysis window's, empty until it was first opened: its geometry and
+  // its code table's QHeaderView::saveState (column widths, order, sort).
+  QByteArray analysisGeometry;
+  QByteArray analysisColumns;
 
   static WindowSettings Read();
   void Write() const;

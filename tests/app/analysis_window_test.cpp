@@ -327,6 +327,19 @@ class AnalysisWindowTest : public QObject {
     const QPoint middle = window.chart()->BarRect(1).center();
     QCOMPARE(window.chart()->ToolTipAt(middle), QStringLiteral("出现于 2 个文件：1 个号码"));
     QVERIFY(window.chart()->ToolTipAt(QPoint(0, 0)).isEmpty());
+    // The keys step through the same figures, never past either end.
+    window.chart()->setFocus();
+    const std::pair<Qt::Key, std::size_t> steps[] = {{Qt::Key_Left, 0}, {Qt::Key_Right, 1},
+                                                     {Qt::Key_End, 3},  {Qt::Key_Right, 3},
+                                                     {Qt::Key_Home, 0}, {Qt::Key_Left, 0}};
+    for (const auto& [key, bar] : steps) {
+      QTest::keyClick(window.chart(), key);
+      QCOMPARE(window.chart()->keyBar(), std::optional<std::size_t>(bar));
+      QCOMPARE(window.chart()->KeyBarText(),
+               window.chart()->ToolTipAt(window.chart()->BarRect(bar).center()));
+    }
+    QCOMPARE(window.chart()->accessibleDescription(),
+             QStringLiteral("出现于 1 个文件：%1 个号码").arg(bars[0].value));
     // The selected code's bar has the palette's highlight.
     const QImage picture = window.chart()->grab().toImage();
     const QPoint inside = window.chart()->BarRect(1).bottomLeft() + QPoint(1, -1);
@@ -340,6 +353,43 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(saved.load(PathForQt(folder / "chart.png"), "PNG"));
     QCOMPARE(saved.size(), picture.size());
     QVERIFY(prompter.messages.empty());
+  }
+
+  // Tab goes through each page's controls in reading order, and each tells a
+  // screen reader its name.
+  void tabReachesEveryControlByName() {
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto namesOnTheTabPath = [&window] {
+      window.drawEdit()->setFocus();
+      QStringList names;
+      for (int step = 0; step < 40; ++step) {
+        names.append(QApplication::focusWidget()->accessibleName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == window.drawEdit()) break;
+      }
+      return names;
+    };
+    const QStringList start = {QStringLiteral("开奖号码"), QStringLiteral("核对"),
+                               QStringLiteral("分页")};
+    const QStringList tablePage =
+        start + QStringList{"筛选",        "只列次数范围内", "号码表",         "复制",
+                            "导出 CSV...", "导出 XLSX...",   "含此号码的文件", "文件内容"};
+    QCOMPARE(namesOnTheTabPath(), tablePage);
+    window.pages()->setCurrentIndex(1);
+    const QStringList chartPage = start + QStringList{"分布图", "导出 PNG..."};
+    QCOMPARE(namesOnTheTabPath(), chartPage);
+    window.pages()->setCurrentIndex(2);
+    // 取消 is skipped: it waits, disabled, for a run.
+    const QStringList backtestPage = start + QStringList{"期文件夹所在目录", "选择期文件夹所在目录",
+                                                         "开奖号码文件",     "选择开奖号码文件",
+                                                         "统计类型",         "开始回测",
+                                                         "各期结果",         "预测者排行",
+                                                         "最佳号码所在组",   "回测说明"};
+    QCOMPARE(namesOnTheTabPath(), backtestPage);
   }
 
   void drawCheckMarksTheCandidates() {
@@ -489,6 +539,33 @@ class AnalysisWindowTest : public QObject {
       QCOMPARE(forecasters->item(r, 2)->text().toInt(), core.forecasters[r].hits);
     }
     QCOMPARE(page.rankChart()->bars().size(), core.rankHistogram.size());
+
+    // Ctrl+C in a result table copies its selected rows; its menu exports the
+    // whole table as CSV, as the table shows it.
+    auto cellsOf = [](const QTableWidget& table, int row) {
+      QStringList cells;
+      for (int c = 0; c < table.columnCount(); ++c) cells.append(table.item(row, c)->text());
+      return cells;
+    };
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.pages()->setCurrentWidget(&page);
+    periods->setFocus();
+    periods->selectRow(1);
+    QTest::keyClick(periods, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), cellsOf(*periods, 1).join('\t') + "\n");
+    QList<QAction*> menu = forecasters->actions();
+    QCOMPARE(menu.size(), 2);
+    prompter.saveAnswers.push_back(root / "forecasters.csv");
+    menu[1]->trigger();
+    QStringList expected = {QStringLiteral("预测者,期数,命中,命中率")};
+    for (int r = 0; r < forecasters->rowCount(); ++r)
+      expected.append(cellsOf(*forecasters, r).join(','));
+    const std::string csv = ReadBytes(root / "forecasters.csv");
+    QVERIFY(csv.starts_with("\xEF\xBB\xBF"));
+    QCOMPARE(QString::fromUtf8(csv.substr(3)), expected.join("\r\n") + "\r\n");
+    QVERIFY(prompter.messages.empty());
+
     const QString notes = page.notes()->toPlainText();
     QVERIFY2(notes.contains(QStringLiteral("第 3 行")), qPrintable(notes));
     QVERIFY(notes.contains(QStringLiteral("期 p3 没有开奖号码")));

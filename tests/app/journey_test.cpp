@@ -1,20 +1,28 @@
 // A first-time user's journey through the real program on a real X server
-// (Xvfb), by keyboard alone: "vextora FOLDER FOLDER" loads both folders,
-// Ctrl+Return tallies, Ctrl+T opens the analysis and checks a draw there, Ctrl+S saves through Qt's
-// own file dialog, typed into, and Esc closes. The saved bytes must be what the command line makes
-// of the same folders.
+// (Xvfb), by keyboard but for one drop: "vextora FOLDER" loads a folder, a
+// second one dropped on the window loads after it, Ctrl+Return tallies,
+// Ctrl+T opens the analysis and checks a draw there, Ctrl+S saves through
+// Qt's own file dialog, typed into; a large folder dropped next is stopped by
+// Esc once its first files show, and Esc closes. The saved bytes must be what
+// the command line makes of the same folders. The program speaks the
+// locale's language (the test runs in Chinese and in English).
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QtTest>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,6 +45,8 @@ namespace {
 constexpr int kTimeoutMs = 30000;
 constexpr int kGeneratedFiles = 120;
 constexpr int kExampleFiles = 4;
+// Far more than the first part of a load: it is still reading when Esc comes.
+constexpr int kLargeFolderFiles = 20000;
 
 const std::string kExamples = VEXTORA_EXAMPLES_DIR;
 
@@ -50,14 +60,37 @@ class CloseOnFailure {
   }
 };
 
+// The window's language, as the program chose it from the locale.
+bool English() { return QLocale::system().language() == QLocale::English; }
+
+QString InLanguage(const char* chinese, const char* english) {
+  return QString::fromUtf8(English() ? english : chinese);
+}
+
+// Drags a folder from a file manager over the window and drops it.
+void DropFolder(QWidget& window, const std::string& folder) {
+  QMimeData mime;
+  mime.setUrls({QUrl::fromLocalFile(vextora::PathForQt(folder))});
+  const QPoint centre = window.rect().center();
+  QDragEnterEvent enter(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent drop(centre, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&window, &drop);
+  QVERIFY(drop.isAccepted());
+}
+
 }  // namespace
 
 class JourneyTest : public QObject {
   Q_OBJECT
 
  public:
-  JourneyTest(CTallyApp& app, std::string numbers, std::string saves)
-      : m_app(app), m_numbers(std::move(numbers)), m_saves(std::move(saves)) {}
+  JourneyTest(CTallyApp& app, std::string numbers, std::string large, std::string saves)
+      : m_app(app),
+        m_numbers(std::move(numbers)),
+        m_large(std::move(large)),
+        m_saves(std::move(saves)) {}
 
  private slots:
   void loadTallyAndSaveByKeyboard() {
@@ -83,10 +116,14 @@ class JourneyTest : public QObject {
     // No window manager runs on Xvfb: the test gives the window the focus one would.
     dlg->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == dlg, kTimeoutMs);
+    QCOMPARE(dlg->windowTitle(), InLanguage("号码Vextora统计", "Vextora Number Tally"));
 
-    // Both folders of the command line, in order, and a range that lists
-    // what all of them hold.
+    // The folder of the command line, then the one dropped, in order, and a
+    // range that lists what all of them hold.
     auto* list = dlg->findChild<QListWidget*>(QStringLiteral("1003"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->count(), kGeneratedFiles, kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg->IsLoading(), kTimeoutMs);
+    DropFolder(*dlg, kExamples);
     QTRY_COMPARE_WITH_TIMEOUT(list->count(), kGeneratedFiles + kExampleFiles, kTimeoutMs);
     QCOMPARE(list->item(0)->text(), vextora::PathForDisplay(m_numbers + "/0000.txt"));
     QVERIFY(list->item(kGeneratedFiles)->text().startsWith(vextora::PathForDisplay(kExamples)));
@@ -110,8 +147,34 @@ class JourneyTest : public QObject {
     Press(Qt::Key_S, Qt::ControlModifier);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), dlg, kTimeoutMs);
 
+    StopALargeLoad(*dlg);
     Press(Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->isVisible(), kTimeoutMs);
+  }
+
+  // A large folder dropped starts loading; once its first files show, Esc
+  // stops it: the window stays open with what came.
+  void StopALargeLoad(CTallyDlg& dlg) {
+    auto* list = dlg.findChild<QListWidget*>(QStringLiteral("1003"));
+    const int before = list->count();
+    bool pressed = false;
+    const QMetaObject::Connection firstFiles =
+        connect(list->model(), &QAbstractItemModel::rowsInserted, &dlg, [&] {
+          if (pressed || !dlg.IsLoading()) return;
+          pressed = true;
+          Press(Qt::Key_Escape);
+        });
+    QSignalSpy ended(&dlg, &CTallyDlg::loadingFinished);
+    DropFolder(dlg, m_large);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kTimeoutMs);
+    disconnect(firstFiles);
+    QVERIFY(pressed);
+    QVERIFY(dlg.isVisible());
+    QVERIFY(!dlg.IsLoading());
+    const int loaded = list->count() - before;
+    QVERIFY(loaded > 0);
+    QVERIFY2(loaded < kLargeFolderFiles, qPrintable(QString::number(loaded)));
+    QCOMPARE(dlg.LoadedPaths().size(), std::size_t(list->count()));
   }
 
   // Ctrl+T opens the analysis of that tally; Alt+D goes to the draw box,
@@ -132,7 +195,8 @@ class JourneyTest : public QObject {
     Press(Qt::Key_Return);
     QCOMPARE(analysis->drawResult()->topLevelItemCount(), 1);
     QVERIFY(analysis->drawResult()->topLevelItem(0)->text(0).startsWith(
-        QStringLiteral("1234  出现于 %1 个文件").arg(kGeneratedFiles + kExampleFiles)));
+        InLanguage("1234  出现于 %1 个文件", "1234  files: %1")
+            .arg(kGeneratedFiles + kExampleFiles)));
 
     Press(Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!analysis->isVisible(), kTimeoutMs);
@@ -145,7 +209,7 @@ class JourneyTest : public QObject {
         kTimeoutMs);
     // Qt's own texts are in the window's language.
     QCOMPARE(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text(),
-             QStringLiteral("取消"));
+             InLanguage("取消", "Cancel"));
     // The name box has the focus, with the proposed name in it.
     auto* name = qobject_cast<QLineEdit*>(dialog->focusWidget());
     QVERIFY(name);
@@ -176,6 +240,7 @@ class JourneyTest : public QObject {
 
   CTallyApp& m_app;
   const std::string m_numbers;
+  const std::string m_large;
   const std::string m_saves;
   QString m_lower;
   QString m_upper;
@@ -184,18 +249,26 @@ class JourneyTest : public QObject {
 int main(int argc, char** argv) {
   // The folders exist before the program starts, as a user's would.
   ScratchFolder numbers;
+  // In memory where it can be, so writing it is quick.
+  ScratchFolder large(std::filesystem::is_directory("/dev/shm")
+                          ? "/dev/shm"
+                          : std::filesystem::temp_directory_path());
   ScratchFolder saves;
+  // Settings of its own, empty as on a first run, apart from the user's.
+  ScratchFolder settings;
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.path()));
   vextora::testing::WriteNumberFiles(numbers, kGeneratedFiles);
+  vextora::testing::WriteNumberFiles(large, kLargeFolderFiles);
 
-  // "vextora -style Fusion NUMBERS EXAMPLES": Qt's own option is Qt's, the rest are folders.
-  std::vector<std::string> arguments = {argv[0], "-style", "Fusion", numbers.path(), kExamples};
+  // "vextora -style Fusion NUMBERS": Qt's own option is Qt's, the rest a folder.
+  std::vector<std::string> arguments = {argv[0], "-style", "Fusion", numbers.path()};
   std::vector<char*> programArgv;
   for (std::string& argument : arguments) programArgv.push_back(argument.data());
   programArgv.push_back(nullptr);
   int programArgc = static_cast<int>(arguments.size());
   CTallyApp app(programArgc, programArgv.data());
 
-  JourneyTest test(app, numbers.path(), saves.path());
+  JourneyTest test(app, numbers.path(), large.path(), saves.path());
   return QTest::qExec(&test, argc, argv);
 }
 

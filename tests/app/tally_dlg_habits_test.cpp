@@ -1,19 +1,24 @@
 // What the window remembers between runs, and folders and files dropped on it.
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
+#include "app/analysis_window.h"
+#include "app/code_table_model.h"
 #include "app/display_text.h"
 #include "app/window_settings.h"
 #include "stats/patterns.h"
 #include "support/scratch_folder.h"
 #include "tally_dlg_fixture.h"
 
+using vextora::CodeTableModel;
 using vextora::WindowSettings;
 using vextora::testing::ExampleFiles;
 using vextora::testing::Fixture;
@@ -97,6 +102,55 @@ class TallyDlgHabitsTest : public QObject {
     recent->actions()[1]->trigger();
     f.WaitForLoads();
     QCOMPARE(f.dlg.LoadedPaths(), ExampleFiles());
+  }
+
+  // The analysis window opens where and as it was left: its size, its
+  // columns' order and widths, and the sort, applied to the rows.
+  void theAnalysisWindowComesBackAsItWasLeft() {
+    QSize larger;
+    {
+      Fixture f;
+      f.LoadExamples();
+      f.Tally(0, "1", "4", false);
+      f.dlg.OnAnalysis();
+      vextora::AnalysisWindow& analysis = *f.dlg.analysisWindow();
+      larger = analysis.size() + QSize(90, 40);
+      analysis.resize(larger);
+      QHeaderView* header = analysis.table()->horizontalHeader();
+      header->moveSection(CodeTableModel::kRank, 0);
+      header->resizeSection(CodeTableModel::kCode, 111);
+      analysis.table()->sortByColumn(CodeTableModel::kCode, Qt::AscendingOrder);
+      analysis.close();  // closed before the main window, as a user would
+      QTest::keyClick(&f.dlg, Qt::Key_Escape);
+    }
+    Fixture f;
+    f.LoadExamples();
+    f.Tally(0, "1", "4", false);
+    f.dlg.OnAnalysis();
+    vextora::AnalysisWindow& analysis = *f.dlg.analysisWindow();
+    QCOMPARE(analysis.size(), larger);
+    QHeaderView* header = analysis.table()->horizontalHeader();
+    QCOMPARE(header->logicalIndex(0), int(CodeTableModel::kRank));
+    QCOMPARE(header->sectionSize(CodeTableModel::kCode), 111);
+    QCOMPARE(header->sortIndicatorSection(), int(CodeTableModel::kCode));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    const QAbstractItemModel& rows = *analysis.table()->model();
+    QVERIFY(rows.rowCount() > 1);
+    for (int row = 1; row < rows.rowCount(); ++row) {
+      QVERIFY(rows.index(row - 1, CodeTableModel::kCode).data().toString() <
+              rows.index(row, CodeTableModel::kCode).data().toString());
+    }
+  }
+
+  // Columns saved by some other table are refused: the table keeps its own.
+  void foreignAnalysisColumnsLeaveTheDefaults() {
+    QSettings().setValue(QStringLiteral("analysis/columns"), QByteArray("not a header state"));
+    Fixture f;
+    f.dlg.OnAnalysis();
+    QHeaderView* header = f.dlg.analysisWindow()->table()->horizontalHeader();
+    QCOMPARE(header->sortIndicatorSection(), int(CodeTableModel::kFiles));
+    QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(header->logicalIndex(0), int(CodeTableModel::kCode));
   }
 
   // Newest first, each folder once, at most ten; a folder that could not be

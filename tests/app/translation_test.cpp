@@ -1,13 +1,19 @@
 // The window's language follows the locale: English where asked for, Chinese
 // for a zh locale and for one without a translation; the saved bytes never change.
+#include <QAbstractItemView>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPushButton>
-#include <QLibraryInfo>
+#include <QTabWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
+#include "app/analysis_window.h"
 #include "app/app_translations.h"
+#include "app/bar_chart.h"
 #include "support/scratch_folder.h"
 #include "tally_dlg_fixture.h"
 
@@ -17,6 +23,36 @@ using vextora::testing::Fixture;
 namespace {
 
 const std::string kHeader4 = "\xB3\xF6\xCF\xD6 4 \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
+
+bool Chinese(const QString& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+}
+
+// Every text a control shows or tells a screen reader, its headers and items
+// included, one line each.
+QStringList TextsOf(const QWidget& window) {
+  QStringList texts = {window.windowTitle()};
+  for (QWidget* control : window.findChildren<QWidget*>()) {
+    texts << control->accessibleName() << control->toolTip();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) texts << button->text();
+    if (auto* label = qobject_cast<QLabel*>(control)) texts << label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) texts << edit->placeholderText();
+    if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
+      for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
+    }
+    if (auto* header = qobject_cast<QHeaderView*>(control); header && header->model()) {
+      for (int i = 0; i < header->count(); ++i) {
+        texts << header->model()->headerData(i, header->orientation()).toString();
+      }
+    }
+    if (auto* tree = qobject_cast<QTreeWidget*>(control)) {
+      for (int i = 0; i < tree->topLevelItemCount(); ++i) texts << tree->topLevelItem(i)->text(0);
+    }
+    for (QAction* action : control->actions()) texts << action->text();
+  }
+  return texts;
+}
 
 bool QtHasChinese() {
   return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
@@ -72,19 +108,34 @@ class TranslationTest : public QObject {
     AppTranslations translations;
     QVERIFY(translations.Install(QLocale(QStringLiteral("en_US"))));
     Fixture f;
-    auto chinese = [](const QString& text) {
-      return std::any_of(text.begin(), text.end(),
-                         [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
-    };
-    for (QWidget* control : f.dlg.findChildren<QWidget*>()) {
-      QString texts = control->accessibleName() + control->toolTip();
-      if (auto* button = qobject_cast<QAbstractButton*>(control)) texts += button->text();
-      if (auto* label = qobject_cast<QLabel*>(control)) texts += label->text();
-      QVERIFY2(!chinese(texts), qPrintable(control->objectName() + ": " + texts));
-    }
+    for (const QString& text : TextsOf(f.dlg)) QVERIFY2(!Chinese(text), qPrintable(text));
     const auto menu = f.dlg.CreateContextMenu();
     for (QAction* action : menu->actions())
-      QVERIFY2(!chinese(action->text()), qPrintable(action->text()));
+      QVERIFY2(!Chinese(action->text()), qPrintable(action->text()));
+  }
+
+  // The analysis window, before a tally and with one and a draw checked.
+  void englishAnalysisLeavesNoChineseText() {
+    AppTranslations translations;
+    QVERIFY(translations.Install(QLocale(QStringLiteral("en_US"))));
+    Fixture f;
+    f.dlg.OnAnalysis();
+    vextora::AnalysisWindow& analysis = *f.dlg.analysisWindow();
+    QCOMPARE(analysis.windowTitle(), QStringLiteral("Analysis"));
+    for (const QString& text : TextsOf(analysis)) QVERIFY2(!Chinese(text), qPrintable(text));
+
+    f.LoadExamples();
+    f.Tally(0, "1", "4", false);
+    for (const QString& draw : {QStringLiteral("1234"), QStringLiteral("12")}) {
+      analysis.CheckDraw(draw);
+      QVERIFY(analysis.drawResult()->topLevelItemCount() > 0);
+      for (const QString& text : TextsOf(analysis)) QVERIFY2(!Chinese(text), qPrintable(text));
+    }
+    // The chart says its figures in English too.
+    QVERIFY(!analysis.chart()->bars().empty());
+    analysis.chart()->setFocus();
+    QTest::keyClick(analysis.chart(), Qt::Key_End);
+    QVERIFY(analysis.chart()->KeyBarText().startsWith(QStringLiteral("files: ")));
   }
 };
 
