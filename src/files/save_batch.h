@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/file_descriptor.h"
+
 namespace vextora {
 
 // Saves many texts, each with the outcome SaveText (files/safe_save.h) gives
@@ -39,7 +41,7 @@ class SaveBatch {
   struct Save;
   void Flush();
   void FlushEachAlone(std::vector<Save*>& group);
-  bool TakeTargetsPlace(Save& save);
+  bool TakeTargetsPlace(Save& save, std::vector<FileDescriptor>& replaced);
 
   std::vector<std::unique_ptr<Save>> saves_;
 };
