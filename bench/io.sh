@@ -3,7 +3,8 @@
 # in the same run (best of 3 each, so a busy moment of a shared machine does
 # not count):
 #   - the pair batch on 200 sub-folders (19900 pair files and all_code.txt)
-#     against writing the same 19901 files with cp, then one sync;
+#     against writing the same 19901 files with cp, then one sync: into a
+#     folder without them, and again over the files the previous run left;
 #   - tally on 100000 files of 40 bytes against `rg -c -F 1234`;
 #   - the peak memory of tally on 10000 and on 100000 of those files and on
 #     1000 files of 200 KB: it grows with the list of paths only.
@@ -28,26 +29,48 @@ seconds() {
 lower() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a < b) ? a : b }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-# The yardstick of the pair batch: the same files written anew, one sync.
+# The yardstick of the pair batch: the same files written by cp into a
+# folder, then one sync. Into an empty folder it matches the batch's first
+# run; over the files of the previous copy it matches a rerun, which replaces
+# every pair file: freeing the old files' blocks is part of both costs.
 copy_and_sync() {
   cp "$1"/*.txt "$2"/
   sync
 }
 
+# put_aside FOLDER...: moves the files FOLDER holds into the bin, where they
+# no longer count; emptying the bin is left for after the timed runs.
+put_aside() {
+  local folder
+  for folder in "$@"; do
+    find "$folder" -maxdepth 1 -type f -exec mv -t "$(mktemp -d "$scratch/bin/XXXXXX")" {} +
+  done
+  sync
+}
+empty_bin() {
+  find "$scratch/bin" -type f -print0 | xargs -0 -r -n 256 -P 16 rm -f
+  sync
+}
+
 echo "Pair batch on 200 sub-folders (19900 pairs), seconds, best of 3:"
 "$build/bench/write_stress_files" pairs "$scratch/pairs" 200
-ours= theirs=
+mkdir "$scratch/copy" "$scratch/bin"
+ours= theirs= ours_again= theirs_again=
 for _ in 1 2 3; do
-  # Every run writes its files anew, as the yardstick does.
-  find "$scratch/pairs" -maxdepth 1 -type f -delete && sync
+  # Each case side by side with its yardstick: the first run into folders
+  # without results, then the rerun over them.
+  put_aside "$scratch/pairs" "$scratch/copy"
   ours=$(lower "$(seconds "$cli" pairs "$scratch/pairs")" "$ours")
-  rm -rf "$scratch/copy" && mkdir "$scratch/copy" && sync
   theirs=$(lower "$(seconds copy_and_sync "$scratch/pairs" "$scratch/copy")" "$theirs")
+  ours_again=$(lower "$(seconds "$cli" pairs "$scratch/pairs")" "$ours_again")
+  theirs_again=$(lower "$(seconds copy_and_sync "$scratch/pairs" "$scratch/copy")" "$theirs_again")
+  empty_bin
 done
-echo "  vextora-cli pairs:       $ours"
-echo "  cp of its files + sync:  $theirs"
-echo "  ratio: $(ratio "$ours" "$theirs") x the yardstick (goal: at most 2)"
-rm -rf "$scratch/pairs" "$scratch/copy"
+echo "  first run:  vextora-cli pairs $ours, cp of its files + sync $theirs:" \
+  "$(ratio "$ours" "$theirs") x (goal: at most 2)"
+echo "  rerun:      vextora-cli pairs $ours_again, cp over the old files + sync $theirs_again:" \
+  "$(ratio "$ours_again" "$theirs_again") x (goal: at most 2)"
+rm -rf "$scratch/pairs" "$scratch/copy" "$scratch/bin"
 
 echo "Tally on 100000 files of 40 bytes, seconds, best of 3:"
 "$build/bench/write_corpus" "$scratch/tiny" 100000 40

@@ -25,7 +25,7 @@ echo "  vextora-cli tally:          $ours"
 echo "  grep -F -o -f (10000 pats): $theirs"
 goal() {
   awk -v what="$1" -v ratio="$(awk "BEGIN{print $2}")" -v goal="$3" \
-    'BEGIN{printf "  %-48s %6.1f x  (goal >= %s: %s)\n", what, ratio, goal, ratio >= goal ? "met" : "MISSED"}'
+    'BEGIN{printf "  %-48s %6.1f x  (goal >= %s: %s)\n", what, ratio, goal, (ratio >= goal ? "met" : "MISSED")}'
 }
 goal "tally over grep -F -o -f" "$theirs / $ours" 150
 if [ -x "$build/bench/hyperscan_scan" ]; then

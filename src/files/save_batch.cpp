@@ -12,6 +12,7 @@
 #include "files/file_descriptor.h"
 #include "files/link_target.h"
 #include "files/path_folder.h"
+#include "files/release_files.h"
 #include "files/temporary_file.h"
 #include "files/write_all.h"
 #include "files/write_in_place.h"
@@ -75,6 +76,7 @@ struct SaveBatch::Save {
   std::string text;  // kept for a replacement the system may refuse at the rename
   std::string target;
   std::unique_ptr<TemporaryFile> replacement;
+  bool replacesFile = false;
   int error = 0;
 
   bool Pending() const { return replacement != nullptr && error == 0; }
@@ -83,6 +85,7 @@ struct SaveBatch::Save {
   // it replaces, or null for a new one.
   int StartReplacement(const struct stat* old) {
     replacement = std::make_unique<TemporaryFile>(FolderOf(target));
+    replacesFile = old != nullptr;
     int result = replacement->error();
     if (result == 0 && old != nullptr) result = TakeOldIdentity(replacement->fd(), *old);
     if (result == 0) result = WriteAll(replacement->fd(), text);
@@ -154,10 +157,14 @@ void SaveBatch::Flush() {
 
 // True when the replacement took the target's place. One the rename refuses
 // leaves the target as it was; its text then goes in place, as a save of that
-// one file would have done.
-bool SaveBatch::TakeTargetsPlace(Save& save) {
+// one file would have done. The file replaced stays open in replaced: the
+// rename would otherwise free it, and wait for that, on the spot.
+bool SaveBatch::TakeTargetsPlace(Save& save, std::vector<FileDescriptor>& replaced) {
+  FileDescriptor old;
+  if (save.replacesFile) old.Reset(::open(save.target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
   save.error = save.replacement->Replace(save.target);
   save.replacement.reset();
+  if (save.error == 0 && old.valid()) replaced.push_back(std::move(old));
   if (!ReplacementRefused(save.error)) return save.error == 0;
   save.error = WriteInPlace(save.text, save.target);
   return false;
@@ -166,11 +173,14 @@ bool SaveBatch::TakeTargetsPlace(Save& save) {
 std::vector<int> SaveBatch::Commit() {
   Flush();
   std::set<std::string> renamedIn;
+  std::vector<FileDescriptor> replaced;
   for (const auto& save : saves_) {
     if (!save->Pending()) continue;
-    if (TakeTargetsPlace(*save)) renamedIn.insert(FolderOf(save->target));
+    if (TakeTargetsPlace(*save, replaced)) renamedIn.insert(FolderOf(save->target));
   }
   for (const std::string& folder : renamedIn) SyncFolder(folder);
+  // Only now, with the new files in place for good, go the old ones.
+  ReleaseFiles(std::move(replaced));
 
   std::vector<int> errors;
   errors.reserve(saves_.size());

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/file_descriptor.h"
+
 namespace vextora {
 
 // Saves many texts, each with the outcome SaveText (files/safe_save.h) gives
@@ -14,9 +16,9 @@ namespace vextora {
 // files to the device's latency. Here every replacement is written to a file
 // without a name, all of them reach the device in one sync per file system,
 // only then does each take its target's place, and each folder touched is
-// synced once. Files written in place are written, and synced, as they are
-// added. Every pending replacement holds an open descriptor, so a caller
-// commits every few hundred files.
+// synced once; the files replaced are freed after that, many at a time.
+// Files written in place are written, and synced, as they are added. Every pending replacement
+// holds an open descriptor, so a caller commits every few hundred files.
 class SaveBatch {
  public:
   SaveBatch();
@@ -39,7 +41,7 @@ class SaveBatch {
   struct Save;
   void Flush();
   void FlushEachAlone(std::vector<Save*>& group);
-  bool TakeTargetsPlace(Save& save);
+  bool TakeTargetsPlace(Save& save, std::vector<FileDescriptor>& replaced);
 
   std::vector<std::unique_ptr<Save>> saves_;
 };

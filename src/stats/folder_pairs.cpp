@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -11,6 +12,7 @@
 #include "stats/file_set_counter.h"
 #include "stats/patterns.h"
 #include "stats/report.h"
+#include "stats/texts_made_ahead.h"
 
 namespace vextora {
 
@@ -50,12 +52,13 @@ std::string PairText(const std::vector<std::string>& candidates,
   return text;
 }
 
-// Flags every candidate that the pair with these counts lists.
-void MarkListed(const std::vector<std::uint32_t>& counts, CountRange range,
-                std::vector<bool>& listed) {
-  for (std::size_t j = 0; j < counts.size(); ++j) {
-    const long long c = counts[j];
-    if (range.lower <= c && c <= range.upper) listed[j] = true;
+// Flags every candidate that the pair of these folders lists. Bytes, not
+// bits, and no counts kept: this runs on the writing thread for every pair.
+void MarkListed(const PairFolder& first, const PairFolder& second, CountRange range,
+                std::vector<std::uint8_t>& listed) {
+  for (std::size_t j = 0; j < listed.size(); ++j) {
+    const long long c = first.candidateCounts[j] + second.candidateCounts[j];
+    listed[j] |= static_cast<std::uint8_t>(range.lower <= c && c <= range.upper);
   }
 }
 
@@ -73,7 +76,7 @@ std::string UnusedPairFileName(const std::string& first, const std::string& seco
 
 // Every candidate not flagged as listed, each followed by one space.
 std::string NeverListedText(const std::vector<std::string>& candidates,
-                            const std::vector<bool>& listed) {
+                            const std::vector<std::uint8_t>& listed) {
   std::string text;
   for (std::size_t j = 0; j < candidates.size(); ++j) {
     if (!listed[j]) text += candidates[j] + " ";
@@ -183,7 +186,8 @@ class FolderPairsBatch {
   // way are completed first: their files are written whole, and a stop takes
   // no longer than one group's sync.
   bool WritePairs() {
-    listed_.assign(candidates_.size(), false);
+    listed_.assign(candidates_.size(), 0);
+    StartMakingTexts();
     for (std::size_t i = 0; i + 1 < folders_.size(); ++i) {
       for (std::size_t j = i + 1; j < folders_.size(); ++j) {
         if (StopRequested()) {
@@ -198,14 +202,30 @@ class FolderPairsBatch {
     return true;
   }
 
+  // The texts of the pairs with files, in the order of the pairs, made while
+  // the ones before are written.
+  void StartMakingTexts() {
+    std::vector<std::pair<std::size_t, std::size_t>> withFiles;
+    for (std::size_t i = 0; i + 1 < folders_.size(); ++i) {
+      for (std::size_t j = i + 1; j < folders_.size(); ++j) {
+        if (folders_[i].listed && folders_[j].listed) withFiles.emplace_back(i, j);
+      }
+    }
+    const std::size_t count = withFiles.size();
+    texts_.emplace(count, [this, withFiles = std::move(withFiles)](std::size_t k) {
+      const PairFolder& a = folders_[withFiles[k].first];
+      const PairFolder& b = folders_[withFiles[k].second];
+      return PairText(candidates_, PairCounts(a, b), a.fileCount + b.fileCount, range_);
+    });
+  }
+
   void StartPair(std::size_t i, std::size_t j) {
     const PairFolder& a = folders_[i];
     const PairFolder& b = folders_[j];
     PendingPair pair{i, j, {}};
     if (a.listed && b.listed) {
       pair.path = JoinPath(folder_, UnusedPairFileName(a.name, b.name, usedNames_));
-      saves_.Add(PairText(candidates_, PairCounts(a, b), a.fileCount + b.fileCount, range_),
-                 pair.path);
+      saves_.Add(texts_->Take(), pair.path);
     }
     pending_.push_back(std::move(pair));
   }
@@ -227,7 +247,7 @@ class FolderPairsBatch {
     if (errorNumber != 0) error = FileError{FileFailure::Write, pair.path, errorNumber};
     Count(error);
     // all_code.txt speaks for the pair files that exist.
-    if (!error) MarkListed(PairCounts(folders_[pair.first], folders_[pair.second]), range_, listed_);
+    if (!error) MarkListed(folders_[pair.first], folders_[pair.second], range_, listed_);
     if (hooks_.onPairWritten) hooks_.onPairWritten(pair.path, error);
   }
 
@@ -246,11 +266,13 @@ class FolderPairsBatch {
   const FolderPairsHooks& hooks_;
   std::vector<PairFolder> folders_;
   // Whether some pair listed each candidate: all_code.txt holds the others.
-  std::vector<bool> listed_;
+  std::vector<std::uint8_t> listed_;
   std::set<std::string> usedNames_{kNeverListedFileName};
   // The pairs started since the last commit, with the saves of their files.
   std::vector<PendingPair> pending_;
   SaveBatch saves_;
+  // Stopped before the members it reads go: declared after them.
+  std::optional<TextsMadeAhead> texts_;
   FolderPairsOutcome outcome_;
 };
 
