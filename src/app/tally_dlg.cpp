@@ -37,6 +37,7 @@
 #include "app/display_text.h"
 #include "app/failure_text.h"
 #include "app/folder_pairs_run.h"
+#include "app/tally_dlg_ids.h"
 #include "files/int_to_text.h"
 #include "files/program_folder.h"
 #include "files/text_file.h"
@@ -47,6 +48,8 @@
 
 namespace vextora {
 
+using namespace tally_ids;
+
 namespace {
 
 constexpr int kSpinMinimum = 0;
@@ -56,39 +59,36 @@ const QKeySequence kFolderPairsKeys(Qt::CTRL | Qt::Key_B);
 const QKeySequence kAnalysisKeys(Qt::CTRL | Qt::Key_T);
 
 template <typename Widget>
-Widget* Named(Widget* widget, const QString& name) {
-  widget->setObjectName(name);
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
   return widget;
 }
 
-QString Id(int id) { return QString::number(id); }
-
-// Statics have no id of their own; they are named by their place in the template.
-QString StaticName(int row) { return QStringLiteral("static_%1").arg(row); }
-
-QLabel* Static(const QString& text, int row, QWidget* parent) {
+QLabel* Static(const QString& text, const char* name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
-  return Named(label, StaticName(row));
+  return Named(label, name);
 }
 
-QPushButton* Button(const QString& text, int id, QWidget* parent) {
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   // No button is pressed by Enter from elsewhere in the window.
   button->setAutoDefault(false);
   button->setDefault(false);
-  return Named(button, Id(id));
+  return Named(button, name);
 }
 
-QLineEdit* LineEdit(int id, QWidget* parent) { return Named(new QLineEdit(parent), Id(id)); }
+QLineEdit* LineEdit(const char* name, QWidget* parent) {
+  return Named(new QLineEdit(parent), name);
+}
 
-QPlainTextEdit* TextBox(int id, QWidget* parent) {
+QPlainTextEdit* TextBox(const char* name, QWidget* parent) {
   auto* edit = new QPlainTextEdit(parent);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit->setTabChangesFocus(true);
-  return Named(edit, Id(id));
+  return Named(edit, name);
 }
 
 // A row of widgets; a null entry is the row's stretch.
@@ -193,51 +193,52 @@ void CTallyDlg::CreateControls() {
   setSizeGripEnabled(true);
 
   // The frame around the files, the numbers and the result.
-  m_frame = Named(new QGroupBox(this), StaticName(14));
+  m_frame = Named(new QGroupBox(this), kFrame);
   // Template order, which is also the tab order.
-  m_btnOk = Button(tr("确定"), 1, this);
+  m_btnOk = Button(tr("确定"), kOk, this);
   m_btnOk->hide();
-  m_btnCancel = Button(tr("退出"), 2, this);
-  m_lblFolder = Static(tr("文件夹："), 3, this);
-  m_edFolder = LineEdit(1000, this);
-  m_btnBrowse = Button(QStringLiteral("..."), 1001, this);
-  m_btnTally = Button(tr("统计"), 1002, this);
-  m_btnAnalysis = Button(tr("统计分析"), 1017, this);
-  m_lblFiles = Static(tr("文件名"), 7, m_frame);
-  m_lbFiles = Named(new QListWidget(m_frame), Id(1003));
+  m_btnCancel = Button(tr("退出"), kQuit, this);
+  m_lblFolder = Static(tr("文件夹："), kFolderLabel, this);
+  m_edFolder = LineEdit(kFolder, this);
+  m_btnBrowse = Button(QStringLiteral("..."), kBrowse, this);
+  m_btnTally = Button(tr("统计"), kTally, this);
+  m_btnAnalysis = Button(tr("统计分析"), kAnalysis, this);
+  m_lblFiles = Static(tr("文件名"), kFilesLabel, m_frame);
+  m_lbFiles = Named(new QListWidget(m_frame), kFileList);
   m_lbFiles->setTextElideMode(Qt::ElideMiddle);
   m_lbFiles->setItemDelegate(new FitWidthDelegate(m_lbFiles));
   // Every row is one line of text: laying out each of ten thousand paths to
   // learn its height would cost more than loading its file.
   m_lbFiles->setUniformItemSizes(true);
-  m_edNumbers = TextBox(1004, m_frame);
-  m_lblNumbers = Static(tr("号码"), 10, m_frame);
-  m_edResult = TextBox(1005, m_frame);
-  m_btnSave = Button(tr("保存"), 1006, this);
-  m_lblResult = Static(tr("统计结果"), 13, m_frame);
+  m_edNumbers = TextBox(kNumbersText, m_frame);
+  m_lblNumbers = Static(tr("号码"), kNumbersLabel, m_frame);
+  m_edResult = TextBox(kResultText, m_frame);
+  m_btnSave = Button(tr("保存"), kSave, this);
+  m_lblResult = Static(tr("统计结果"), kResultLabel, m_frame);
   // The bounds are wide enough for six digits: a load sets them to the
   // number of files, which may run into the tens of thousands.
-  m_lblCountFrom = Static(tr("次数"), 15, m_frame);
-  m_edCountFrom = LineEdit(1007, m_frame);
-  m_spinFrom = Named(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, m_frame), Id(1008));
-  m_lblCountTo = Static(tr("至"), 18, m_frame);
-  m_edCountTo = LineEdit(1009, m_frame);
-  m_spinTo = Named(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, m_frame), Id(1010));
-  m_btnClear = Button(tr("清空"), 1011, m_frame);
+  m_lblCountFrom = Static(tr("次数"), kCountFromLabel, m_frame);
+  m_edCountFrom = LineEdit(kCountFrom, m_frame);
+  m_spinFrom =
+      Named(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, m_frame), kCountFromSpin);
+  m_lblCountTo = Static(tr("至"), kCountToLabel, m_frame);
+  m_edCountTo = LineEdit(kCountTo, m_frame);
+  m_spinTo = Named(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, m_frame), kCountToSpin);
+  m_btnClear = Button(tr("清空"), kClear, m_frame);
   // The folder-pair batch's button stays hidden; the context menu offers it.
-  m_btnFolderPairs = Button(tr("目录统计"), 1012, this);
+  m_btnFolderPairs = Button(tr("目录统计"), kFolderPairs, this);
   m_btnFolderPairs->hide();
-  m_chkShowCounts = Named(new QCheckBox(tr("显示次数信息"), m_frame), Id(1013));
-  m_edCodeCount = LineEdit(1014, this);
-  m_lblCodeCount = Static(tr("码数"), 25, this);
-  m_progress = Named(new QProgressBar(m_frame), Id(1015));
+  m_chkShowCounts = Named(new QCheckBox(tr("显示次数信息"), m_frame), kShowCounts);
+  m_edCodeCount = LineEdit(kCodeCount, this);
+  m_lblCodeCount = Static(tr("码数"), kCodeCountLabel, this);
+  m_progress = Named(new QProgressBar(m_frame), kProgress);
   m_progress->setTextVisible(false);
   m_progress->setRange(0, 100);
   m_progress->setValue(0);
-  m_cbStatType = Named(new QComboBox(m_frame), Id(1016));
+  m_cbStatType = Named(new QComboBox(m_frame), kStatType);
   m_cbStatType->setEditable(true);
   m_cbStatType->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes a type
-  m_lblStatType = Static(tr("统计类型"), 28, m_frame);
+  m_lblStatType = Static(tr("统计类型"), kStatTypeLabel, m_frame);
 
   CreateLayout(du);
   SetAccessibleNames();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/tally_dlg.h"
+#include "app/tally_dlg_ids.h"
 #include "support/recording_prompter.h"
 
 namespace vextora::testing {
@@ -35,9 +36,9 @@ struct Fixture {
   Fixture() { dlg.show(); }
 
   template <typename Widget>
-  Widget* Control(const char* name) {
-    auto* widget = dlg.findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget) qFatal("control %s missing", name);
+  Widget* Control(const QString& name) {
+    auto* widget = dlg.findChild<Widget*>(name);
+    if (!widget) qFatal("control %s missing", qPrintable(name));
     return widget;
   }
 
@@ -65,10 +66,10 @@ struct Fixture {
   }
 
   void Tally(int type, const QString& lower, const QString& upper, bool headers) {
-    Control<QComboBox>("1016")->setCurrentIndex(type);
-    Control<QLineEdit>("1007")->setText(lower);
-    Control<QLineEdit>("1009")->setText(upper);
-    Control<QCheckBox>("1013")->setChecked(headers);
+    Control<QComboBox>(tally_ids::kStatType)->setCurrentIndex(type);
+    Control<QLineEdit>(tally_ids::kCountFrom)->setText(lower);
+    Control<QLineEdit>(tally_ids::kCountTo)->setText(upper);
+    Control<QCheckBox>(tally_ids::kShowCounts)->setChecked(headers);
     dlg.OnTally();
   }
 };
