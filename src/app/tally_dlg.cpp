@@ -151,21 +151,19 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
   setFont(DialogFont());
   CreateControls();
   ApplySettings();
-  LoadControls();
   CreateShortcuts();
 
   m_cbStatType->addItems({tr("直码"), tr("三定"), tr("二定")});
   m_cbStatType->setCurrentIndex(m_settings.statType);
-  m_arrPatterns = BuildPatterns(m_settings.statType);
   m_btnCancel->setFocus();
 }
 
 // Where the last run left the window: its range, header box and geometry, the
 // chooser at the folder loaded last. The type follows once its items exist.
 void CTallyDlg::ApplySettings() {
-  m_strCountFrom = m_settings.countFrom.toStdString();
-  m_strCountTo = m_settings.countTo.toStdString();
-  m_bShowCounts = m_settings.showCounts;
+  m_edCountFrom->setText(m_settings.countFrom);
+  m_edCountTo->setText(m_settings.countTo);
+  m_chkShowCounts->setChecked(m_settings.showCounts);
   if (!m_settings.recentFolders.empty()) m_strLastLoadedFolder = m_settings.recentFolders.front();
   if (!m_settings.geometry.isEmpty()) restoreGeometry(m_settings.geometry);
 }
@@ -375,19 +373,6 @@ QAction* CTallyDlg::AddWindowAction(const QList<QKeySequence>& keys) {
   return action;
 }
 
-// The members' starting values onto the controls; the list is empty, so no
-// file name can be selected yet.
-void CTallyDlg::LoadControls() {
-  m_edFolder->setText(PathForDisplay(m_strFolder));
-  m_edResult->setPlainText(TextForDisplay(m_strResult));
-  m_edNumbers->setPlainText(TextForDisplay(m_strNumbers));
-  m_edCountFrom->setText(QString::fromStdString(m_strCountFrom));
-  m_edCountTo->setText(QString::fromStdString(m_strCountTo));
-  m_chkShowCounts->setChecked(m_bShowCounts);
-  m_edCodeCount->setText(QString::fromStdString(m_strCodeCount));
-  m_cbStatType->setEditText(QString::fromStdString(m_strStatType));
-}
-
 void CTallyDlg::OnBrowse() {
   const std::optional<std::string> folder = ChooseFolder();
   if (folder) LoadFolder(*folder);
@@ -427,10 +412,7 @@ void CTallyDlg::StartNextLoad() {
   m_currentLoad = std::move(m_pendingLoads.front());
   m_pendingLoads.pop_front();
   m_loadFailures.clear();
-  if (m_currentLoad->IsFolder()) {
-    m_strFolder = m_currentLoad->folder;
-    m_edFolder->setText(PathForDisplay(m_strFolder));
-  }
+  if (m_currentLoad->IsFolder()) m_edFolder->setText(PathForDisplay(m_currentLoad->folder));
   // Busy until the folder is listed and the number of its files known.
   m_progress->setRange(0, 0);
   setCursor(Qt::BusyCursor);
@@ -527,33 +509,31 @@ void CTallyDlg::OnClear() {
   m_lbFiles->clear();
   m_arrFilePaths.clear();
   m_codeSets.Clear();
-  m_strNumbers.clear();
   m_edNumbers->clear();
 }
 
 void CTallyDlg::OnTally() {
-  m_arrPatterns = BuildPatterns(m_cbStatType->currentIndex());
+  const int type = m_cbStatType->currentIndex();
+  std::vector<std::string> patterns = BuildPatterns(type);
   // An empty candidate list still ends with a full bar, not a busy one.
-  const int progressEnd = std::max(static_cast<int>(m_arrPatterns.size()), 1);
+  const int progressEnd = std::max(static_cast<int>(patterns.size()), 1);
   m_progress->setRange(0, progressEnd);
   m_progress->setValue(0);
 
-  const std::vector<std::uint32_t> counts = CountCandidates(m_codeSets.counts(), m_arrPatterns);
+  std::vector<std::uint32_t> counts = CountCandidates(m_codeSets.counts(), patterns);
   const CountRange range = ReadCountRange();
-  TallyReport report = BuildReport(m_arrPatterns, counts, m_arrFilePaths.size(), range.lower,
+  TallyReport report = BuildReport(patterns, counts, m_arrFilePaths.size(), range.lower,
                                    range.upper, m_chkShowCounts->isChecked());
-  m_arrBuckets = std::move(report.buckets);
   m_progress->setValue(progressEnd);
 
-  m_strCodeCount = IntToText(report.codeCount);
   m_strResult = std::move(report.text);
-  m_edCodeCount->setText(QString::fromStdString(m_strCodeCount));
+  m_edCodeCount->setText(QString::fromStdString(IntToText(report.codeCount)));
   m_edResult->setPlainText(TextForDisplay(m_strResult));
 
   // The analysis window keeps this tally's codes while later loads go on.
   m_lastTally = std::make_shared<const AnalysisInput>(
-      AnalysisInput{m_arrFilePaths, std::make_shared<const FileCodeSets>(m_codeSets),
-                    m_cbStatType->currentIndex(), range, m_arrPatterns, counts});
+      AnalysisInput{m_arrFilePaths, std::make_shared<const FileCodeSets>(m_codeSets), type, range,
+                    std::move(patterns), std::move(counts)});
   if (m_analysis) m_analysis->SetInput(m_lastTally);
 }
 
@@ -589,10 +569,7 @@ void CTallyDlg::OnFolderPairs() {
   const std::optional<std::string> folder = ChooseFolder();
   if (!folder) return;
 
-  m_strAllResults.clear();
   const int type = m_cbStatType->currentIndex();
-  // The batch lists the candidates of this type; the window's list says the same.
-  m_arrPatterns = BuildPatterns(type);
 
   FolderPairsWindowHooks hooks;
   hooks.onProgress = [this](std::int64_t done, std::int64_t total) {
@@ -628,9 +605,9 @@ void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
 }
 
 // While a batch runs: the commands that would read or change the loaded set,
-// the candidate list or the buckets, and the controls the batch took its type
-// and range from, which would no longer say what it lists. While a load runs:
-// the commands that need the whole set, or would empty it under the load.
+// and the controls the batch took its type and range from, which would no
+// longer say what it lists. While a load runs: the commands that need the
+// whole set, or would empty it under the load.
 void CTallyDlg::UpdateCommandsEnabled() {
   const bool noBatch = !IsFolderPairsRunning();
   const bool idle = noBatch && !IsLoading();

@@ -18,7 +18,6 @@
 #include "app/tally_dlg_ids.h"
 #include "files/text_file.h"
 #include "stats/folder_pairs.h"
-#include "stats/patterns.h"
 #include "support/never_listed.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
@@ -147,7 +146,6 @@ class FolderPairsDlgTest : public QObject {
     QCOMPARE(progress->minimum(), 0);
     QCOMPARE(progress->maximum(), 1);
     QCOMPARE(progress->value(), 1);
-    QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(0));
     QVERIFY(!f.dlg.IsFolderPairsRunning());
     QVERIFY(f.PairsCommandsEnabled());
   }
@@ -190,7 +188,6 @@ class FolderPairsDlgTest : public QObject {
 
     QCOMPARE(NamesIn(folder.path()), std::vector<std::string>(names.begin(), names.end()));
     QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(type));
-    QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(type));
     QVERIFY(f.ResultText().isEmpty());
     QCOMPARE(f.prompter.messages, std::vector<std::string>{kFolderPairsDoneMessage});
     auto* progress = f.Control<QProgressBar>(kProgress);
@@ -321,20 +318,18 @@ class FolderPairsDlgTest : public QObject {
     QVERIFY(QTest::qWaitFor([&] { return !f.dlg.IsLoading(); }));
     f.SetRange("4", "4");
     f.dlg.OnTally();
-    const std::vector<std::string> paths = f.dlg.m_arrFilePaths;
+    const std::vector<std::string> paths = f.dlg.LoadedPaths();
     const vextora::CodeCounts counts = f.dlg.LoadedCodeSets().counts();
-    const std::vector<std::string> buckets = f.dlg.m_arrBuckets;
-    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+    QCOMPARE(f.dlg.Result(), std::string("0415 1234 "));
 
     f.SetRange("1", "2");
     QVERIFY(f.RunPairs(folder.path()));
 
     QCOMPARE(ReadBytes(folder / "A_B.txt"), std::string("1234 0000 5678"));
-    QCOMPARE(f.dlg.m_arrFilePaths, paths);
+    QCOMPARE(f.dlg.LoadedPaths(), paths);
     QCOMPARE(f.dlg.LoadedCodeSets().counts(), counts);
-    QCOMPARE(f.dlg.m_arrBuckets, buckets);
     QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 4);
-    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+    QCOMPARE(f.dlg.Result(), std::string("0415 1234 "));
     QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("2"));
     // The first path starts a line of its own after the tally's text.
     QCOMPARE(f.ResultText(), "0415 1234 \n" + ResultLines(folder, {"A_B.txt"}));
@@ -408,7 +403,6 @@ class FolderPairsDlgTest : public QObject {
     QVERIFY(!f.dlg.IsFolderPairsRunning());
     QCoreApplication::processEvents();
     QCOMPARE(f.finished.count(), 0);
-    QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(0));
     QCOMPARE(f.ResultText(), QStringLiteral("before"));
     QCOMPARE(f.Control<QProgressBar>(kProgress)->value(), 0);
     QVERIFY(f.PairsCommandsEnabled());

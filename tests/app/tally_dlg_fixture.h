@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/display_text.h"
 #include "app/tally_dlg.h"
 #include "app/tally_dlg_ids.h"
 #include "support/recording_prompter.h"
@@ -41,6 +42,9 @@ struct Fixture {
     if (!widget) qFatal("control %s missing", qPrintable(name));
     return widget;
   }
+
+  // 文件夹 as it shows the folder loaded last.
+  std::string ShownFolder() { return PathBytes(Control<QLineEdit>(tally_ids::kFolder)->text()); }
 
   void LoadExamples() { Load(kExamples); }
 

@@ -11,7 +11,6 @@
 #include "app/display_text.h"
 #include "app/tally_dlg_ids.h"
 #include "app/window_settings.h"
-#include "stats/patterns.h"
 #include "support/scratch_folder.h"
 #include "tally_dlg_fixture.h"
 
@@ -79,7 +78,6 @@ class TallyDlgHabitsTest : public QObject {
     }
     Fixture f;
     QCOMPARE(f.Control<QComboBox>(kStatType)->currentIndex(), 2);
-    QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(2));
     QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("5"));
     QCOMPARE(f.Control<QLineEdit>(kCountTo)->text(), QStringLiteral("250x"));
     QVERIFY(f.Control<QCheckBox>(kShowCounts)->isChecked());
@@ -140,7 +138,7 @@ class TallyDlgHabitsTest : public QObject {
     for (const std::string& file : ExampleFiles()) expected.push_back(file);
     expected.push_back(last);
     QCOMPARE(f.dlg.LoadedPaths(), expected);
-    QCOMPARE(f.dlg.m_strFolder, kExamples);
+    QCOMPARE(f.ShownFolder(), kExamples);
     QVERIFY(f.prompter.messages.empty());
 
     QVERIFY(!Drop(f.dlg, {other}));

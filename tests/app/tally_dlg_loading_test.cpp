@@ -79,7 +79,7 @@ class TallyDlgLoadingTest : public QObject {
       QVERIFY2(f.Control<QPushButton>(command)->isEnabled(), command);
     }
     f.Tally(0, QString::number(kManyFiles), QString::number(kManyFiles), false);
-    QCOMPARE(f.dlg.m_strResult, std::string("1234 "));
+    QCOMPARE(f.dlg.Result(), std::string("1234 "));
   }
 
   // Esc stops the load without closing the window; the files that came stay,
@@ -106,7 +106,7 @@ class TallyDlgLoadingTest : public QObject {
     QCOMPARE(f.dlg.LoadedCodeSets().counts()[vextora::CandidateCode("1234")],
              std::uint32_t(loaded));
     QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QString::number(loaded));
-    QCOMPARE(f.dlg.m_strFolder, folder.path());
+    QCOMPARE(f.ShownFolder(), folder.path());
     QVERIFY(f.prompter.messages.empty());
 
     // Idle again, Esc closes as it always did.
@@ -128,7 +128,7 @@ class TallyDlgLoadingTest : public QObject {
       QCOMPARE(f.dlg.result(), int(QDialog::Rejected));
       f.WaitForLoads();
       QVERIFY(!f.dlg.isVisible());
-      QCOMPARE(f.dlg.m_strFolder, folder.path());  // the examples never started
+      QCOMPARE(f.ShownFolder(), folder.path());  // the examples never started
     }
     {
       Fixture f;
@@ -158,7 +158,7 @@ class TallyDlgLoadingTest : public QObject {
              (std::vector<std::string>{scratch / "vanished" + "不存在！\n" + reason,
                                        scratch / "gone.txt" + "不存在！\n" + reason}));
     // Named files leave 文件夹 and the chooser's start where the last folder put them.
-    QCOMPARE(f.dlg.m_strFolder, scratch / "vanished");
+    QCOMPARE(f.ShownFolder(), scratch / "vanished");
     f.Browse();
     QCOMPARE(f.prompter.folderStarts.back(), kExamples);
   }
@@ -185,7 +185,7 @@ class TallyDlgLoadingTest : public QObject {
              std::vector<std::string>{scratch / "b.txt" + "不存在！\n" + std::strerror(ENOENT)});
     // The tally still counts what the files held when they were loaded.
     f.Tally(0, "1", "1", false);
-    QCOMPARE(f.dlg.m_strResult, std::string("1234 5678 "));
+    QCOMPARE(f.dlg.Result(), std::string("1234 5678 "));
   }
 };
 

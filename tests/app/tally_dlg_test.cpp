@@ -52,7 +52,7 @@ namespace {
 // What the core's engine and report make of the loaded files' texts.
 vextora::TallyReport Expected(const CTallyDlg& dlg, int type, int lower, int upper, bool headers) {
   std::vector<std::string> texts;
-  for (const std::string& path : dlg.m_arrFilePaths) texts.push_back(ReadBytes(path));
+  for (const std::string& path : dlg.LoadedPaths()) texts.push_back(ReadBytes(path));
   const auto patterns = vextora::BuildPatterns(type);
   const auto counts = vextora::CountOccurrences(texts, patterns);
   return vextora::BuildReport(patterns, counts, texts.size(), lower, upper, headers);
@@ -125,11 +125,8 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 0);
     QCOMPARE(f.Control<QProgressBar>(kProgress)->value(), 0);
 
-    QCOMPARE(f.dlg.m_arrPatterns.size(), std::size_t{10000});
-    QCOMPARE(f.dlg.m_arrPatterns.front(), std::string("0000"));
-    QCOMPARE(f.dlg.m_arrPatterns.back(), std::string("9999"));
-    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
-    QVERIFY(f.dlg.m_strResult.empty() && f.dlg.m_strCodeCount.empty());
+    QVERIFY(f.dlg.LoadedPaths().empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
+    QVERIFY(f.dlg.Result().empty());
     QCOMPARE(f.dlg.focusWidget(), f.Control<QPushButton>(kQuit));
   }
 
@@ -214,12 +211,11 @@ class TallyDlgTest : public QObject {
     f.LoadExamples();
     const std::vector<std::string> files = ExampleFiles();
     QCOMPARE(files.size(), std::size_t{4});
-    QCOMPARE(f.dlg.m_arrFilePaths, files);
+    QCOMPARE(f.dlg.LoadedPaths(), files);
     auto* list = f.Control<QListWidget>(kFileList);
     QCOMPARE(list->count(), 4);
     for (int i = 0; i < 4; ++i) QCOMPARE(list->item(i)->text().toStdString(), files[i]);
-    QCOMPARE(f.Control<QLineEdit>(kFolder)->text().toStdString(), kExamples);
-    QCOMPARE(f.dlg.m_strFolder, kExamples);
+    QCOMPARE(f.ShownFolder(), kExamples);
     QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("4"));
     QVERIFY(f.prompter.messages.empty());
 
@@ -254,7 +250,7 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 8);
     QCOMPARE(f.dlg.LoadedCodeSets().fileCount(), std::size_t{8});
     QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("8"));
-    QCOMPARE(f.dlg.m_arrFilePaths[4], f.dlg.m_arrFilePaths[0]);
+    QCOMPARE(f.dlg.LoadedPaths()[4], f.dlg.LoadedPaths()[0]);
   }
 
   void cancelledChooserChangesNothing() {
@@ -264,7 +260,7 @@ class TallyDlgTest : public QObject {
     f.Browse();  // no answer queued: the chooser is cancelled
     QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 4);
     QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("2"));
-    QCOMPARE(f.dlg.m_strFolder, kExamples);
+    QCOMPARE(f.ShownFolder(), kExamples);
   }
 
   // A folder whose files are unknown is told, never taken for an empty one,
@@ -329,7 +325,7 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.Control<QLineEdit>(kCountTo)->text(), upperAfter);
 
     f.dlg.OnTally();
-    QCOMPARE(f.dlg.m_strResult, std::string("1234 "));
+    QCOMPARE(f.dlg.Result(), std::string("1234 "));
   }
 
   void secondLoadRaisesTheRangeToAllLoadedFiles() {
@@ -375,7 +371,7 @@ class TallyDlgTest : public QObject {
     QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
     for (int row = 0; row < list->count(); ++row) {
       const QListWidgetItem* item = list->item(row);
-      QCOMPARE(item->text().toStdString(), f.dlg.m_arrFilePaths[row]);
+      QCOMPARE(item->text().toStdString(), f.dlg.LoadedPaths()[row]);
       QCOMPARE(item->toolTip(), item->text());
       QVERIFY(list->fontMetrics().horizontalAdvance(item->text()) > list->viewport()->width());
       QVERIFY(list->visualItemRect(item).width() <= list->viewport()->width());
@@ -419,17 +415,17 @@ class TallyDlgTest : public QObject {
       f.WaitForLoads();
     };
     typeAndEnter(kExamples + "/");
-    QCOMPARE(f.dlg.m_arrFilePaths, ExampleFiles());
+    QCOMPARE(f.dlg.LoadedPaths(), ExampleFiles());
     QCOMPARE(edit->text().toStdString(), kExamples);
     QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("4"));
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(!f.dlg.IsLoading());
-    QCOMPARE(f.dlg.m_arrFilePaths.size(), std::size_t{4});
+    QCOMPARE(f.dlg.LoadedPaths().size(), std::size_t{4});
     QVERIFY(f.prompter.messages.empty());
 
     typeAndEnter(file);
     QCOMPARE(f.prompter.messages, std::vector<std::string>{file + "不存在！\n" + Reason(ENOTDIR)});
-    QCOMPARE(f.dlg.m_arrFilePaths.size(), std::size_t{4});
+    QCOMPARE(f.dlg.LoadedPaths().size(), std::size_t{4});
     QVERIFY(f.dlg.isVisible());
   }
 
@@ -451,13 +447,13 @@ class TallyDlgTest : public QObject {
     f.prompter.folderAnswers.push_back(kExamples);
     press(Qt::Key_O);
     f.WaitForLoads();
-    QCOMPARE(f.dlg.m_arrFilePaths, ExampleFiles());
+    QCOMPARE(f.dlg.LoadedPaths(), ExampleFiles());
     f.Control<QLineEdit>(kCountFrom)->setText(QStringLiteral("4"));
     press(Qt::Key_Return);
-    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+    QCOMPARE(f.dlg.Result(), std::string("0415 1234 "));
     f.prompter.saveAnswers.push_back(scratch / "A.txt");
     press(Qt::Key_S);
-    QCOMPARE(ReadBytes(scratch / "A.txt"), f.dlg.m_strResult);
+    QCOMPARE(ReadBytes(scratch / "A.txt"), f.dlg.Result());
     press(Qt::Key_B);  // the batch's chooser, cancelled
     QCOMPARE(f.prompter.folderStarts.size(), std::size_t{2});
     QVERIFY(f.prompter.messages.empty());
@@ -531,10 +527,9 @@ class TallyDlgTest : public QObject {
     f.Tally(type, lower, upper, headers);
     const auto expected = Expected(f.dlg, type, vextora::ParseCountBound(lower.toStdString()),
                                    vextora::ParseCountBound(upper.toStdString()), headers);
-    QCOMPARE(f.dlg.m_strResult, expected.text);
-    QCOMPARE(f.dlg.m_arrBuckets, expected.buckets);
-    QCOMPARE(f.dlg.m_strCodeCount, vextora::IntToText(expected.codeCount));
-    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text().toStdString(), f.dlg.m_strCodeCount);
+    QCOMPARE(f.dlg.Result(), expected.text);
+    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text().toStdString(),
+             vextora::IntToText(expected.codeCount));
     QCOMPARE(f.Control<QPlainTextEdit>(kResultText)->toPlainText(),
              vextora::TextForDisplay(expected.text));
     auto* progress = f.Control<QProgressBar>(kProgress);
@@ -545,12 +540,12 @@ class TallyDlgTest : public QObject {
     Fixture f;
     f.LoadExamples();
     f.Tally(0, "4", "4", false);
-    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+    QCOMPARE(f.dlg.Result(), std::string("0415 1234 "));
     QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("2"));
     QCOMPARE(f.Control<QProgressBar>(kProgress)->maximum(), 10000);
 
     f.Tally(0, "4", "4", true);
-    QCOMPARE(f.dlg.m_strResult, kHeader4 + "0415 1234 ");
+    QCOMPARE(f.dlg.Result(), kHeader4 + "0415 1234 ");
     QCOMPARE(f.Control<QPlainTextEdit>(kResultText)->toPlainText(),
              QStringLiteral("出现 4 次的号码有:\n0415 1234 "));
   }
@@ -568,7 +563,7 @@ class TallyDlgTest : public QObject {
     Fixture f;
     f.LoadExamples();
     f.Tally(0, lower, upper, false);
-    QVERIFY(f.dlg.m_strResult.empty());
+    QVERIFY(f.dlg.Result().empty());
     QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("0"));
     QVERIFY(f.Control<QPlainTextEdit>(kResultText)->toPlainText().isEmpty());
   }
@@ -582,10 +577,10 @@ class TallyDlgTest : public QObject {
     f.Tally(0, "4", "4", false);
     f.Control<QPushButton>(kClear)->click();
     QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 0);
-    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
+    QVERIFY(f.dlg.LoadedPaths().empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
     QVERIFY(f.Control<QPlainTextEdit>(kNumbersText)->toPlainText().isEmpty());
     QCOMPARE(f.Control<QLineEdit>(kFolder)->text().toStdString(), kExamples);
-    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+    QCOMPARE(f.dlg.Result(), std::string("0415 1234 "));
   }
 
   void saveWritesTheTallysBytes() {
@@ -596,8 +591,8 @@ class TallyDlgTest : public QObject {
     f.Control<QPlainTextEdit>(kResultText)->setPlainText(QStringLiteral("typed over"));
     f.prompter.saveAnswers.push_back(scratch / "A.txt");
     f.Control<QPushButton>(kSave)->click();
-    QVERIFY(!f.dlg.m_strResult.empty());
-    QCOMPARE(ReadBytes(scratch / "A.txt"), f.dlg.m_strResult);
+    QVERIFY(!f.dlg.Result().empty());
+    QCOMPARE(ReadBytes(scratch / "A.txt"), f.dlg.Result());
     QVERIFY(f.prompter.messages.empty());
   }
 
@@ -680,7 +675,8 @@ class TallyDlgTest : public QObject {
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->currentIndex(), 0);
     f.dlg.OnTally();
-    QCOMPARE(f.dlg.m_arrPatterns.size(), std::size_t{10000});  // the selected type, 直码
+    // The selected type's candidates, 直码's 10000, all in no file.
+    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("10000"));
     QVERIFY(f.dlg.isVisible());
   }
 
@@ -702,7 +698,8 @@ class TallyDlgTest : public QObject {
     auto* tally = f.Control<QPushButton>(kTally);
     tally->setFocus();
     QTest::keyClick(tally, Qt::Key_Return);
-    QCOMPARE(f.dlg.m_strCodeCount, std::string("10000"));  // every candidate, in no file
+    // Every candidate, in no file.
+    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("10000"));
   }
 
   void escapeAndQuitClose() {
