@@ -21,6 +21,7 @@
 #include "support/never_listed.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
+#include "tally_dlg_fixture.h"
 
 using vextora::CTallyDlg;
 using vextora::kFolderPairsDoneMessage;
@@ -33,7 +34,6 @@ using namespace vextora::tally_ids;
 
 namespace {
 
-const std::string kExamples = VEXTORA_EXAMPLES_DIR;
 const char* const kPairsCommands[] = {kBrowse, kTally, kFileList, kClear, kFolderPairs};
 
 // A recorder that lets the test act while a message is up. The batch's worker
@@ -70,25 +70,10 @@ void WriteThreeFoldersFirstPairBlocked(const ScratchFolder& folder) {
   std::filesystem::create_directory(folder / "X_Y.txt");
 }
 
-// A dialog with its recorder, shown on the offscreen screen.
-struct Fixture {
-  PausingPrompter prompter;
-  CTallyDlg dlg{prompter};
+// The window with a recorder that lets the test act mid-batch, and the
+// batch's end signal counted.
+struct Fixture : vextora::testing::DialogFixture<PausingPrompter> {
   QSignalSpy finished{&dlg, &CTallyDlg::folderPairsFinished};
-
-  Fixture() { dlg.show(); }
-
-  template <typename Widget>
-  Widget* Control(const QString& name) {
-    auto* widget = dlg.findChild<Widget*>(name);
-    if (!widget) qFatal("control %s missing", qPrintable(name));
-    return widget;
-  }
-
-  void SetRange(const QString& lower, const QString& upper) {
-    Control<QLineEdit>(kCountFrom)->setText(lower);
-    Control<QLineEdit>(kCountTo)->setText(upper);
-  }
 
   // Answers the chooser with folder, starts the batch and waits for its end.
   bool RunPairs(const std::string& folder) {
@@ -313,9 +298,7 @@ class FolderPairsDlgTest : public QObject {
     ScratchFolder folder;
     folder.Write("A/a.txt", "1234 5678");
     folder.Write("B/b.txt", "1234 0000");
-    f.prompter.folderAnswers.push_back(kExamples);
-    f.dlg.OnBrowse();
-    QVERIFY(QTest::qWaitFor([&] { return !f.dlg.IsLoading(); }));
+    f.LoadExamples();
     f.SetRange("4", "4");
     f.dlg.OnTally();
     const std::vector<std::string> paths = f.dlg.LoadedPaths();

@@ -29,12 +29,14 @@ inline std::vector<std::string> ExampleFiles() {
   return files;
 }
 
-// A dialog with its recorder, shown on the offscreen screen.
-struct Fixture {
-  RecordingPrompter prompter;
+// A dialog with its recorder, shown on the offscreen screen. A recorder of
+// another type can act while a message is up.
+template <typename Recorder>
+struct DialogFixture {
+  Recorder prompter;
   CTallyDlg dlg{prompter};
 
-  Fixture() { dlg.show(); }
+  DialogFixture() { dlg.show(); }
 
   template <typename Widget>
   Widget* Control(const QString& name) {
@@ -69,13 +71,20 @@ struct Fixture {
     return QTest::qWaitForWindowActive(&dlg);
   }
 
-  void Tally(int type, const QString& lower, const QString& upper, bool headers) {
-    Control<QComboBox>(tally_ids::kStatType)->setCurrentIndex(type);
+  // 次数 and 至.
+  void SetRange(const QString& lower, const QString& upper) {
     Control<QLineEdit>(tally_ids::kCountFrom)->setText(lower);
     Control<QLineEdit>(tally_ids::kCountTo)->setText(upper);
+  }
+
+  void Tally(int type, const QString& lower, const QString& upper, bool headers) {
+    Control<QComboBox>(tally_ids::kStatType)->setCurrentIndex(type);
+    SetRange(lower, upper);
     Control<QCheckBox>(tally_ids::kShowCounts)->setChecked(headers);
     dlg.OnTally();
   }
 };
+
+using Fixture = DialogFixture<RecordingPrompter>;
 
 }  // namespace vextora::testing
