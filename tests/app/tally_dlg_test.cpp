@@ -27,11 +27,9 @@
 #include "app/display_text.h"
 #include "app/tally_dlg.h"
 #include "app/tally_dlg_ids.h"
-#include "files/int_to_text.h"
 #include "files/program_folder.h"
-#include "stats/occurrence_counter.h"
 #include "stats/patterns.h"
-#include "stats/report.h"
+#include "stats/reference_count.h"
 #include "support/number_files.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
@@ -49,13 +47,39 @@ using namespace vextora::tally_ids;
 
 namespace {
 
-// What the core's engine and report make of the loaded files' texts.
-vextora::TallyReport Expected(const CTallyDlg& dlg, int type, int lower, int upper, bool headers) {
+// The GBK bytes of "出现 c 次的号码有:" and its line end.
+std::string Header(long long count) {
+  return "\xB3\xF6\xCF\xD6 " + std::to_string(count) +
+         " \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
+}
+
+struct ExpectedTally {
+  std::string text;
+  int codeCount = 0;
+};
+
+// The tally of the files at paths as the naive count makes it: from the
+// highest count in the range (no more than the number of files) down to the
+// lowest, each count's codes in candidate order, each followed by a space;
+// with headers, each count under its own, a line end before every header but
+// the first.
+ExpectedTally ReferenceTally(const std::vector<std::string>& paths, int type, int lower, int upper,
+                             bool headers) {
   std::vector<std::string> texts;
-  for (const std::string& path : dlg.LoadedPaths()) texts.push_back(ReadBytes(path));
-  const auto patterns = vextora::BuildPatterns(type);
-  const auto counts = vextora::CountOccurrences(texts, patterns);
-  return vextora::BuildReport(patterns, counts, texts.size(), lower, upper, headers);
+  for (const std::string& path : paths) texts.push_back(ReadBytes(path));
+  const std::vector<std::string> candidates = vextora::BuildPatterns(type);
+  const std::vector<std::uint32_t> counts = vextora::testing::ReferenceCounts(texts, candidates);
+  ExpectedTally tally;
+  const long long highest = std::min<long long>(static_cast<long long>(texts.size()), upper);
+  for (long long count = highest; count >= std::max(lower, 0); --count) {
+    if (headers) tally.text += (count == highest ? "" : "\r\n") + Header(count);
+    for (std::size_t j = 0; j < candidates.size(); ++j) {
+      if (counts[j] != count) continue;
+      tally.text += candidates[j] + " ";
+      ++tally.codeCount;
+    }
+  }
+  return tally;
 }
 
 // The system's reason for errno value error, as the messages quote it.
@@ -91,8 +115,6 @@ QMap<QString, QSize> GrowingControlSizes(const CTallyDlg& dlg) {
   }
   return sizes;
 }
-
-const std::string kHeader4 = "\xB3\xF6\xCF\xD6 4 \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
 
 }  // namespace
 
@@ -499,55 +521,94 @@ class TallyDlgTest : public QObject {
     QVERIFY(!entry.isEmpty());
   }
 
-  void tallyMatchesTheEngine_data() {
+  // Over the examples, whatever the type, range and headers, the window shows
+  // what the naive count of their texts calls for. The bounds are read as
+  // typed: leading digits, nothing else.
+  void tallyAgreesWithTheNaiveCount_data() {
     QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("lower");
-    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lowerText");
+    QTest::addColumn<QString>("upperText");
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<int>("upper");
     QTest::addColumn<bool>("headers");
-    QTest::newRow("直码, 1-4, headers") << 0 << QStringLiteral("1") << QStringLiteral("4") << true;
-    QTest::newRow("直码, 1-4, plain") << 0 << QStringLiteral("1") << QStringLiteral("4") << false;
-    QTest::newRow("直码, 0-0, headers") << 0 << QStringLiteral("0") << QStringLiteral("0") << true;
+    QTest::newRow("直码, 1-4, headers")
+        << 0 << QStringLiteral("1") << QStringLiteral("4") << 1 << 4 << true;
+    QTest::newRow("直码, 1-4, plain")
+        << 0 << QStringLiteral("1") << QStringLiteral("4") << 1 << 4 << false;
+    QTest::newRow("直码, 0-0, headers")
+        << 0 << QStringLiteral("0") << QStringLiteral("0") << 0 << 0 << true;
     QTest::newRow("三定, 1-100, headers")
-        << 1 << QStringLiteral("1") << QStringLiteral("100") << true;
+        << 1 << QStringLiteral("1") << QStringLiteral("100") << 1 << 100 << true;
     QTest::newRow("二定, 0-400, plain")
-        << 2 << QStringLiteral("0") << QStringLiteral("400") << false;
-    QTest::newRow("lower above upper") << 0 << QStringLiteral("3") << QStringLiteral("2") << true;
+        << 2 << QStringLiteral("0") << QStringLiteral("400") << 0 << 400 << false;
+    QTest::newRow("lower above upper")
+        << 0 << QStringLiteral("3") << QStringLiteral("2") << 3 << 2 << true;
     QTest::newRow("non-numeric bounds")
-        << 0 << QStringLiteral("abc") << QStringLiteral("x7") << true;
+        << 0 << QStringLiteral("abc") << QStringLiteral("x7") << 0 << 0 << true;
     QTest::newRow("bounds with trailing text")
-        << 0 << QStringLiteral(" 2 files") << QStringLiteral("+3x") << false;
+        << 0 << QStringLiteral(" 2 files") << QStringLiteral("+3x") << 2 << 3 << false;
   }
-  void tallyMatchesTheEngine() {
+  void tallyAgreesWithTheNaiveCount() {
     QFETCH(int, type);
-    QFETCH(QString, lower);
-    QFETCH(QString, upper);
+    QFETCH(QString, lowerText);
+    QFETCH(QString, upperText);
+    QFETCH(int, lower);
+    QFETCH(int, upper);
     QFETCH(bool, headers);
     Fixture f;
     f.LoadExamples();
-    f.Tally(type, lower, upper, headers);
-    const auto expected = Expected(f.dlg, type, vextora::ParseCountBound(lower.toStdString()),
-                                   vextora::ParseCountBound(upper.toStdString()), headers);
+    f.Tally(type, lowerText, upperText, headers);
+    const ExpectedTally expected = ReferenceTally(ExampleFiles(), type, lower, upper, headers);
     QCOMPARE(f.dlg.Result(), expected.text);
-    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text().toStdString(),
-             vextora::IntToText(expected.codeCount));
+    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QString::number(expected.codeCount));
     QCOMPARE(f.Control<QPlainTextEdit>(kResultText)->toPlainText(),
              vextora::TextForDisplay(expected.text));
     auto* progress = f.Control<QProgressBar>(kProgress);
     QCOMPARE(progress->value(), progress->maximum());
   }
 
+  // The report's bytes over the examples, by hand: 0415 and 1234 are in all
+  // four files, 3175 in three; 三定's "12*4" and "5*78" are in one, as written.
+  void tallyListsTheNumbersOfEveryFile_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<bool>("headers");
+    QTest::addColumn<std::string>("result");
+    QTest::addColumn<int>("codeCount");
+    QTest::newRow("in every file")
+        << 0 << QStringLiteral("4") << false << std::string("0415 1234 ") << 2;
+    QTest::newRow("in every file, headers")
+        << 0 << QStringLiteral("4") << true << Header(4) + "0415 1234 " << 2;
+    QTest::newRow("two counts run on")
+        << 0 << QStringLiteral("3") << false << std::string("0415 1234 3175 ") << 3;
+    QTest::newRow("two counts, headers") << 0 << QStringLiteral("3") << true
+                                         << Header(4) + "0415 1234 \r\n" + Header(3) + "3175 " << 3;
+    QTest::newRow("empty counts keep their headers")
+        << 1 << QStringLiteral("1") << true
+        << Header(4) + "\r\n" + Header(3) + "\r\n" + Header(2) + "\r\n" + Header(1) + "12*4 5*78 "
+        << 2;
+  }
   void tallyListsTheNumbersOfEveryFile() {
+    QFETCH(int, type);
+    QFETCH(QString, lower);
+    QFETCH(bool, headers);
+    QFETCH(std::string, result);
+    QFETCH(int, codeCount);
     Fixture f;
     f.LoadExamples();
-    f.Tally(0, "4", "4", false);
-    QCOMPARE(f.dlg.Result(), std::string("0415 1234 "));
-    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("2"));
-    QCOMPARE(f.Control<QProgressBar>(kProgress)->maximum(), 10000);
+    f.Tally(type, lower, "4", headers);
+    QCOMPARE(f.dlg.Result(), result);
+    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QString::number(codeCount));
+  }
 
+  // The edit shows the GBK bytes decoded; the bar counted the 10000 candidates.
+  void tallyShowsTheResultDecoded() {
+    Fixture f;
+    f.LoadExamples();
     f.Tally(0, "4", "4", true);
-    QCOMPARE(f.dlg.Result(), kHeader4 + "0415 1234 ");
     QCOMPARE(f.Control<QPlainTextEdit>(kResultText)->toPlainText(),
              QStringLiteral("出现 4 次的号码有:\n0415 1234 "));
+    QCOMPARE(f.Control<QProgressBar>(kProgress)->maximum(), 10000);
   }
 
   void emptyRangeGivesNoCodes_data() {
