@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QtTest>
 #include <algorithm>
 #include <filesystem>
@@ -47,6 +48,15 @@ struct DialogFixture {
 
   // 文件夹 as it shows the folder loaded last.
   std::string ShownFolder() { return PathBytes(Control<QLineEdit>(tally_ids::kFolder)->text()); }
+
+  // The file list's entries, as paths.
+  std::vector<std::string> ListedPaths() {
+    auto* list = Control<QListWidget>(tally_ids::kFileList);
+    std::vector<std::string> paths;
+    for (int row = 0; row < list->count(); ++row)
+      paths.push_back(PathBytes(list->item(row)->text()));
+    return paths;
+  }
 
   void LoadExamples() { Load(kExamples); }
 

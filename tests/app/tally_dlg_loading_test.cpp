@@ -103,8 +103,8 @@ class TallyDlgLoadingTest : public QObject {
     QVERIFY2(loaded < 3 * kManyFiles, qPrintable(QString::number(loaded)));
     QCOMPARE(f.dlg.LoadedPaths().size(), std::size_t(loaded));
     QCOMPARE(f.dlg.LoadedCodeSets().fileCount(), std::size_t(loaded));
-    QCOMPARE(f.dlg.LoadedCodeSets().counts()[vextora::CandidateCode("1234")],
-             std::uint32_t(loaded));
+    const auto code = static_cast<std::size_t>(vextora::CandidateCode("1234"));
+    QCOMPARE(f.dlg.LoadedCodeSets().counts()[code], std::uint32_t(loaded));
     QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QString::number(loaded));
     QCOMPARE(f.ShownFolder(), folder.path());
     QVERIFY(f.prompter.messages.empty());

@@ -234,14 +234,12 @@ class TallyDlgTest : public QObject {
     const std::vector<std::string> files = ExampleFiles();
     QCOMPARE(files.size(), std::size_t{4});
     QCOMPARE(f.dlg.LoadedPaths(), files);
-    auto* list = f.Control<QListWidget>(kFileList);
-    QCOMPARE(list->count(), 4);
-    for (int i = 0; i < 4; ++i) QCOMPARE(list->item(i)->text().toStdString(), files[i]);
+    QCOMPARE(f.ListedPaths(), files);
     QCOMPARE(f.ShownFolder(), kExamples);
     QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("4"));
     QVERIFY(f.prompter.messages.empty());
 
-    list->setCurrentRow(1);
+    f.Control<QListWidget>(kFileList)->setCurrentRow(1);
     QCOMPARE(f.Control<QPlainTextEdit>(kNumbersText)->toPlainText(),
              vextora::TextForDisplay(ReadBytes(files[1])));
     QVERIFY(f.Control<QPlainTextEdit>(kNumbersText)
@@ -389,11 +387,11 @@ class TallyDlgTest : public QObject {
     scratch.Write(folder + "/2.txt", "5678");
     f.Load(scratch / folder);
     auto* list = f.Control<QListWidget>(kFileList);
-    QCOMPARE(list->count(), 2);
     QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    QCOMPARE(f.ListedPaths().size(), std::size_t{2});
+    QCOMPARE(f.ListedPaths(), f.dlg.LoadedPaths());
     for (int row = 0; row < list->count(); ++row) {
       const QListWidgetItem* item = list->item(row);
-      QCOMPARE(item->text().toStdString(), f.dlg.LoadedPaths()[row]);
       QCOMPARE(item->toolTip(), item->text());
       QVERIFY(list->fontMetrics().horizontalAdvance(item->text()) > list->viewport()->width());
       QVERIFY(list->visualItemRect(item).width() <= list->viewport()->width());
