@@ -76,6 +76,8 @@ class CTallyDlg : public QDialog {
   // The loaded set, in load order: each file's path and the codes it holds.
   const std::vector<std::string>& LoadedPaths() const { return m_arrFilePaths; }
   const FileCodeSets& LoadedCodeSets() const { return m_codeSets; }
+  // The last tally's report, as "保存" writes it: GBK bytes, "\r\n" line ends.
+  const std::string& Result() const { return m_strResult; }
 
   // "目录统计": after the folder chooser, runs the folder-pair batch over the
   // chosen folder on a worker thread and returns at once. Until it ends, the
@@ -102,9 +104,6 @@ class CTallyDlg : public QDialog {
   void loadingFinished();
 
  public:
-  // The last tally's report, as "保存" writes it: GBK bytes, "\r\n" line ends.
-  const std::string& Result() const { return m_strResult; }
-
   // Kept public for the one test that still reads it directly; everything
   // else goes through Result().
   std::string m_strResult;

@@ -388,7 +388,7 @@ class TallyDlgTest : public QObject {
     f.Load(scratch / folder);
     auto* list = f.Control<QListWidget>(kFileList);
     QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
-    QCOMPARE(f.ListedPaths().size(), std::size_t{2});
+    QCOMPARE(list->count(), 2);
     QCOMPARE(f.ListedPaths(), f.dlg.LoadedPaths());
     for (int row = 0; row < list->count(); ++row) {
       const QListWidgetItem* item = list->item(row);
