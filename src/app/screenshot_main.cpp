@@ -21,6 +21,7 @@
 #include "app/qt_prompter.h"
 #include "app/tally_app.h"
 #include "app/tally_dlg.h"
+#include "app/tally_dlg_ids.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ bool Save(QWidget& window, const char* path) {
 // The analysis of a tally from one file up, a draw checked and its code
 // selected, then the backtest of the folder with its draws.txt.
 bool SaveAnalysis(vextora::CTallyDlg& dialog, char** pictures, const std::string& backtestFolder) {
-  dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("1"));
+  dialog.findChild<QLineEdit*>(vextora::tally_ids::kCountFrom)->setText(QStringLiteral("1"));
   dialog.OnTally();
   dialog.OnAnalysis();
   vextora::AnalysisWindow& analysis = *dialog.analysisWindow();
@@ -92,9 +93,9 @@ int main(int argc, char** argv) {
   QObject::connect(&dialog, &vextora::CTallyDlg::loadingFinished, &loaded, &QEventLoop::quit);
   dialog.OnBrowse();
   loaded.exec();
-  dialog.findChild<QListWidget*>(QStringLiteral("1003"))->setCurrentRow(0);
-  dialog.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("2"));
-  dialog.findChild<QCheckBox*>(QStringLiteral("1013"))->setChecked(true);
+  dialog.findChild<QListWidget*>(vextora::tally_ids::kFileList)->setCurrentRow(0);
+  dialog.findChild<QLineEdit*>(vextora::tally_ids::kCountFrom)->setText(QStringLiteral("2"));
+  dialog.findChild<QCheckBox*>(vextora::tally_ids::kShowCounts)->setChecked(true);
   dialog.OnTally();
   if (!Save(dialog, argv[2])) return 1;
   if (argc == 7 && !SaveAnalysis(dialog, argv + 3, argv[6])) return 1;

@@ -38,6 +38,7 @@
 #include "app/failure_text.h"
 #include "app/folder_pairs_run.h"
 #include "app/tab_order.h"
+#include "app/tally_dlg_ids.h"
 #include "app/type_titles.h"
 #include "files/int_to_text.h"
 #include "files/program_folder.h"
@@ -49,6 +50,8 @@
 
 namespace vextora {
 
+using namespace tally_ids;
+
 namespace {
 
 constexpr int kSpinMinimum = 0;
@@ -58,39 +61,36 @@ const QKeySequence kFolderPairsKeys(Qt::CTRL | Qt::Key_B);
 const QKeySequence kAnalysisKeys(Qt::CTRL | Qt::Key_T);
 
 template <typename Widget>
-Widget* Named(Widget* widget, const QString& name) {
-  widget->setObjectName(name);
+Widget* Named(Widget* widget, const char* name) {
+  widget->setObjectName(QString::fromLatin1(name));
   return widget;
 }
 
-QString Id(int id) { return QString::number(id); }
-
-// Statics have no id of their own; they are named by their place in the template.
-QString StaticName(int row) { return QStringLiteral("static_%1").arg(row); }
-
-QLabel* Static(const QString& text, int row, QWidget* parent) {
+QLabel* Static(const QString& text, const char* name, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
-  return Named(label, StaticName(row));
+  return Named(label, name);
 }
 
-QPushButton* Button(const QString& text, int id, QWidget* parent) {
+QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   auto* button = new QPushButton(text, parent);
   // No button is pressed by Enter from elsewhere in the window.
   button->setAutoDefault(false);
   button->setDefault(false);
-  return Named(button, Id(id));
+  return Named(button, name);
 }
 
-QLineEdit* LineEdit(int id, QWidget* parent) { return Named(new QLineEdit(parent), Id(id)); }
+QLineEdit* LineEdit(const char* name, QWidget* parent) {
+  return Named(new QLineEdit(parent), name);
+}
 
-QPlainTextEdit* TextBox(int id, QWidget* parent) {
+QPlainTextEdit* TextBox(const char* name, QWidget* parent) {
   auto* edit = new QPlainTextEdit(parent);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit->setTabChangesFocus(true);
-  return Named(edit, Id(id));
+  return Named(edit, name);
 }
 
 // A row of widgets; a null entry is the row's stretch.
@@ -153,21 +153,19 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
   setFont(DialogFont());
   CreateControls();
   ApplySettings();
-  LoadControls();
   CreateShortcuts();
 
   m_cbStatType->addItems(TypeTitles());
   m_cbStatType->setCurrentIndex(m_settings.statType);
-  m_arrPatterns = BuildPatterns(m_settings.statType);
   m_btnCancel->setFocus();
 }
 
 // Where the last run left the window: its range, header box and geometry, the
 // chooser at the folder loaded last. The type follows once its items exist.
 void CTallyDlg::ApplySettings() {
-  m_strCountFrom = m_settings.countFrom.toStdString();
-  m_strCountTo = m_settings.countTo.toStdString();
-  m_bShowCounts = m_settings.showCounts;
+  m_edCountFrom->setText(m_settings.countFrom);
+  m_edCountTo->setText(m_settings.countTo);
+  m_chkShowCounts->setChecked(m_settings.showCounts);
   if (!m_settings.recentFolders.empty()) m_strLastLoadedFolder = m_settings.recentFolders.front();
   if (!m_settings.geometry.isEmpty()) restoreGeometry(m_settings.geometry);
 }
@@ -196,51 +194,52 @@ void CTallyDlg::CreateControls() {
   setSizeGripEnabled(true);
 
   // The frame around the files, the numbers and the result.
-  m_frame = Named(new QGroupBox(this), StaticName(14));
+  m_frame = Named(new QGroupBox(this), kFrame);
   // Template order, which is also the tab order.
-  m_btnOk = Button(tr("确定"), 1, this);
+  m_btnOk = Button(tr("确定"), kOk, this);
   m_btnOk->hide();
-  m_btnCancel = Button(tr("退出"), 2, this);
-  m_lblFolder = Static(tr("文件夹："), 3, this);
-  m_edFolder = LineEdit(1000, this);
-  m_btnBrowse = Button(QStringLiteral("..."), 1001, this);
-  m_btnTally = Button(tr("统计"), 1002, this);
-  m_btnAnalysis = Button(tr("统计分析"), 1017, this);
-  m_lblFiles = Static(tr("文件名"), 7, m_frame);
-  m_lbFiles = Named(new QListWidget(m_frame), Id(1003));
+  m_btnCancel = Button(tr("退出"), kQuit, this);
+  m_lblFolder = Static(tr("文件夹："), kFolderLabel, this);
+  m_edFolder = LineEdit(kFolder, this);
+  m_btnBrowse = Button(QStringLiteral("..."), kBrowse, this);
+  m_btnTally = Button(tr("统计"), kTally, this);
+  m_btnAnalysis = Button(tr("统计分析"), kAnalysis, this);
+  m_lblFiles = Static(tr("文件名"), kFilesLabel, m_frame);
+  m_lbFiles = Named(new QListWidget(m_frame), kFileList);
   m_lbFiles->setTextElideMode(Qt::ElideMiddle);
   m_lbFiles->setItemDelegate(new FitWidthDelegate(m_lbFiles));
   // Every row is one line of text: laying out each of ten thousand paths to
   // learn its height would cost more than loading its file.
   m_lbFiles->setUniformItemSizes(true);
-  m_edNumbers = TextBox(1004, m_frame);
-  m_lblNumbers = Static(tr("号码"), 10, m_frame);
-  m_edResult = TextBox(1005, m_frame);
-  m_btnSave = Button(tr("保存"), 1006, this);
-  m_lblResult = Static(tr("统计结果"), 13, m_frame);
+  m_edNumbers = TextBox(kNumbersText, m_frame);
+  m_lblNumbers = Static(tr("号码"), kNumbersLabel, m_frame);
+  m_edResult = TextBox(kResultText, m_frame);
+  m_btnSave = Button(tr("保存"), kSave, this);
+  m_lblResult = Static(tr("统计结果"), kResultLabel, m_frame);
   // The bounds are wide enough for six digits: a load sets them to the
   // number of files, which may run into the tens of thousands.
-  m_lblCountFrom = Static(tr("次数"), 15, m_frame);
-  m_edCountFrom = LineEdit(1007, m_frame);
-  m_spinFrom = Named(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, m_frame), Id(1008));
-  m_lblCountTo = Static(tr("至"), 18, m_frame);
-  m_edCountTo = LineEdit(1009, m_frame);
-  m_spinTo = Named(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, m_frame), Id(1010));
-  m_btnClear = Button(tr("清空"), 1011, m_frame);
+  m_lblCountFrom = Static(tr("次数"), kCountFromLabel, m_frame);
+  m_edCountFrom = LineEdit(kCountFrom, m_frame);
+  m_spinFrom =
+      Named(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, m_frame), kCountFromSpin);
+  m_lblCountTo = Static(tr("至"), kCountToLabel, m_frame);
+  m_edCountTo = LineEdit(kCountTo, m_frame);
+  m_spinTo = Named(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, m_frame), kCountToSpin);
+  m_btnClear = Button(tr("清空"), kClear, m_frame);
   // The folder-pair batch's button stays hidden; the context menu offers it.
-  m_btnFolderPairs = Button(tr("目录统计"), 1012, this);
+  m_btnFolderPairs = Button(tr("目录统计"), kFolderPairs, this);
   m_btnFolderPairs->hide();
-  m_chkShowCounts = Named(new QCheckBox(tr("显示次数信息"), m_frame), Id(1013));
-  m_edCodeCount = LineEdit(1014, this);
-  m_lblCodeCount = Static(tr("码数"), 25, this);
-  m_progress = Named(new QProgressBar(m_frame), Id(1015));
+  m_chkShowCounts = Named(new QCheckBox(tr("显示次数信息"), m_frame), kShowCounts);
+  m_edCodeCount = LineEdit(kCodeCount, this);
+  m_lblCodeCount = Static(tr("码数"), kCodeCountLabel, this);
+  m_progress = Named(new QProgressBar(m_frame), kProgress);
   m_progress->setTextVisible(false);
   m_progress->setRange(0, 100);
   m_progress->setValue(0);
-  m_cbStatType = Named(new QComboBox(m_frame), Id(1016));
+  m_cbStatType = Named(new QComboBox(m_frame), kStatType);
   m_cbStatType->setEditable(true);
   m_cbStatType->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes a type
-  m_lblStatType = Static(tr("统计类型"), 28, m_frame);
+  m_lblStatType = Static(tr("统计类型"), kStatTypeLabel, m_frame);
 
   CreateLayout(du);
   SetAccessibleNames();
@@ -377,19 +376,6 @@ QAction* CTallyDlg::AddWindowAction(const QList<QKeySequence>& keys) {
   return action;
 }
 
-// The members' starting values onto the controls; the list is empty, so no
-// file name can be selected yet.
-void CTallyDlg::LoadControls() {
-  m_edFolder->setText(PathForDisplay(m_strFolder));
-  m_edResult->setPlainText(TextForDisplay(m_strResult));
-  m_edNumbers->setPlainText(TextForDisplay(m_strNumbers));
-  m_edCountFrom->setText(QString::fromStdString(m_strCountFrom));
-  m_edCountTo->setText(QString::fromStdString(m_strCountTo));
-  m_chkShowCounts->setChecked(m_bShowCounts);
-  m_edCodeCount->setText(QString::fromStdString(m_strCodeCount));
-  m_cbStatType->setEditText(QString::fromStdString(m_strStatType));
-}
-
 void CTallyDlg::OnBrowse() {
   const std::optional<std::string> folder = ChooseFolder();
   if (folder) LoadFolder(*folder);
@@ -429,10 +415,7 @@ void CTallyDlg::StartNextLoad() {
   m_currentLoad = std::move(m_pendingLoads.front());
   m_pendingLoads.pop_front();
   m_loadFailures.clear();
-  if (m_currentLoad->IsFolder()) {
-    m_strFolder = m_currentLoad->folder;
-    m_edFolder->setText(PathForDisplay(m_strFolder));
-  }
+  if (m_currentLoad->IsFolder()) m_edFolder->setText(PathForDisplay(m_currentLoad->folder));
   // Busy until the folder is listed and the number of its files known.
   m_progress->setRange(0, 0);
   setCursor(Qt::BusyCursor);
@@ -529,33 +512,31 @@ void CTallyDlg::OnClear() {
   m_lbFiles->clear();
   m_arrFilePaths.clear();
   m_codeSets.Clear();
-  m_strNumbers.clear();
   m_edNumbers->clear();
 }
 
 void CTallyDlg::OnTally() {
-  m_arrPatterns = BuildPatterns(m_cbStatType->currentIndex());
+  const int type = m_cbStatType->currentIndex();
+  std::vector<std::string> patterns = BuildPatterns(type);
   // An empty candidate list still ends with a full bar, not a busy one.
-  const int progressEnd = std::max(static_cast<int>(m_arrPatterns.size()), 1);
+  const int progressEnd = std::max(static_cast<int>(patterns.size()), 1);
   m_progress->setRange(0, progressEnd);
   m_progress->setValue(0);
 
-  const std::vector<std::uint32_t> counts = CountCandidates(m_codeSets.counts(), m_arrPatterns);
+  std::vector<std::uint32_t> counts = CountCandidates(m_codeSets.counts(), patterns);
   const CountRange range = ReadCountRange();
-  TallyReport report = BuildReport(m_arrPatterns, counts, m_arrFilePaths.size(), range.lower,
+  TallyReport report = BuildReport(patterns, counts, m_arrFilePaths.size(), range.lower,
                                    range.upper, m_chkShowCounts->isChecked());
-  m_arrBuckets = std::move(report.buckets);
   m_progress->setValue(progressEnd);
 
-  m_strCodeCount = IntToText(report.codeCount);
   m_strResult = std::move(report.text);
-  m_edCodeCount->setText(QString::fromStdString(m_strCodeCount));
+  m_edCodeCount->setText(QString::fromStdString(IntToText(report.codeCount)));
   m_edResult->setPlainText(TextForDisplay(m_strResult));
 
   // The analysis window keeps this tally's codes while later loads go on.
   m_lastTally = std::make_shared<const AnalysisInput>(
-      AnalysisInput{m_arrFilePaths, std::make_shared<const FileCodeSets>(m_codeSets),
-                    m_cbStatType->currentIndex(), range, m_arrPatterns, counts});
+      AnalysisInput{m_arrFilePaths, std::make_shared<const FileCodeSets>(m_codeSets), type, range,
+                    std::move(patterns), std::move(counts)});
   if (m_analysis) m_analysis->SetInput(m_lastTally);
 }
 
@@ -592,10 +573,7 @@ void CTallyDlg::OnFolderPairs() {
   const std::optional<std::string> folder = ChooseFolder();
   if (!folder) return;
 
-  m_strAllResults.clear();
   const int type = m_cbStatType->currentIndex();
-  // The batch lists the candidates of this type; the window's list says the same.
-  m_arrPatterns = BuildPatterns(type);
 
   FolderPairsWindowHooks hooks;
   hooks.onProgress = [this](std::int64_t done, std::int64_t total) {
@@ -631,9 +609,9 @@ void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
 }
 
 // While a batch runs: the commands that would read or change the loaded set,
-// the candidate list or the buckets, and the controls the batch took its type
-// and range from, which would no longer say what it lists. While a load runs:
-// the commands that need the whole set, or would empty it under the load.
+// and the controls the batch took its type and range from, which would no
+// longer say what it lists. While a load runs: the commands that need the
+// whole set, or would empty it under the load.
 void CTallyDlg::UpdateCommandsEnabled() {
   const bool noBatch = !IsFolderPairsRunning();
   const bool idle = noBatch && !IsLoading();

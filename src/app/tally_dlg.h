@@ -42,10 +42,9 @@ class FolderPairsRun;
 struct AnalysisInput;
 
 // Dialog 102, the program's only working window. It owns the loaded number
-// files (their paths and the codes each holds, never their texts), the
-// candidate list, the count groups and the last result for as long as it is
-// open. Every question or message
-// goes through the prompter, so tests drive the real window without a screen.
+// files (their paths and the codes each holds, never their texts) and the last
+// tally's result for as long as it is open. Every question or message goes
+// through the prompter, so tests drive the real window without a screen.
 class CTallyDlg : public QDialog {
   Q_OBJECT
 
@@ -77,11 +76,13 @@ class CTallyDlg : public QDialog {
   // The loaded set, in load order: each file's path and the codes it holds.
   const std::vector<std::string>& LoadedPaths() const { return m_arrFilePaths; }
   const FileCodeSets& LoadedCodeSets() const { return m_codeSets; }
+  // The last tally's report, as "保存" writes it: GBK bytes, "\r\n" line ends.
+  const std::string& Result() const { return m_strResult; }
 
   // "目录统计": after the folder chooser, runs the folder-pair batch over the
   // chosen folder on a worker thread and returns at once. Until it ends, the
-  // commands that use the loaded set, the candidate list or the buckets are
-  // disabled; the loaded set itself is left as it is.
+  // commands that use or change the loaded set are disabled; the loaded set
+  // itself is left as it is.
   void OnFolderPairs();
   bool IsFolderPairsRunning() const { return m_pairsRun != nullptr; }
 
@@ -102,24 +103,6 @@ class CTallyDlg : public QDialog {
   // Every load asked for has ended (or was cancelled), its failures told.
   void loadingFinished();
 
- public:
-  // The window's data. Texts are bytes as read or as the core made them;
-  // decoding happens only where they are shown.
-  std::string m_strAllResults;
-  std::vector<std::string> m_arrFilePaths;
-  FileCodeSets m_codeSets;  // per loaded file, in the order of m_arrFilePaths
-  std::vector<std::string> m_arrPatterns;
-  std::vector<std::string> m_arrBuckets;
-  std::string m_strFolder;
-  std::string m_strResult;
-  std::string m_strNumbers;
-  std::string m_strFileName;
-  std::string m_strCountFrom = "0";
-  std::string m_strCountTo = "100";
-  bool m_bShowCounts = false;
-  std::string m_strCodeCount;
-  std::string m_strStatType;
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -137,7 +120,6 @@ class CTallyDlg : public QDialog {
   void CreateControls();
   void CreateLayout(const DialogUnits& du);
   void SetAccessibleNames();
-  void LoadControls();
   void CreateShortcuts();
   void ApplySettings();
   void SaveSettings();
@@ -164,6 +146,11 @@ class CTallyDlg : public QDialog {
   QIcon m_hIcon;
   WindowSettings m_settings;
   std::string m_strLastLoadedFolder;  // where the folder choosers start
+
+  // Paths are bytes as listed; they are decoded only where they are shown.
+  std::vector<std::string> m_arrFilePaths;
+  FileCodeSets m_codeSets;  // per loaded file, in the order of m_arrFilePaths
+  std::string m_strResult;  // the last tally's report, which 保存 writes
 
   QGroupBox* m_frame = nullptr;
   QLabel* m_lblFolder = nullptr;

@@ -31,6 +31,7 @@
 #include "app/display_text.h"
 #include "app/marked_text.h"
 #include "app/tally_dlg.h"
+#include "app/tally_dlg_ids.h"
 #include "stats/backtest.h"
 #include "stats/count_groups.h"
 #include "stats/occurrence_counter.h"
@@ -615,7 +616,8 @@ class AnalysisWindowTest : public QObject {
     dlg.OnTally();  // 4 to 4 files after the load: 1234
     QCOMPARE(ShownCodes(*window), (QStringList{"1234"}));
     QCOMPARE(window->tableModel().input()->paths.size(), 4u);
-    dlg.findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("1"));
+    dlg.findChild<QLineEdit*>(QLatin1String(vextora::tally_ids::kCountFrom))
+        ->setText(QStringLiteral("1"));
     dlg.OnTally();
     QCOMPARE(ShownCodes(*window).size(), 5);
 

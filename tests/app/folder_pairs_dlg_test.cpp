@@ -15,12 +15,13 @@
 
 #include "app/display_text.h"
 #include "app/tally_dlg.h"
+#include "app/tally_dlg_ids.h"
 #include "files/text_file.h"
 #include "stats/folder_pairs.h"
-#include "stats/patterns.h"
 #include "support/never_listed.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
+#include "tally_dlg_fixture.h"
 
 using vextora::CTallyDlg;
 using vextora::kFolderPairsDoneMessage;
@@ -29,11 +30,11 @@ using vextora::testing::NamesIn;
 using vextora::testing::ReadBytes;
 using vextora::testing::RecordingPrompter;
 using vextora::testing::ScratchFolder;
+using namespace vextora::tally_ids;
 
 namespace {
 
-const std::string kExamples = VEXTORA_EXAMPLES_DIR;
-const char* const kPairsCommands[] = {"1001", "1002", "1003", "1011", "1012"};
+const char* const kPairsCommands[] = {kBrowse, kTally, kFileList, kClear, kFolderPairs};
 
 // A recorder that lets the test act while a message is up. The batch's worker
 // waits for every message, so whatever onShow sees is the window mid-batch.
@@ -69,25 +70,10 @@ void WriteThreeFoldersFirstPairBlocked(const ScratchFolder& folder) {
   std::filesystem::create_directory(folder / "X_Y.txt");
 }
 
-// A dialog with its recorder, shown on the offscreen screen.
-struct Fixture {
-  PausingPrompter prompter;
-  CTallyDlg dlg{prompter};
+// The window with a recorder that lets the test act mid-batch, and the
+// batch's end signal counted.
+struct Fixture : vextora::testing::DialogFixture<PausingPrompter> {
   QSignalSpy finished{&dlg, &CTallyDlg::folderPairsFinished};
-
-  Fixture() { dlg.show(); }
-
-  template <typename Widget>
-  Widget* Control(const char* name) {
-    auto* widget = dlg.findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget) qFatal("control %s missing", name);
-    return widget;
-  }
-
-  void SetRange(const QString& lower, const QString& upper) {
-    Control<QLineEdit>("1007")->setText(lower);
-    Control<QLineEdit>("1009")->setText(upper);
-  }
 
   // Answers the chooser with folder, starts the batch and waits for its end.
   bool RunPairs(const std::string& folder) {
@@ -98,7 +84,7 @@ struct Fixture {
 
   bool WaitForEnd() { return finished.count() > 0 || finished.wait(30000); }
 
-  QString ResultText() { return Control<QPlainTextEdit>("1005")->toPlainText(); }
+  QString ResultText() { return Control<QPlainTextEdit>(kResultText)->toPlainText(); }
 
   QAction* MenuEntry(QMenu& menu) {
     for (QAction* action : menu.actions()) {
@@ -141,11 +127,10 @@ class FolderPairsDlgTest : public QObject {
     QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {"0000", "1234", "5678"}));
     QCOMPARE(f.ResultText(), ResultLines(folder, {"A_B.txt"}));
     QCOMPARE(f.prompter.messages, std::vector<std::string>{kFolderPairsDoneMessage});
-    auto* progress = f.Control<QProgressBar>("1015");
+    auto* progress = f.Control<QProgressBar>(kProgress);
     QCOMPARE(progress->minimum(), 0);
     QCOMPARE(progress->maximum(), 1);
     QCOMPARE(progress->value(), 1);
-    QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(0));
     QVERIFY(!f.dlg.IsFolderPairsRunning());
     QVERIFY(f.PairsCommandsEnabled());
   }
@@ -161,8 +146,8 @@ class FolderPairsDlgTest : public QObject {
     for (const char* pair : {"X_Y.txt", "X_Z.txt", "Y_Z.txt"}) {
       QCOMPARE(ReadBytes(folder / pair), std::string("1234"));
     }
-    QCOMPARE(f.Control<QProgressBar>("1015")->maximum(), 3);
-    QCOMPARE(f.Control<QProgressBar>("1015")->value(), 3);
+    QCOMPARE(f.Control<QProgressBar>(kProgress)->maximum(), 3);
+    QCOMPARE(f.Control<QProgressBar>(kProgress)->value(), 3);
   }
 
   void fewerThanTwoSubFoldersWriteOnlyEveryCandidate_data() {
@@ -183,15 +168,14 @@ class FolderPairsDlgTest : public QObject {
       folder.Write(file.toStdString(), "1234");
       names.insert(file.section('/', 0, 0).toStdString());
     }
-    f.Control<QComboBox>("1016")->setCurrentIndex(type);
+    f.Control<QComboBox>(kStatType)->setCurrentIndex(type);
     QVERIFY(f.RunPairs(folder.path()));
 
     QCOMPARE(NamesIn(folder.path()), std::vector<std::string>(names.begin(), names.end()));
     QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(type));
-    QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(type));
     QVERIFY(f.ResultText().isEmpty());
     QCOMPARE(f.prompter.messages, std::vector<std::string>{kFolderPairsDoneMessage});
-    auto* progress = f.Control<QProgressBar>("1015");
+    auto* progress = f.Control<QProgressBar>(kProgress);
     QCOMPARE(progress->value(), progress->maximum());  // full, never a busy bar
   }
 
@@ -255,7 +239,7 @@ class FolderPairsDlgTest : public QObject {
     QCOMPARE(f.ResultText(), ResultLines(folder, {"A_B.txt"}));
     QCOMPARE(NamesIn(folder.path()), (std::vector<std::string>{".hidden", "A", "A_B.txt", "B",
                                                                "all_code.txt", "old.data"}));
-    QCOMPARE(f.Control<QProgressBar>("1015")->maximum(), 1);
+    QCOMPARE(f.Control<QProgressBar>(kProgress)->maximum(), 1);
   }
 
   void collidingNamesGetANumberAndBothResultsCount() {
@@ -314,26 +298,22 @@ class FolderPairsDlgTest : public QObject {
     ScratchFolder folder;
     folder.Write("A/a.txt", "1234 5678");
     folder.Write("B/b.txt", "1234 0000");
-    f.prompter.folderAnswers.push_back(kExamples);
-    f.dlg.OnBrowse();
-    QVERIFY(QTest::qWaitFor([&] { return !f.dlg.IsLoading(); }));
+    f.LoadExamples();
     f.SetRange("4", "4");
     f.dlg.OnTally();
-    const std::vector<std::string> paths = f.dlg.m_arrFilePaths;
+    const std::vector<std::string> paths = f.dlg.LoadedPaths();
     const vextora::CodeCounts counts = f.dlg.LoadedCodeSets().counts();
-    const std::vector<std::string> buckets = f.dlg.m_arrBuckets;
-    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+    QCOMPARE(f.dlg.Result(), std::string("0415 1234 "));
 
     f.SetRange("1", "2");
     QVERIFY(f.RunPairs(folder.path()));
 
     QCOMPARE(ReadBytes(folder / "A_B.txt"), std::string("1234 0000 5678"));
-    QCOMPARE(f.dlg.m_arrFilePaths, paths);
+    QCOMPARE(f.dlg.LoadedPaths(), paths);
     QCOMPARE(f.dlg.LoadedCodeSets().counts(), counts);
-    QCOMPARE(f.dlg.m_arrBuckets, buckets);
-    QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
-    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
-    QCOMPARE(f.Control<QLineEdit>("1014")->text(), QStringLiteral("2"));
+    QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 4);
+    QCOMPARE(f.dlg.Result(), std::string("0415 1234 "));
+    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("2"));
     // The first path starts a line of its own after the tally's text.
     QCOMPARE(f.ResultText(), "0415 1234 \n" + ResultLines(folder, {"A_B.txt"}));
 
@@ -356,16 +336,17 @@ class FolderPairsDlgTest : public QObject {
       sawRunning = f.dlg.IsFolderPairsRunning();
       sawDisabled = f.PairsCommandsDisabled();
       // The type, the range and the header box fed the batch; save did not.
-      for (const char* name : {"1007", "1008", "1009", "1010", "1013", "1016"}) {
+      for (const char* name :
+           {kCountFrom, kCountFromSpin, kCountTo, kCountToSpin, kShowCounts, kStatType}) {
         sawDisabled = sawDisabled && !f.Control<QWidget>(name)->isEnabled();
       }
-      sawDisabled = sawDisabled && f.Control<QWidget>("1006")->isEnabled();
+      sawDisabled = sawDisabled && f.Control<QWidget>(kSave)->isEnabled();
       title = f.dlg.windowTitle();
       f.prompter.folderAnswers.push_back(folder.path());
       f.dlg.OnFolderPairs();
       secondStartIgnored = f.prompter.folderAnswers.size() == 1;
     };
-    f.Control<QPushButton>("1012")->click();
+    f.Control<QPushButton>(kFolderPairs)->click();
     QVERIFY(f.WaitForEnd());
 
     QVERIFY(sawRunning);
@@ -374,13 +355,13 @@ class FolderPairsDlgTest : public QObject {
     // The pair being written, X_Y, is the first of three.
     QCOMPARE(title, QStringLiteral("号码Vextora统计 - 目录统计 第 1/3 对"));
     QCOMPARE(f.dlg.windowTitle(), QStringLiteral("号码Vextora统计"));
-    for (const char* name : {"1007", "1009", "1013", "1016"}) {
+    for (const char* name : {kCountFrom, kCountTo, kShowCounts, kStatType}) {
       QVERIFY(f.Control<QWidget>(name)->isEnabled());
     }
     QVERIFY(!f.dlg.IsFolderPairsRunning());
     QVERIFY(f.PairsCommandsEnabled());
     QCOMPARE(f.finished.count(), 1);
-    QVERIFY(!f.Control<QWidget>("1012")->isVisible());
+    QVERIFY(!f.Control<QWidget>(kFolderPairs)->isVisible());
   }
 
   void theMenuEntryRunsTheBatch() {
@@ -399,15 +380,14 @@ class FolderPairsDlgTest : public QObject {
 
   void aCancelledChooserChangesNothing() {
     Fixture f;
-    f.Control<QComboBox>("1016")->setCurrentIndex(2);
-    f.Control<QPlainTextEdit>("1005")->setPlainText(QStringLiteral("before"));
+    f.Control<QComboBox>(kStatType)->setCurrentIndex(2);
+    f.Control<QPlainTextEdit>(kResultText)->setPlainText(QStringLiteral("before"));
     f.dlg.OnFolderPairs();  // no answer queued: the chooser is cancelled
     QVERIFY(!f.dlg.IsFolderPairsRunning());
     QCoreApplication::processEvents();
     QCOMPARE(f.finished.count(), 0);
-    QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(0));
     QCOMPARE(f.ResultText(), QStringLiteral("before"));
-    QCOMPARE(f.Control<QProgressBar>("1015")->value(), 0);
+    QCOMPARE(f.Control<QProgressBar>(kProgress)->value(), 0);
     QVERIFY(f.PairsCommandsEnabled());
     QVERIFY(f.prompter.messages.empty());
   }
@@ -429,7 +409,7 @@ class FolderPairsDlgTest : public QObject {
       if (text != WriteFailedOverFolder(folder)) return;
       if (how == "close") f.dlg.close();
       if (how == "escape") QTest::keyClick(&f.dlg, Qt::Key_Escape);
-      if (how == "quit") f.Control<QPushButton>("2")->click();
+      if (how == "quit") f.Control<QPushButton>(kQuit)->click();
       openWhileStopping = f.dlg.isVisible();
     };
     QVERIFY(f.RunPairs(folder.path()));

@@ -30,6 +30,7 @@
 #include "app/display_text.h"
 #include "app/tally_app.h"
 #include "app/tally_dlg.h"
+#include "app/tally_dlg_ids.h"
 #include "support/number_files.h"
 #include "support/scratch_folder.h"
 
@@ -120,20 +121,21 @@ class JourneyTest : public QObject {
 
     // The folder of the command line, then the one dropped, in order, and a
     // range that lists what all of them hold.
-    auto* list = dlg->findChild<QListWidget*>(QStringLiteral("1003"));
+    auto* list = dlg->findChild<QListWidget*>(QLatin1String(vextora::tally_ids::kFileList));
     QTRY_COMPARE_WITH_TIMEOUT(list->count(), kGeneratedFiles, kTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->IsLoading(), kTimeoutMs);
     DropFolder(*dlg, kExamples);
     QTRY_COMPARE_WITH_TIMEOUT(list->count(), kGeneratedFiles + kExampleFiles, kTimeoutMs);
     QCOMPARE(list->item(0)->text(), vextora::PathForDisplay(m_numbers + "/0000.txt"));
     QVERIFY(list->item(kGeneratedFiles)->text().startsWith(vextora::PathForDisplay(kExamples)));
-    m_lower = Edit(*dlg, "1007")->text();
-    m_upper = Edit(*dlg, "1009")->text();
+    m_lower = Edit(*dlg, vextora::tally_ids::kCountFrom)->text();
+    m_upper = Edit(*dlg, vextora::tally_ids::kCountTo)->text();
     QCOMPARE(m_lower, QString::number(kGeneratedFiles + kExampleFiles));
     QCOMPARE(m_upper, m_lower);
 
     Press(Qt::Key_Return, Qt::ControlModifier);
-    QCOMPARE(Edit(*dlg, "1014")->text(), QStringLiteral("1"));  // 1234, in every file
+    QCOMPARE(Edit(*dlg, vextora::tally_ids::kCodeCount)->text(),
+             QStringLiteral("1"));  // 1234, in every file
 
     DriveAnalysisWindow(*dlg);
     dlg->activateWindow();
@@ -155,7 +157,7 @@ class JourneyTest : public QObject {
   // A large folder dropped starts loading; once its first files show, Esc
   // stops it: the window stays open with what came.
   void StopALargeLoad(CTallyDlg& dlg) {
-    auto* list = dlg.findChild<QListWidget*>(QStringLiteral("1003"));
+    auto* list = dlg.findChild<QListWidget*>(QLatin1String(vextora::tally_ids::kFileList));
     const int before = list->count();
     bool pressed = false;
     const QMetaObject::Connection firstFiles =

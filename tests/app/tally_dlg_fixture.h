@@ -3,13 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QtTest>
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/display_text.h"
 #include "app/tally_dlg.h"
+#include "app/tally_dlg_ids.h"
 #include "support/recording_prompter.h"
 
 namespace vextora::testing {
@@ -27,18 +30,32 @@ inline std::vector<std::string> ExampleFiles() {
   return files;
 }
 
-// A dialog with its recorder, shown on the offscreen screen.
-struct Fixture {
-  RecordingPrompter prompter;
+// A dialog with its recorder, shown on the offscreen screen. A recorder of
+// another type can act while a message is up.
+template <typename Recorder>
+struct DialogFixture {
+  Recorder prompter;
   CTallyDlg dlg{prompter};
 
-  Fixture() { dlg.show(); }
+  DialogFixture() { dlg.show(); }
 
   template <typename Widget>
-  Widget* Control(const char* name) {
-    auto* widget = dlg.findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget) qFatal("control %s missing", name);
+  Widget* Control(const QString& name) {
+    auto* widget = dlg.findChild<Widget*>(name);
+    if (!widget) qFatal("control %s missing", qPrintable(name));
     return widget;
+  }
+
+  // 文件夹 as it shows the folder loaded last.
+  std::string ShownFolder() { return PathBytes(Control<QLineEdit>(tally_ids::kFolder)->text()); }
+
+  // The file list's entries, as paths.
+  std::vector<std::string> ListedPaths() {
+    auto* list = Control<QListWidget>(tally_ids::kFileList);
+    std::vector<std::string> paths;
+    for (int row = 0; row < list->count(); ++row)
+      paths.push_back(PathBytes(list->item(row)->text()));
+    return paths;
   }
 
   void LoadExamples() { Load(kExamples); }
@@ -64,13 +81,20 @@ struct Fixture {
     return QTest::qWaitForWindowActive(&dlg);
   }
 
+  // 次数 and 至.
+  void SetRange(const QString& lower, const QString& upper) {
+    Control<QLineEdit>(tally_ids::kCountFrom)->setText(lower);
+    Control<QLineEdit>(tally_ids::kCountTo)->setText(upper);
+  }
+
   void Tally(int type, const QString& lower, const QString& upper, bool headers) {
-    Control<QComboBox>("1016")->setCurrentIndex(type);
-    Control<QLineEdit>("1007")->setText(lower);
-    Control<QLineEdit>("1009")->setText(upper);
-    Control<QCheckBox>("1013")->setChecked(headers);
+    Control<QComboBox>(tally_ids::kStatType)->setCurrentIndex(type);
+    SetRange(lower, upper);
+    Control<QCheckBox>(tally_ids::kShowCounts)->setChecked(headers);
     dlg.OnTally();
   }
 };
+
+using Fixture = DialogFixture<RecordingPrompter>;
 
 }  // namespace vextora::testing

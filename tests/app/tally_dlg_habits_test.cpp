@@ -13,8 +13,8 @@
 #include "app/analysis_window.h"
 #include "app/code_table_model.h"
 #include "app/display_text.h"
+#include "app/tally_dlg_ids.h"
 #include "app/window_settings.h"
-#include "stats/patterns.h"
 #include "support/scratch_folder.h"
 #include "tally_dlg_fixture.h"
 
@@ -24,6 +24,7 @@ using vextora::testing::ExampleFiles;
 using vextora::testing::Fixture;
 using vextora::testing::kExamples;
 using vextora::testing::ScratchFolder;
+using namespace vextora::tally_ids;
 
 namespace {
 
@@ -74,18 +75,17 @@ class TallyDlgHabitsTest : public QObject {
       Fixture f;
       f.LoadExamples();
       f.Load(scratch.path());
-      f.Control<QComboBox>("1016")->setCurrentIndex(2);
-      f.Control<QLineEdit>("1009")->setText(QStringLiteral("250x"));
-      f.Control<QCheckBox>("1013")->setChecked(true);
+      f.Control<QComboBox>(kStatType)->setCurrentIndex(2);
+      f.Control<QLineEdit>(kCountTo)->setText(QStringLiteral("250x"));
+      f.Control<QCheckBox>(kShowCounts)->setChecked(true);
       f.dlg.resize(larger);
       QTest::keyClick(&f.dlg, Qt::Key_Escape);
     }
     Fixture f;
-    QCOMPARE(f.Control<QComboBox>("1016")->currentIndex(), 2);
-    QCOMPARE(f.dlg.m_arrPatterns, vextora::BuildPatterns(2));
-    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("5"));
-    QCOMPARE(f.Control<QLineEdit>("1009")->text(), QStringLiteral("250x"));
-    QVERIFY(f.Control<QCheckBox>("1013")->isChecked());
+    QCOMPARE(f.Control<QComboBox>(kStatType)->currentIndex(), 2);
+    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("5"));
+    QCOMPARE(f.Control<QLineEdit>(kCountTo)->text(), QStringLiteral("250x"));
+    QVERIFY(f.Control<QCheckBox>(kShowCounts)->isChecked());
     QCOMPARE(f.dlg.size(), larger);
     QVERIFY(f.dlg.LoadedPaths().empty());  // remembered, not loaded again
 
@@ -192,7 +192,7 @@ class TallyDlgHabitsTest : public QObject {
     for (const std::string& file : ExampleFiles()) expected.push_back(file);
     expected.push_back(last);
     QCOMPARE(f.dlg.LoadedPaths(), expected);
-    QCOMPARE(f.dlg.m_strFolder, kExamples);
+    QCOMPARE(f.ShownFolder(), kExamples);
     QVERIFY(f.prompter.messages.empty());
 
     QVERIFY(!Drop(f.dlg, {other}));

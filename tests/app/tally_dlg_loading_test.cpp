@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "app/display_text.h"
+#include "app/tally_dlg_ids.h"
 #include "stats/occurrence_counter.h"
 #include "support/number_files.h"
 #include "support/scratch_folder.h"
@@ -22,6 +23,7 @@ using vextora::testing::kExamples;
 using vextora::testing::ReadBytes;
 using vextora::testing::ScratchFolder;
 using vextora::testing::WriteNumberFiles;
+using namespace vextora::tally_ids;
 
 namespace {
 
@@ -46,9 +48,9 @@ class TallyDlgLoadingTest : public QObject {
     Fixture f;
     ScratchFolder folder(FastBase());
     WriteNumberFiles(folder, kManyFiles);
-    auto* progress = f.Control<QProgressBar>("1015");
+    auto* progress = f.Control<QProgressBar>(kProgress);
     QList<int> counts;
-    QObject::connect(f.Control<QLineEdit>("1007"), &QLineEdit::textChanged,
+    QObject::connect(f.Control<QLineEdit>(kCountFrom), &QLineEdit::textChanged,
                      [&counts](const QString& text) { counts.append(text.toInt()); });
     QSignalSpy bar(progress, &QProgressBar::valueChanged);
     QSignalSpy finished(&f.dlg, &vextora::CTallyDlg::loadingFinished);
@@ -56,14 +58,14 @@ class TallyDlgLoadingTest : public QObject {
     f.dlg.LoadFolder(folder.path());
     QVERIFY(f.dlg.IsLoading());
     QCOMPARE(f.dlg.cursor().shape(), Qt::BusyCursor);
-    for (const char* command : {"1002", "1011"}) {
+    for (const char* command : {kTally, kClear}) {
       QVERIFY2(!f.Control<QPushButton>(command)->isEnabled(), command);
     }
-    QVERIFY(f.Control<QPushButton>("1001")->isEnabled());
+    QVERIFY(f.Control<QPushButton>(kBrowse)->isEnabled());
     f.WaitForLoads();
 
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(f.Control<QListWidget>("1003")->count(), kManyFiles);
+    QCOMPARE(f.Control<QListWidget>(kFileList)->count(), kManyFiles);
     QCOMPARE(f.dlg.LoadedCodeSets().fileCount(), std::size_t{kManyFiles});
     QCOMPARE(f.dlg.LoadedPaths().size(), std::size_t{kManyFiles});
     // The first files show at once, before the rest are read.
@@ -73,11 +75,11 @@ class TallyDlgLoadingTest : public QObject {
     QVERIFY(bar.count() >= 2);
     QCOMPARE(progress->value(), progress->maximum());
     QCOMPARE(f.dlg.cursor().shape(), Qt::ArrowCursor);
-    for (const char* command : {"1002", "1011"}) {
+    for (const char* command : {kTally, kClear}) {
       QVERIFY2(f.Control<QPushButton>(command)->isEnabled(), command);
     }
     f.Tally(0, QString::number(kManyFiles), QString::number(kManyFiles), false);
-    QCOMPARE(f.dlg.m_strResult, std::string("1234 "));
+    QCOMPARE(f.dlg.Result(), std::string("1234 "));
   }
 
   // Esc stops the load without closing the window; the files that came stay,
@@ -86,7 +88,7 @@ class TallyDlgLoadingTest : public QObject {
     Fixture f;
     ScratchFolder folder(FastBase());
     WriteNumberFiles(folder, 3 * kManyFiles);  // far more than the first part
-    auto* list = f.Control<QListWidget>("1003");
+    auto* list = f.Control<QListWidget>(kFileList);
     // Esc as soon as the first files are listed.
     QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &f.dlg, [&f] {
       if (f.dlg.IsLoading()) QTest::keyClick(&f.dlg, Qt::Key_Escape);
@@ -101,10 +103,10 @@ class TallyDlgLoadingTest : public QObject {
     QVERIFY2(loaded < 3 * kManyFiles, qPrintable(QString::number(loaded)));
     QCOMPARE(f.dlg.LoadedPaths().size(), std::size_t(loaded));
     QCOMPARE(f.dlg.LoadedCodeSets().fileCount(), std::size_t(loaded));
-    QCOMPARE(f.dlg.LoadedCodeSets().counts()[vextora::CandidateCode("1234")],
-             std::uint32_t(loaded));
-    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QString::number(loaded));
-    QCOMPARE(f.dlg.m_strFolder, folder.path());
+    const auto code = static_cast<std::size_t>(vextora::CandidateCode("1234"));
+    QCOMPARE(f.dlg.LoadedCodeSets().counts()[code], std::uint32_t(loaded));
+    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QString::number(loaded));
+    QCOMPARE(f.ShownFolder(), folder.path());
     QVERIFY(f.prompter.messages.empty());
 
     // Idle again, Esc closes as it always did.
@@ -121,12 +123,12 @@ class TallyDlgLoadingTest : public QObject {
       Fixture f;
       f.dlg.LoadFolder(folder.path());
       f.dlg.LoadFolder(kExamples);
-      f.Control<QPushButton>("2")->click();
+      f.Control<QPushButton>(kQuit)->click();
       QVERIFY(!f.dlg.isVisible());
       QCOMPARE(f.dlg.result(), int(QDialog::Rejected));
       f.WaitForLoads();
       QVERIFY(!f.dlg.isVisible());
-      QCOMPARE(f.dlg.m_strFolder, folder.path());  // the examples never started
+      QCOMPARE(f.ShownFolder(), folder.path());  // the examples never started
     }
     {
       Fixture f;
@@ -149,14 +151,14 @@ class TallyDlgLoadingTest : public QObject {
     std::vector<std::string> expected = ExampleFiles();
     expected.insert(expected.end(), {second, scratch / "gone.txt", first});
     QCOMPARE(f.dlg.LoadedPaths(), expected);
-    QCOMPARE(f.Control<QListWidget>("1003")->count(), 7);
-    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("7"));
+    QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 7);
+    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("7"));
     const std::string reason = std::strerror(ENOENT);
     QCOMPARE(f.prompter.messages,
              (std::vector<std::string>{scratch / "vanished" + "不存在！\n" + reason,
                                        scratch / "gone.txt" + "不存在！\n" + reason}));
     // Named files leave 文件夹 and the chooser's start where the last folder put them.
-    QCOMPARE(f.dlg.m_strFolder, scratch / "vanished");
+    QCOMPARE(f.ShownFolder(), scratch / "vanished");
     f.Browse();
     QCOMPARE(f.prompter.folderStarts.back(), kExamples);
   }
@@ -170,8 +172,8 @@ class TallyDlgLoadingTest : public QObject {
     scratch.Write("b.txt", "5678");
     f.Load(scratch.path());
     scratch.Write("a.txt", "0415 changed");
-    auto* list = f.Control<QListWidget>("1003");
-    auto* numbers = f.Control<QPlainTextEdit>("1004");
+    auto* list = f.Control<QListWidget>(kFileList);
+    auto* numbers = f.Control<QPlainTextEdit>(kNumbersText);
     list->setCurrentRow(0);
     QCOMPARE(numbers->toPlainText(), QStringLiteral("0415 changed"));
     QVERIFY(f.prompter.messages.empty());
@@ -183,7 +185,7 @@ class TallyDlgLoadingTest : public QObject {
              std::vector<std::string>{scratch / "b.txt" + "不存在！\n" + std::strerror(ENOENT)});
     // The tally still counts what the files held when they were loaded.
     f.Tally(0, "1", "1", false);
-    QCOMPARE(f.dlg.m_strResult, std::string("1234 5678 "));
+    QCOMPARE(f.dlg.Result(), std::string("1234 5678 "));
   }
 };
 

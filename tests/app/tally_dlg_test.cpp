@@ -26,11 +26,10 @@
 #include "app/dialog_units.h"
 #include "app/display_text.h"
 #include "app/tally_dlg.h"
-#include "files/int_to_text.h"
+#include "app/tally_dlg_ids.h"
 #include "files/program_folder.h"
-#include "stats/occurrence_counter.h"
 #include "stats/patterns.h"
-#include "stats/report.h"
+#include "stats/reference_count.h"
 #include "support/number_files.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
@@ -44,16 +43,43 @@ using vextora::testing::ReadBytes;
 using vextora::testing::RecordingPrompter;
 using vextora::testing::ScratchFolder;
 using vextora::testing::WriteNumberFiles;
+using namespace vextora::tally_ids;
 
 namespace {
 
-// What the core's engine and report make of the loaded files' texts.
-vextora::TallyReport Expected(const CTallyDlg& dlg, int type, int lower, int upper, bool headers) {
+// The GBK bytes of "出现 c 次的号码有:" and its line end.
+std::string Header(long long count) {
+  return "\xB3\xF6\xCF\xD6 " + std::to_string(count) +
+         " \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
+}
+
+struct ExpectedTally {
+  std::string text;
+  int codeCount = 0;
+};
+
+// The tally of the files at paths as the naive count makes it: from the
+// highest count in the range (no more than the number of files) down to the
+// lowest, each count's codes in candidate order, each followed by a space;
+// with headers, each count under its own, a line end before every header but
+// the first.
+ExpectedTally ReferenceTally(const std::vector<std::string>& paths, int type, int lower, int upper,
+                             bool headers) {
   std::vector<std::string> texts;
-  for (const std::string& path : dlg.m_arrFilePaths) texts.push_back(ReadBytes(path));
-  const auto patterns = vextora::BuildPatterns(type);
-  const auto counts = vextora::CountOccurrences(texts, patterns);
-  return vextora::BuildReport(patterns, counts, texts.size(), lower, upper, headers);
+  for (const std::string& path : paths) texts.push_back(ReadBytes(path));
+  const std::vector<std::string> candidates = vextora::BuildPatterns(type);
+  const std::vector<std::uint32_t> counts = vextora::testing::ReferenceCounts(texts, candidates);
+  ExpectedTally tally;
+  const long long highest = std::min<long long>(static_cast<long long>(texts.size()), upper);
+  for (long long count = highest; count >= std::max(lower, 0); --count) {
+    if (headers) tally.text += (count == highest ? "" : "\r\n") + Header(count);
+    for (std::size_t j = 0; j < candidates.size(); ++j) {
+      if (counts[j] != count) continue;
+      tally.text += candidates[j] + " ";
+      ++tally.codeCount;
+    }
+  }
+  return tally;
 }
 
 // The system's reason for errno value error, as the messages quote it.
@@ -84,13 +110,11 @@ QString FirstEntryOfMenuOpenedBy(const std::function<void()>& action) {
 // The sizes of the controls that take the room a larger window gains.
 QMap<QString, QSize> GrowingControlSizes(const CTallyDlg& dlg) {
   QMap<QString, QSize> sizes;
-  for (const char* name : {"1003", "1004", "1005"}) {
+  for (const char* name : {kFileList, kNumbersText, kResultText}) {
     sizes[name] = dlg.findChild<QWidget*>(QString::fromLatin1(name))->size();
   }
   return sizes;
 }
-
-const std::string kHeader4 = "\xB3\xF6\xCF\xD6 4 \xB4\xCE\xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n";
 
 }  // namespace
 
@@ -106,28 +130,26 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.dlg.size(), du.Size(442, 266));
     QCOMPARE(f.dlg.minimumSize(), f.dlg.size());
 
-    auto* combo = f.Control<QComboBox>("1016");
+    auto* combo = f.Control<QComboBox>(kStatType);
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->itemText(0), QStringLiteral("直码"));
     QCOMPARE(combo->itemText(1), QStringLiteral("三定"));
     QCOMPARE(combo->itemText(2), QStringLiteral("二定"));
     QCOMPARE(combo->currentIndex(), 0);
     QCOMPARE(combo->currentText(), QStringLiteral("直码"));
-    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("0"));
-    QCOMPARE(f.Control<QLineEdit>("1009")->text(), QStringLiteral("100"));
-    for (const char* edit : {"1000", "1014"}) QVERIFY(f.Control<QLineEdit>(edit)->text().isEmpty());
-    for (const char* edit : {"1004", "1005"})
+    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("0"));
+    QCOMPARE(f.Control<QLineEdit>(kCountTo)->text(), QStringLiteral("100"));
+    for (const char* edit : {kFolder, kCodeCount})
+      QVERIFY(f.Control<QLineEdit>(edit)->text().isEmpty());
+    for (const char* edit : {kNumbersText, kResultText})
       QVERIFY(f.Control<QPlainTextEdit>(edit)->toPlainText().isEmpty());
-    QVERIFY(!f.Control<QCheckBox>("1013")->isChecked());
-    QCOMPARE(f.Control<QListWidget>("1003")->count(), 0);
-    QCOMPARE(f.Control<QProgressBar>("1015")->value(), 0);
+    QVERIFY(!f.Control<QCheckBox>(kShowCounts)->isChecked());
+    QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 0);
+    QCOMPARE(f.Control<QProgressBar>(kProgress)->value(), 0);
 
-    QCOMPARE(f.dlg.m_arrPatterns.size(), std::size_t{10000});
-    QCOMPARE(f.dlg.m_arrPatterns.front(), std::string("0000"));
-    QCOMPARE(f.dlg.m_arrPatterns.back(), std::string("9999"));
-    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
-    QVERIFY(f.dlg.m_strResult.empty() && f.dlg.m_strCodeCount.empty());
-    QCOMPARE(f.dlg.focusWidget(), f.Control<QPushButton>("2"));
+    QVERIFY(f.dlg.LoadedPaths().empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
+    QVERIFY(f.dlg.Result().empty());
+    QCOMPARE(f.dlg.focusWidget(), f.Control<QPushButton>(kQuit));
   }
 
   // At its first size and larger, every control is inside the window, none
@@ -150,15 +172,17 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.dlg.size(), scale < 1 ? first : (QSizeF(first) * scale).toSize());
 
     const QStringList names = {
-        "1",         "2",    "static_3",  "1000",      "1001", "1002",      "static_7",
-        "1003",      "1004", "static_10", "1005",      "1006", "static_13", "static_14",
-        "static_15", "1007", "1008",      "static_18", "1009", "1010",      "1011",
-        "1012",      "1013", "1014",      "static_25", "1015", "1016",      "static_28"};
+        kOk,         kQuit,          kFolderLabel,  kFolder,      kBrowse,
+        kTally,      kFilesLabel,    kFileList,     kNumbersText, kNumbersLabel,
+        kResultText, kSave,          kResultLabel,  kFrame,       kCountFromLabel,
+        kCountFrom,  kCountFromSpin, kCountToLabel, kCountTo,     kCountToSpin,
+        kClear,      kFolderPairs,   kShowCounts,   kCodeCount,   kCodeCountLabel,
+        kProgress,   kStatType,      kStatTypeLabel};
     QMap<QString, QRect> placed;
     for (const QString& name : names) {
       auto* control = f.dlg.findChild<QWidget*>(name);
       QVERIFY2(control, qPrintable(name));
-      const bool hidden = name == "1" || name == "1012";
+      const bool hidden = name == kOk || name == kFolderPairs;
       QCOMPARE(control->isVisible(), !hidden);
       if (hidden) continue;
       placed[name] = QRect(control->mapTo(&f.dlg, QPoint(0, 0)), control->size());
@@ -167,7 +191,7 @@ class TallyDlgTest : public QObject {
     // No control covers another; the frame only surrounds those inside it.
     for (auto a = placed.cbegin(); a != placed.cend(); ++a) {
       for (auto b = std::next(a); b != placed.cend(); ++b) {
-        if (a.key() == "static_14" || b.key() == "static_14") continue;
+        if (a.key() == kFrame || b.key() == kFrame) continue;
         QVERIFY2(!a.value().intersects(b.value()), qPrintable(a.key() + " and " + b.key()));
       }
     }
@@ -191,9 +215,10 @@ class TallyDlgTest : public QObject {
 
   void tabsThroughTheControlsInTemplateOrder() {
     Fixture f;
-    const QStringList order = {"2",    "1000", "1001", "1002", "1017", "1003", "1004", "1005",
-                               "1006", "1007", "1009", "1011", "1013", "1014", "1016"};
-    QWidget* widget = f.Control<QWidget>("2");
+    const QStringList order = {kQuit,     kFolder,      kBrowse,     kTally,     kAnalysis,
+                               kFileList, kNumbersText, kResultText, kSave,      kCountFrom,
+                               kCountTo,  kClear,       kShowCounts, kCodeCount, kStatType};
+    QWidget* widget = f.Control<QWidget>(kQuit);
     for (const QString& next : order.mid(1)) {
       do {
         widget = widget->nextInFocusChain();
@@ -208,20 +233,18 @@ class TallyDlgTest : public QObject {
     f.LoadExamples();
     const std::vector<std::string> files = ExampleFiles();
     QCOMPARE(files.size(), std::size_t{4});
-    QCOMPARE(f.dlg.m_arrFilePaths, files);
-    auto* list = f.Control<QListWidget>("1003");
-    QCOMPARE(list->count(), 4);
-    for (int i = 0; i < 4; ++i) QCOMPARE(list->item(i)->text().toStdString(), files[i]);
-    QCOMPARE(f.Control<QLineEdit>("1000")->text().toStdString(), kExamples);
-    QCOMPARE(f.dlg.m_strFolder, kExamples);
-    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("4"));
+    QCOMPARE(f.dlg.LoadedPaths(), files);
+    QCOMPARE(f.ListedPaths(), files);
+    QCOMPARE(f.ShownFolder(), kExamples);
+    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("4"));
     QVERIFY(f.prompter.messages.empty());
 
-    list->setCurrentRow(1);
-    QCOMPARE(f.Control<QPlainTextEdit>("1004")->toPlainText(),
+    f.Control<QListWidget>(kFileList)->setCurrentRow(1);
+    QCOMPARE(f.Control<QPlainTextEdit>(kNumbersText)->toPlainText(),
              vextora::TextForDisplay(ReadBytes(files[1])));
-    QVERIFY(
-        f.Control<QPlainTextEdit>("1004")->toPlainText().contains(QStringLiteral("第二期预测")));
+    QVERIFY(f.Control<QPlainTextEdit>(kNumbersText)
+                ->toPlainText()
+                .contains(QStringLiteral("第二期预测")));
   }
 
   void showsAUtf16FileAsItsChineseText() {
@@ -233,10 +256,10 @@ class TallyDlgTest : public QObject {
                               "\x0D\x00\x0A\x00",
                               20));
     f.Load(scratch.path());
-    auto* list = f.Control<QListWidget>("1003");
+    auto* list = f.Control<QListWidget>(kFileList);
     QCOMPARE(list->count(), 1);
     list->setCurrentRow(0);
-    QCOMPARE(f.Control<QPlainTextEdit>("1004")->toPlainText(), QStringLiteral("号码 1234\n"));
+    QCOMPARE(f.Control<QPlainTextEdit>(kNumbersText)->toPlainText(), QStringLiteral("号码 1234\n"));
     QVERIFY(f.prompter.messages.empty());
   }
 
@@ -244,20 +267,20 @@ class TallyDlgTest : public QObject {
     Fixture f;
     f.LoadExamples();
     f.LoadExamples();
-    QCOMPARE(f.Control<QListWidget>("1003")->count(), 8);
+    QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 8);
     QCOMPARE(f.dlg.LoadedCodeSets().fileCount(), std::size_t{8});
-    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("8"));
-    QCOMPARE(f.dlg.m_arrFilePaths[4], f.dlg.m_arrFilePaths[0]);
+    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("8"));
+    QCOMPARE(f.dlg.LoadedPaths()[4], f.dlg.LoadedPaths()[0]);
   }
 
   void cancelledChooserChangesNothing() {
     Fixture f;
     f.LoadExamples();
-    f.Control<QLineEdit>("1007")->setText(QStringLiteral("2"));
+    f.Control<QLineEdit>(kCountFrom)->setText(QStringLiteral("2"));
     f.Browse();  // no answer queued: the chooser is cancelled
-    QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
-    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("2"));
-    QCOMPARE(f.dlg.m_strFolder, kExamples);
+    QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 4);
+    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("2"));
+    QCOMPARE(f.ShownFolder(), kExamples);
   }
 
   // A folder whose files are unknown is told, never taken for an empty one,
@@ -269,7 +292,7 @@ class TallyDlgTest : public QObject {
     f.Load(scratch / "vanished");
     QCOMPARE(f.prompter.messages,
              std::vector<std::string>{scratch / "vanished" + "不存在！\n" + Reason(ENOENT)});
-    QCOMPARE(f.Control<QListWidget>("1003")->count(), 4);
+    QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 4);
   }
 
   // A file that lists but cannot be read keeps its place, and the message
@@ -280,7 +303,7 @@ class TallyDlgTest : public QObject {
     scratch.Write("a.txt", "1234");
     QCOMPARE(::symlink("removed.txt", (scratch / "b.txt").c_str()), 0);
     f.Load(scratch.path());
-    QCOMPARE(f.Control<QListWidget>("1003")->count(), 2);
+    QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 2);
     QCOMPARE(f.prompter.messages,
              std::vector<std::string>{scratch / "b.txt" + "不存在！\n" + Reason(ENOENT)});
   }
@@ -316,13 +339,13 @@ class TallyDlgTest : public QObject {
     Fixture f;
     ScratchFolder scratch;
     WriteNumberFiles(scratch, files);
-    f.Control<QLineEdit>("1009")->setText(upperBefore);
+    f.Control<QLineEdit>(kCountTo)->setText(upperBefore);
     f.Load(scratch.path());
-    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QString::number(files));
-    QCOMPARE(f.Control<QLineEdit>("1009")->text(), upperAfter);
+    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QString::number(files));
+    QCOMPARE(f.Control<QLineEdit>(kCountTo)->text(), upperAfter);
 
     f.dlg.OnTally();
-    QCOMPARE(f.dlg.m_strResult, std::string("1234 "));
+    QCOMPARE(f.dlg.Result(), std::string("1234 "));
   }
 
   void secondLoadRaisesTheRangeToAllLoadedFiles() {
@@ -331,16 +354,16 @@ class TallyDlgTest : public QObject {
     WriteNumberFiles(first, 60);
     WriteNumberFiles(second, 60);
     f.Load(first.path());
-    QCOMPARE(f.Control<QLineEdit>("1009")->text(), QStringLiteral("100"));
+    QCOMPARE(f.Control<QLineEdit>(kCountTo)->text(), QStringLiteral("100"));
     f.Load(second.path());
-    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("120"));
-    QCOMPARE(f.Control<QLineEdit>("1009")->text(), QStringLiteral("120"));
+    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("120"));
+    QCOMPARE(f.Control<QLineEdit>(kCountTo)->text(), QStringLiteral("120"));
   }
 
   // A count as high as 100000 shows whole in 次数 and 至, not cut to its last digits.
   void boundEditsShowSixDigits() {
     Fixture f;
-    for (const char* name : {"1007", "1009"}) {
+    for (const char* name : {kCountFrom, kCountTo}) {
       auto* edit = f.Control<QLineEdit>(name);
       QStyleOptionFrame option;
       option.initFrom(edit);
@@ -363,12 +386,12 @@ class TallyDlgTest : public QObject {
     scratch.Write(folder + "/1.txt", "1234");
     scratch.Write(folder + "/2.txt", "5678");
     f.Load(scratch / folder);
-    auto* list = f.Control<QListWidget>("1003");
-    QCOMPARE(list->count(), 2);
+    auto* list = f.Control<QListWidget>(kFileList);
     QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(f.ListedPaths(), f.dlg.LoadedPaths());
     for (int row = 0; row < list->count(); ++row) {
       const QListWidgetItem* item = list->item(row);
-      QCOMPARE(item->text().toStdString(), f.dlg.m_arrFilePaths[row]);
       QCOMPARE(item->toolTip(), item->text());
       QVERIFY(list->fontMetrics().horizontalAdvance(item->text()) > list->viewport()->width());
       QVERIFY(list->visualItemRect(item).width() <= list->viewport()->width());
@@ -404,7 +427,7 @@ class TallyDlgTest : public QObject {
     Fixture f;
     ScratchFolder scratch;
     const std::string file = scratch.Write("plain.txt", "1234");
-    auto* edit = f.Control<QLineEdit>("1000");
+    auto* edit = f.Control<QLineEdit>(kFolder);
     auto typeAndEnter = [edit, &f](const std::string& path) {
       edit->selectAll();
       QTest::keyClicks(edit, vextora::PathForDisplay(path));
@@ -412,24 +435,24 @@ class TallyDlgTest : public QObject {
       f.WaitForLoads();
     };
     typeAndEnter(kExamples + "/");
-    QCOMPARE(f.dlg.m_arrFilePaths, ExampleFiles());
+    QCOMPARE(f.dlg.LoadedPaths(), ExampleFiles());
     QCOMPARE(edit->text().toStdString(), kExamples);
-    QCOMPARE(f.Control<QLineEdit>("1007")->text(), QStringLiteral("4"));
+    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("4"));
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(!f.dlg.IsLoading());
-    QCOMPARE(f.dlg.m_arrFilePaths.size(), std::size_t{4});
+    QCOMPARE(f.dlg.LoadedPaths().size(), std::size_t{4});
     QVERIFY(f.prompter.messages.empty());
 
     typeAndEnter(file);
     QCOMPARE(f.prompter.messages, std::vector<std::string>{file + "不存在！\n" + Reason(ENOTDIR)});
-    QCOMPARE(f.dlg.m_arrFilePaths.size(), std::size_t{4});
+    QCOMPARE(f.dlg.LoadedPaths().size(), std::size_t{4});
     QVERIFY(f.dlg.isVisible());
   }
 
   // Each command's keys work wherever the focus is, and its button's tooltip names them.
   void shortcutsRunTheirCommands_data() {
     QTest::addColumn<QString>("focus");
-    for (const char* focus : {"2", "1000", "1003", "1005", "1009", "1016"})
+    for (const char* focus : {kQuit, kFolder, kFileList, kResultText, kCountTo, kStatType})
       QTest::newRow(focus) << QString::fromLatin1(focus);
   }
   void shortcutsRunTheirCommands() {
@@ -437,27 +460,27 @@ class TallyDlgTest : public QObject {
     Fixture f;
     ScratchFolder scratch;
     QVERIFY(f.Activate());
-    f.Control<QWidget>(focus.toLatin1().constData())->setFocus();
+    f.Control<QWidget>(focus)->setFocus();
     auto press = [](int key) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
     };
     f.prompter.folderAnswers.push_back(kExamples);
     press(Qt::Key_O);
     f.WaitForLoads();
-    QCOMPARE(f.dlg.m_arrFilePaths, ExampleFiles());
-    f.Control<QLineEdit>("1007")->setText(QStringLiteral("4"));
+    QCOMPARE(f.dlg.LoadedPaths(), ExampleFiles());
+    f.Control<QLineEdit>(kCountFrom)->setText(QStringLiteral("4"));
     press(Qt::Key_Return);
-    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+    QCOMPARE(f.dlg.Result(), std::string("0415 1234 "));
     f.prompter.saveAnswers.push_back(scratch / "A.txt");
     press(Qt::Key_S);
-    QCOMPARE(ReadBytes(scratch / "A.txt"), f.dlg.m_strResult);
+    QCOMPARE(ReadBytes(scratch / "A.txt"), f.dlg.Result());
     press(Qt::Key_B);  // the batch's chooser, cancelled
     QCOMPARE(f.prompter.folderStarts.size(), std::size_t{2});
     QVERIFY(f.prompter.messages.empty());
 
-    QCOMPARE(f.Control<QPushButton>("1001")->toolTip(), QStringLiteral("载入文件夹 (Ctrl+O)"));
-    QCOMPARE(f.Control<QPushButton>("1002")->toolTip(), QStringLiteral("统计 (Ctrl+Return)"));
-    QCOMPARE(f.Control<QPushButton>("1006")->toolTip(), QStringLiteral("保存统计结果 (Ctrl+S)"));
+    QCOMPARE(f.Control<QPushButton>(kBrowse)->toolTip(), QStringLiteral("载入文件夹 (Ctrl+O)"));
+    QCOMPARE(f.Control<QPushButton>(kTally)->toolTip(), QStringLiteral("统计 (Ctrl+Return)"));
+    QCOMPARE(f.Control<QPushButton>(kSave)->toolTip(), QStringLiteral("保存统计结果 (Ctrl+S)"));
   }
 
   // The Menu key and Shift+F10 open the window's menu from any control, also
@@ -467,20 +490,20 @@ class TallyDlgTest : public QObject {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("how");
     enum { kMenuKey, kShiftF10, kKeyboardEvent, kRightClick };
-    for (const char* focus : {"2", "1000", "1003", "1005", "1007", "1016"}) {
+    for (const char* focus : {kQuit, kFolder, kFileList, kResultText, kCountFrom, kStatType}) {
       const QString name = QString::fromLatin1(focus);
       QTest::addRow("Menu key in %s", focus) << name << int(kMenuKey);
       QTest::addRow("Shift+F10 in %s", focus) << name << int(kShiftF10);
       QTest::addRow("keyboard menu event in %s", focus) << name << int(kKeyboardEvent);
     }
-    QTest::newRow("right click in 1000") << QStringLiteral("1000") << int(kRightClick);
+    QTest::newRow("right click in 1000") << QString(kFolder) << int(kRightClick);
   }
   void menuKeysOpenTheWindowsMenuAnywhere() {
     QFETCH(QString, focus);
     QFETCH(int, how);
     Fixture f;
     QVERIFY(f.Activate());
-    f.Control<QWidget>(focus.toLatin1().constData())->setFocus();
+    f.Control<QWidget>(focus)->setFocus();
     QWidget* target = QApplication::focusWidget();
     const QString entry = FirstEntryOfMenuOpenedBy([how, target] {
       const QPoint center = target->rect().center();
@@ -496,56 +519,94 @@ class TallyDlgTest : public QObject {
     QVERIFY(!entry.isEmpty());
   }
 
-  void tallyMatchesTheEngine_data() {
+  // Over the examples, whatever the type, range and headers, the window shows
+  // what the naive count of their texts calls for. The bounds are read as
+  // typed: leading digits, nothing else.
+  void tallyAgreesWithTheNaiveCount_data() {
     QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("lower");
-    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lowerText");
+    QTest::addColumn<QString>("upperText");
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<int>("upper");
     QTest::addColumn<bool>("headers");
-    QTest::newRow("直码, 1-4, headers") << 0 << QStringLiteral("1") << QStringLiteral("4") << true;
-    QTest::newRow("直码, 1-4, plain") << 0 << QStringLiteral("1") << QStringLiteral("4") << false;
-    QTest::newRow("直码, 0-0, headers") << 0 << QStringLiteral("0") << QStringLiteral("0") << true;
+    QTest::newRow("直码, 1-4, headers")
+        << 0 << QStringLiteral("1") << QStringLiteral("4") << 1 << 4 << true;
+    QTest::newRow("直码, 1-4, plain")
+        << 0 << QStringLiteral("1") << QStringLiteral("4") << 1 << 4 << false;
+    QTest::newRow("直码, 0-0, headers")
+        << 0 << QStringLiteral("0") << QStringLiteral("0") << 0 << 0 << true;
     QTest::newRow("三定, 1-100, headers")
-        << 1 << QStringLiteral("1") << QStringLiteral("100") << true;
+        << 1 << QStringLiteral("1") << QStringLiteral("100") << 1 << 100 << true;
     QTest::newRow("二定, 0-400, plain")
-        << 2 << QStringLiteral("0") << QStringLiteral("400") << false;
-    QTest::newRow("lower above upper") << 0 << QStringLiteral("3") << QStringLiteral("2") << true;
+        << 2 << QStringLiteral("0") << QStringLiteral("400") << 0 << 400 << false;
+    QTest::newRow("lower above upper")
+        << 0 << QStringLiteral("3") << QStringLiteral("2") << 3 << 2 << true;
     QTest::newRow("non-numeric bounds")
-        << 0 << QStringLiteral("abc") << QStringLiteral("x7") << true;
+        << 0 << QStringLiteral("abc") << QStringLiteral("x7") << 0 << 0 << true;
     QTest::newRow("bounds with trailing text")
-        << 0 << QStringLiteral(" 2 files") << QStringLiteral("+3x") << false;
+        << 0 << QStringLiteral(" 2 files") << QStringLiteral("+3x") << 2 << 3 << false;
   }
-  void tallyMatchesTheEngine() {
+  void tallyAgreesWithTheNaiveCount() {
     QFETCH(int, type);
-    QFETCH(QString, lower);
-    QFETCH(QString, upper);
+    QFETCH(QString, lowerText);
+    QFETCH(QString, upperText);
+    QFETCH(int, lower);
+    QFETCH(int, upper);
     QFETCH(bool, headers);
     Fixture f;
     f.LoadExamples();
-    f.Tally(type, lower, upper, headers);
-    const auto expected = Expected(f.dlg, type, vextora::ParseCountBound(lower.toStdString()),
-                                   vextora::ParseCountBound(upper.toStdString()), headers);
-    QCOMPARE(f.dlg.m_strResult, expected.text);
-    QCOMPARE(f.dlg.m_arrBuckets, expected.buckets);
-    QCOMPARE(f.dlg.m_strCodeCount, vextora::IntToText(expected.codeCount));
-    QCOMPARE(f.Control<QLineEdit>("1014")->text().toStdString(), f.dlg.m_strCodeCount);
-    QCOMPARE(f.Control<QPlainTextEdit>("1005")->toPlainText(),
+    f.Tally(type, lowerText, upperText, headers);
+    const ExpectedTally expected = ReferenceTally(ExampleFiles(), type, lower, upper, headers);
+    QCOMPARE(f.dlg.Result(), expected.text);
+    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QString::number(expected.codeCount));
+    QCOMPARE(f.Control<QPlainTextEdit>(kResultText)->toPlainText(),
              vextora::TextForDisplay(expected.text));
-    auto* progress = f.Control<QProgressBar>("1015");
+    auto* progress = f.Control<QProgressBar>(kProgress);
     QCOMPARE(progress->value(), progress->maximum());
   }
 
+  // The report's bytes over the examples, by hand: 0415 and 1234 are in all
+  // four files, 3175 in three; 三定's "12*4" and "5*78" are in one, as written.
+  void tallyListsTheNumbersOfEveryFile_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<bool>("headers");
+    QTest::addColumn<std::string>("result");
+    QTest::addColumn<int>("codeCount");
+    QTest::newRow("in every file")
+        << 0 << QStringLiteral("4") << false << std::string("0415 1234 ") << 2;
+    QTest::newRow("in every file, headers")
+        << 0 << QStringLiteral("4") << true << Header(4) + "0415 1234 " << 2;
+    QTest::newRow("two counts run on")
+        << 0 << QStringLiteral("3") << false << std::string("0415 1234 3175 ") << 3;
+    QTest::newRow("two counts, headers") << 0 << QStringLiteral("3") << true
+                                         << Header(4) + "0415 1234 \r\n" + Header(3) + "3175 " << 3;
+    QTest::newRow("empty counts keep their headers")
+        << 1 << QStringLiteral("1") << true
+        << Header(4) + "\r\n" + Header(3) + "\r\n" + Header(2) + "\r\n" + Header(1) + "12*4 5*78 "
+        << 2;
+  }
   void tallyListsTheNumbersOfEveryFile() {
+    QFETCH(int, type);
+    QFETCH(QString, lower);
+    QFETCH(bool, headers);
+    QFETCH(std::string, result);
+    QFETCH(int, codeCount);
     Fixture f;
     f.LoadExamples();
-    f.Tally(0, "4", "4", false);
-    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
-    QCOMPARE(f.Control<QLineEdit>("1014")->text(), QStringLiteral("2"));
-    QCOMPARE(f.Control<QProgressBar>("1015")->maximum(), 10000);
+    f.Tally(type, lower, "4", headers);
+    QCOMPARE(f.dlg.Result(), result);
+    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QString::number(codeCount));
+  }
 
+  // The edit shows the GBK bytes decoded; the bar counted the 10000 candidates.
+  void tallyShowsTheResultDecoded() {
+    Fixture f;
+    f.LoadExamples();
     f.Tally(0, "4", "4", true);
-    QCOMPARE(f.dlg.m_strResult, kHeader4 + "0415 1234 ");
-    QCOMPARE(f.Control<QPlainTextEdit>("1005")->toPlainText(),
+    QCOMPARE(f.Control<QPlainTextEdit>(kResultText)->toPlainText(),
              QStringLiteral("出现 4 次的号码有:\n0415 1234 "));
+    QCOMPARE(f.Control<QProgressBar>(kProgress)->maximum(), 10000);
   }
 
   void emptyRangeGivesNoCodes_data() {
@@ -561,24 +622,24 @@ class TallyDlgTest : public QObject {
     Fixture f;
     f.LoadExamples();
     f.Tally(0, lower, upper, false);
-    QVERIFY(f.dlg.m_strResult.empty());
-    QCOMPARE(f.Control<QLineEdit>("1014")->text(), QStringLiteral("0"));
-    QVERIFY(f.Control<QPlainTextEdit>("1005")->toPlainText().isEmpty());
+    QVERIFY(f.dlg.Result().empty());
+    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("0"));
+    QVERIFY(f.Control<QPlainTextEdit>(kResultText)->toPlainText().isEmpty());
   }
 
   // 号码 showed a file of the set, so it goes with it; the result stays.
   void clearEmptiesTheLoadedSetAndItsShownText() {
     Fixture f;
     f.LoadExamples();
-    f.Control<QListWidget>("1003")->setCurrentRow(0);
-    QVERIFY(!f.Control<QPlainTextEdit>("1004")->toPlainText().isEmpty());
+    f.Control<QListWidget>(kFileList)->setCurrentRow(0);
+    QVERIFY(!f.Control<QPlainTextEdit>(kNumbersText)->toPlainText().isEmpty());
     f.Tally(0, "4", "4", false);
-    f.Control<QPushButton>("1011")->click();
-    QCOMPARE(f.Control<QListWidget>("1003")->count(), 0);
-    QVERIFY(f.dlg.m_arrFilePaths.empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
-    QVERIFY(f.Control<QPlainTextEdit>("1004")->toPlainText().isEmpty());
-    QCOMPARE(f.Control<QLineEdit>("1000")->text().toStdString(), kExamples);
-    QCOMPARE(f.dlg.m_strResult, std::string("0415 1234 "));
+    f.Control<QPushButton>(kClear)->click();
+    QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 0);
+    QVERIFY(f.dlg.LoadedPaths().empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
+    QVERIFY(f.Control<QPlainTextEdit>(kNumbersText)->toPlainText().isEmpty());
+    QCOMPARE(f.Control<QLineEdit>(kFolder)->text().toStdString(), kExamples);
+    QCOMPARE(f.dlg.Result(), std::string("0415 1234 "));
   }
 
   void saveWritesTheTallysBytes() {
@@ -586,11 +647,11 @@ class TallyDlgTest : public QObject {
     ScratchFolder scratch;
     f.LoadExamples();
     f.Tally(0, "1", "4", true);
-    f.Control<QPlainTextEdit>("1005")->setPlainText(QStringLiteral("typed over"));
+    f.Control<QPlainTextEdit>(kResultText)->setPlainText(QStringLiteral("typed over"));
     f.prompter.saveAnswers.push_back(scratch / "A.txt");
-    f.Control<QPushButton>("1006")->click();
-    QVERIFY(!f.dlg.m_strResult.empty());
-    QCOMPARE(ReadBytes(scratch / "A.txt"), f.dlg.m_strResult);
+    f.Control<QPushButton>(kSave)->click();
+    QVERIFY(!f.dlg.Result().empty());
+    QCOMPARE(ReadBytes(scratch / "A.txt"), f.dlg.Result());
     QVERIFY(f.prompter.messages.empty());
   }
 
@@ -616,24 +677,24 @@ class TallyDlgTest : public QObject {
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("after");
-    QTest::newRow("up from 0") << QStringLiteral("1007") << QStringLiteral("0") << int(Qt::Key_Up)
+    QTest::newRow("up from 0") << QString(kCountFrom) << QStringLiteral("0") << int(Qt::Key_Up)
                                << QStringLiteral("1");
-    QTest::newRow("down stops at 0") << QStringLiteral("1007") << QStringLiteral("0")
-                                     << int(Qt::Key_Down) << QStringLiteral("0");
-    QTest::newRow("up stops at 400") << QStringLiteral("1009") << QStringLiteral("400")
-                                     << int(Qt::Key_Up) << QStringLiteral("400");
-    QTest::newRow("up to 400") << QStringLiteral("1009") << QStringLiteral("399") << int(Qt::Key_Up)
+    QTest::newRow("down stops at 0")
+        << QString(kCountFrom) << QStringLiteral("0") << int(Qt::Key_Down) << QStringLiteral("0");
+    QTest::newRow("up stops at 400")
+        << QString(kCountTo) << QStringLiteral("400") << int(Qt::Key_Up) << QStringLiteral("400");
+    QTest::newRow("up to 400") << QString(kCountTo) << QStringLiteral("399") << int(Qt::Key_Up)
                                << QStringLiteral("400");
-    QTest::newRow("down from 100") << QStringLiteral("1009") << QStringLiteral("100")
-                                   << int(Qt::Key_Down) << QStringLiteral("99");
+    QTest::newRow("down from 100")
+        << QString(kCountTo) << QStringLiteral("100") << int(Qt::Key_Down) << QStringLiteral("99");
     // 至 after a load of 500 files: the arrows step from there, not from 400.
-    QTest::newRow("down from beyond 400") << QStringLiteral("1009") << QStringLiteral("500")
-                                          << int(Qt::Key_Down) << QStringLiteral("499");
-    QTest::newRow("up beyond 400 stays") << QStringLiteral("1009") << QStringLiteral("500")
-                                         << int(Qt::Key_Up) << QStringLiteral("500");
-    QTest::newRow("non-numeric counts as 0") << QStringLiteral("1007") << QStringLiteral("abc")
-                                             << int(Qt::Key_Up) << QStringLiteral("1");
-    QTest::newRow("leading number read") << QStringLiteral("1007") << QStringLiteral("12abc")
+    QTest::newRow("down from beyond 400")
+        << QString(kCountTo) << QStringLiteral("500") << int(Qt::Key_Down) << QStringLiteral("499");
+    QTest::newRow("up beyond 400 stays")
+        << QString(kCountTo) << QStringLiteral("500") << int(Qt::Key_Up) << QStringLiteral("500");
+    QTest::newRow("non-numeric counts as 0")
+        << QString(kCountFrom) << QStringLiteral("abc") << int(Qt::Key_Up) << QStringLiteral("1");
+    QTest::newRow("leading number read") << QString(kCountFrom) << QStringLiteral("12abc")
                                          << int(Qt::Key_Up) << QStringLiteral("13");
   }
   void spinStepsWithinItsRange() {
@@ -644,12 +705,12 @@ class TallyDlgTest : public QObject {
     // Once by the arrow key in the edit, once by the spin's own arrow.
     for (bool byKey : {true, false}) {
       Fixture f;
-      auto* line = f.Control<QLineEdit>(edit.toLatin1().constData());
+      auto* line = f.Control<QLineEdit>(edit);
       line->setText(start);
       if (byKey) {
         QTest::keyClick(line, Qt::Key(key));
       } else {
-        const char* spin = edit == "1007" ? "1008" : "1010";
+        const char* spin = edit == kCountFrom ? kCountFromSpin : kCountToSpin;
         const char* arrow = key == Qt::Key_Up ? "up" : "down";
         f.Control<vextora::CountSpin>(spin)->findChild<QToolButton*>(arrow)->click();
       }
@@ -659,7 +720,7 @@ class TallyDlgTest : public QObject {
 
   void boundEditsKeepAnyTypedText() {
     Fixture f;
-    auto* edit = f.Control<QLineEdit>("1007");
+    auto* edit = f.Control<QLineEdit>(kCountFrom);
     edit->clear();
     QTest::keyClicks(edit, QStringLiteral("500x"));
     QCOMPARE(edit->text(), QStringLiteral("500x"));
@@ -667,47 +728,49 @@ class TallyDlgTest : public QObject {
 
   void typedTypeTextNeverBecomesAnItem() {
     Fixture f;
-    auto* combo = f.Control<QComboBox>("1016");
+    auto* combo = f.Control<QComboBox>(kStatType);
     combo->lineEdit()->setText(QStringLiteral("四定"));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->currentIndex(), 0);
     f.dlg.OnTally();
-    QCOMPARE(f.dlg.m_arrPatterns.size(), std::size_t{10000});  // the selected type, 直码
+    // The selected type's candidates, 直码's 10000, all in no file.
+    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("10000"));
     QVERIFY(f.dlg.isVisible());
   }
 
   void enterNeverClosesTheWindow() {
     Fixture f;
-    for (const char* name : {"1000", "1007", "1009", "1014"}) {
+    for (const char* name : {kFolder, kCountFrom, kCountTo, kCodeCount}) {
       QTest::keyClick(f.Control<QLineEdit>(name), Qt::Key_Return);
       QVERIFY2(f.dlg.isVisible(), name);
     }
-    QTest::keyClick(f.Control<QListWidget>("1003"), Qt::Key_Enter);
-    f.Control<QPushButton>("2")->setFocus();  // as at start
-    QTest::keyClick(f.Control<QPushButton>("2"), Qt::Key_Return);
+    QTest::keyClick(f.Control<QListWidget>(kFileList), Qt::Key_Enter);
+    f.Control<QPushButton>(kQuit)->setFocus();  // as at start
+    QTest::keyClick(f.Control<QPushButton>(kQuit), Qt::Key_Return);
     QVERIFY(f.dlg.isVisible());
     QCOMPARE(f.dlg.result(), 0);
   }
 
   void enterPressesTheFocusedButton() {
     Fixture f;
-    auto* tally = f.Control<QPushButton>("1002");
+    auto* tally = f.Control<QPushButton>(kTally);
     tally->setFocus();
     QTest::keyClick(tally, Qt::Key_Return);
-    QCOMPARE(f.dlg.m_strCodeCount, std::string("10000"));  // every candidate, in no file
+    // Every candidate, in no file.
+    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("10000"));
   }
 
   void escapeAndQuitClose() {
     {
       Fixture f;
-      QTest::keyClick(f.Control<QLineEdit>("1000"), Qt::Key_Escape);
+      QTest::keyClick(f.Control<QLineEdit>(kFolder), Qt::Key_Escape);
       QVERIFY(!f.dlg.isVisible());
       QCOMPARE(f.dlg.result(), int(QDialog::Rejected));
     }
     {
       Fixture f;
-      f.Control<QPushButton>("2")->click();
+      f.Control<QPushButton>(kQuit)->click();
       QVERIFY(!f.dlg.isVisible());
     }
   }

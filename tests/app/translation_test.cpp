@@ -14,6 +14,7 @@
 #include "app/analysis_window.h"
 #include "app/app_translations.h"
 #include "app/bar_chart.h"
+#include "app/tally_dlg_ids.h"
 #include "support/scratch_folder.h"
 #include "tally_dlg_fixture.h"
 
@@ -83,11 +84,11 @@ class TranslationTest : public QObject {
     Fixture f;
     QCOMPARE(f.dlg.windowTitle(),
              english ? QStringLiteral("Vextora Number Tally") : QStringLiteral("号码Vextora统计"));
-    QCOMPARE(f.Control<QPushButton>("2")->text(),
+    QCOMPARE(f.Control<QPushButton>(vextora::tally_ids::kQuit)->text(),
              english ? QStringLiteral("Quit") : QStringLiteral("退出"));
-    QCOMPARE(f.Control<QComboBox>("1016")->itemText(1),
+    QCOMPARE(f.Control<QComboBox>(vextora::tally_ids::kStatType)->itemText(1),
              english ? QStringLiteral("Three fixed") : QStringLiteral("三定"));
-    QCOMPARE(f.Control<QLineEdit>("1007")->accessibleName(),
+    QCOMPARE(f.Control<QLineEdit>(vextora::tally_ids::kCountFrom)->accessibleName(),
              english ? QStringLiteral("Count") : QStringLiteral("次数"));
     // Qt's own buttons speak the same language, where Qt's translations are installed.
     const QString qtOk = QCoreApplication::translate("QPlatformTheme", "OK");
@@ -100,7 +101,7 @@ class TranslationTest : public QObject {
     // Whatever the language, the result is the same GBK bytes.
     f.LoadExamples();
     f.Tally(0, "4", "4", true);
-    QCOMPARE(f.dlg.m_strResult, kHeader4 + "0415 1234 ");
+    QCOMPARE(f.dlg.Result(), kHeader4 + "0415 1234 ");
   }
 
   // Every text of the window has its English: nothing Chinese is left.
