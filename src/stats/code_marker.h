@@ -126,6 +126,10 @@ class CodeMarker {
     return {fresh_.data(), freshCount_};
   }
 
+  // The current text's flags, a byte of 0 or 1 per code, while it is flagged;
+  // null while it is stamped. The sink's flag, past the codes, may be set.
+  const std::uint8_t* flagsOfText() const { return addFlags_ != nullptr ? flags_.data() : nullptr; }
+
   // Per code, the finished texts that held it.
   const std::vector<std::uint32_t>& counts() const { return counts_; }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/folder_file_names.h"
+#include "stats/file_read_workers.h"
 #include "stats/occurrence_counter.h"
 
 namespace vextora {
@@ -53,9 +55,17 @@ class FileCodeSets {
   std::vector<FileError> errors_;
 };
 
-// Reads each file with ReadTextFile on every core, keeping only its codes.
+// Reads each file as CountFileCodes does (each folder opened once, a buffer
+// per worker, at most textBytesInFlight bytes of text at once), keeping only
+// its codes. A file that cannot be read is held as an empty one.
+FileCodeSets LoadFileCodeSets(const std::vector<FolderFileNames>& folders,
+                              const CountOptions& options = {},
+                              std::size_t textBytesInFlight = kTextBytesInFlight);
+
+// The same for files given by their paths.
 FileCodeSets LoadFileCodeSets(const std::vector<std::string>& paths,
-                              const CountOptions& options = {});
+                              const CountOptions& options = {},
+                              std::size_t textBytesInFlight = kTextBytesInFlight);
 
 // The same over texts already read, none of them failed.
 FileCodeSets CodeSetsOfTexts(std::span<const std::string> texts, const CountOptions& options = {});

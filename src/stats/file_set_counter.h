@@ -6,7 +6,7 @@
 
 #include "files/file_error.h"
 #include "files/folder_file_names.h"
-#include "files/text_file.h"
+#include "stats/file_read_workers.h"
 #include "stats/occurrence_counter.h"
 
 namespace vextora {
@@ -17,10 +17,6 @@ struct FileSetCounts {
   std::vector<FileError> errors;  // the files that could not be read, in the order of paths
   std::size_t peakTextBytes = 0;  // the most bytes of text the workers held at once
 };
-
-// The bytes of text the workers of one count hold at once, whatever the number
-// of cores: room for two files of the largest size read.
-inline constexpr std::size_t kTextBytesInFlight = 2 * (kMaxTextFileBytes + 1);
 
 // Reads each file as ReadTextFile does and counts its codes at once, on every
 // core, keeping no text after it is counted: for callers that need the counts

@@ -120,7 +120,7 @@ TEST(FileCodeSets, PartsAppendedAnswerAsOneLoadOfAllTheirFiles) {
   FileCodeSets parts;
   EXPECT_EQ(parts.counts(), CodeCounts(kCodeSpace, 0));
   parts.Append(LoadFileCodeSets({paths[0], paths[1]}));
-  parts.Append(LoadFileCodeSets({}));
+  parts.Append(LoadFileCodeSets(std::vector<std::string>{}));
   parts.Append(LoadFileCodeSets({paths[2], paths[3], paths[4]}));
   ASSERT_EQ(parts.fileCount(), whole.fileCount());
   EXPECT_EQ(parts.counts(), whole.counts());
