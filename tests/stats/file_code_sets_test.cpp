@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,44 @@ TEST(FileCodeSets, KeepsFewCodesAsAListAndManyAsBitsAndAnswersAlike) {
     EXPECT_FALSE(sets.Holds(0, kCodeSpace - 1));  // "****", the last bit of the space
     EXPECT_GE(sets.keptBytes(), c.maxKeptBytes) << c.numbers;
     EXPECT_LT(sets.keptBytes(), c.maxKeptBytes + 64) << c.numbers;
+  }
+}
+
+// A text long enough to be flagged is kept from its flags: as a list when its
+// codes are few however long it is, with the last code of the space and
+// nothing past it.
+TEST(FileCodeSets, KeepsAFlaggedTextsCodesWhetherFewOrMany) {
+  std::string allNumbers;
+  std::set<int> allCodes = {kCodeSpace - 1};
+  for (int n = 0; n < 10000; ++n) {
+    const std::string number = std::to_string(10000 + n).substr(1);
+    allNumbers += number + " ";
+    allCodes.insert(CandidateCode(number));
+  }
+  const struct {
+    std::string numbers;  // repeated past the size that is flagged
+    std::set<int> codes;
+    std::size_t maxKeptBytes;
+  } cases[] = {
+      {"0415 **** 9999\n",
+       {CandidateCode("0415"), CandidateCode("9999"), kCodeSpace - 1},
+       2 * 3 + 64},
+      {allNumbers + "****\n", allCodes, 2 * kCodeBitmapWords + 64},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder folder;
+    std::string text;
+    while (text.size() <= 2 * CodeMarker::kFlagFromBytes) text += c.numbers;
+    const std::vector<std::string> paths = {folder.Write("f.txt", text)};
+    for (const Kernel kernel : testing::KernelsUnderTest()) {
+      const FileCodeSets sets = LoadFileCodeSets(paths, {1, kernel});
+      int differing = 0;
+      for (int code = 0; code < kCodeSpace; ++code) {
+        differing += sets.Holds(0, code) != c.codes.contains(code);
+      }
+      EXPECT_EQ(differing, 0) << testing::KernelName(kernel) << ", " << c.codes.size();
+      EXPECT_LT(sets.keptBytes(), c.maxKeptBytes) << c.codes.size();
+    }
   }
 }
 
