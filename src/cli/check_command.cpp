@@ -79,9 +79,10 @@ std::string CheckText(const CheckCommand& command, const CheckResult& result) {
 
 int RunCheck(const CheckCommand& command, std::ostream& out, CliPrompter& prompter) {
   std::vector<FileError> failures;
-  const std::vector<std::string> paths = ListFolderFiles(command.folders, failures);
+  const std::vector<FolderFileNames> files = ListFolderFileNames(command.folders, failures);
+  const std::vector<std::string> paths = FolderFilePaths(files);
   prompter.ShowProgress("check: reading " + std::to_string(paths.size()) + " files");
-  const FileCodeSets sets = LoadFileCodeSets(paths);
+  const FileCodeSets sets = LoadFileCodeSets(files);
   failures.insert(failures.end(), sets.errors().begin(), sets.errors().end());
   const CheckResult result = Check(command, paths, sets);
   prompter.EndProgress();

@@ -1,22 +1,8 @@
 #include "cli/folder_files.h"
 
-#include <iterator>
-
 #include "files/number_files.h"
 
 namespace vextora {
-
-std::vector<std::string> ListFolderFiles(const std::vector<std::string>& folders,
-                                         std::vector<FileError>& failures) {
-  std::vector<std::string> paths;
-  for (const std::string& folder : folders) {
-    NumberFileList list = ListNumberFiles(folder);
-    if (list.error) failures.push_back(*list.error);
-    paths.insert(paths.end(), std::make_move_iterator(list.paths.begin()),
-                 std::make_move_iterator(list.paths.end()));
-  }
-  return paths;
-}
 
 std::vector<FolderFileNames> ListFolderFileNames(const std::vector<std::string>& folders,
                                                  std::vector<FileError>& failures) {
@@ -27,6 +13,14 @@ std::vector<FolderFileNames> ListFolderFileNames(const std::vector<std::string>&
     lists.push_back(std::move(list.names));
   }
   return lists;
+}
+
+std::vector<std::string> FolderFilePaths(const std::vector<FolderFileNames>& folders) {
+  std::vector<std::string> paths;
+  for (const FolderFileNames& names : folders) {
+    for (std::size_t i = 0; i < names.size(); ++i) paths.push_back(names.path(i));
+  }
+  return paths;
 }
 
 }  // namespace vextora

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -32,11 +33,9 @@ struct PeriodRead {
   std::vector<FileError> failures;
 };
 
-// The file name of path without its folder and its ".txt".
-std::string ForecasterName(const std::string& path) {
-  std::string name = path.substr(path.rfind('/') + 1);
-  name.resize(name.size() - 4);
-  return name;
+// The file name without its ".txt".
+std::string ForecasterName(std::string_view fileName) {
+  return std::string(fileName.substr(0, fileName.size() - 4));
 }
 
 bool HoldsAny(const FileCodeSets& sets, std::size_t file,
@@ -47,17 +46,19 @@ bool HoldsAny(const FileCodeSets& sets, std::size_t file,
 
 PeriodRead ReadPeriod(const PeriodJob& job, const DrawStanding& standing, unsigned fileThreads) {
   PeriodRead read;
-  NumberFileList list = ListNumberFiles(job.folder);
+  NumberFileNames list = ListNumberFileNames(job.folder);
   if (list.error) {
     read.failures.push_back(*list.error);
     return read;
   }
-  const FileCodeSets sets = LoadFileCodeSets(list.paths, {fileThreads, Kernel::Auto});
+  const std::vector<FolderFileNames> folders = {std::move(list.names)};
+  const FolderFileNames& names = folders.front();
+  const FileCodeSets sets = LoadFileCodeSets(folders, {fileThreads, Kernel::Auto});
   read.failures = sets.errors();
   PeriodOutcome outcome{job.draw->period, job.draw->number, sets.fileCount(),
                         standing.Stand(sets.counts(), job.draw->number)};
-  for (std::size_t file = 0; file < list.paths.size(); ++file) {
-    read.forecasts.emplace_back(ForecasterName(list.paths[file]),
+  for (std::size_t file = 0; file < names.size(); ++file) {
+    read.forecasts.emplace_back(ForecasterName(names.name(file)),
                                 HoldsAny(sets, file, outcome.candidates));
   }
   read.outcome = std::move(outcome);
