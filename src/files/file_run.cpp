@@ -47,4 +47,10 @@ FileResult FileRun::Read(std::size_t index, TextReader& reader, std::string_view
   return std::nullopt;
 }
 
+std::vector<FolderFileNames> PathsAsNames(const std::vector<std::string>& paths) {
+  std::vector<FolderFileNames> asNames(1);
+  for (const std::string& path : paths) asNames.front().Add(path);
+  return asNames;
+}
+
 }  // namespace vextora

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -35,5 +36,8 @@ class FileRun {
   std::deque<FileDescriptor> folderFds_;
   std::vector<int> openErrors_;
 };
+
+// Whole paths as one list of names with no folder, for a run over them.
+std::vector<FolderFileNames> PathsAsNames(const std::vector<std::string>& paths);
 
 }  // namespace vextora

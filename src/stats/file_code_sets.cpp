@@ -210,9 +210,7 @@ FileCodeSets LoadFileCodeSets(const std::vector<FolderFileNames>& folders,
 
 FileCodeSets LoadFileCodeSets(const std::vector<std::string>& paths, const CountOptions& options,
                               std::size_t textBytesInFlight) {
-  std::vector<FolderFileNames> asNames(1);
-  for (const std::string& path : paths) asNames.front().Add(path);
-  return LoadFileCodeSets(asNames, options, textBytesInFlight);
+  return LoadFileCodeSets(PathsAsNames(paths), options, textBytesInFlight);
 }
 
 FileCodeSets CodeSetsOfTexts(std::span<const std::string> texts, const CountOptions& options) {

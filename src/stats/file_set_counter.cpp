@@ -34,9 +34,7 @@ FileSetCounts CountFileCodes(const std::vector<FolderFileNames>& folders,
 
 FileSetCounts CountFileCodes(const std::vector<std::string>& paths, const CountOptions& options,
                              std::size_t textBytesInFlight) {
-  std::vector<FolderFileNames> asNames(1);
-  for (const std::string& path : paths) asNames.front().Add(path);
-  return CountFileCodes(asNames, options, textBytesInFlight);
+  return CountFileCodes(PathsAsNames(paths), options, textBytesInFlight);
 }
 
 }  // namespace vextora
