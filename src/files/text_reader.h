@@ -40,13 +40,16 @@ class TextReader {
 
   // Gives back a buffer larger than keptBytes; called between files.
   void TrimBuffer();
+  // Gives back the buffer whatever its size; called when a worker has no more
+  // files, since a reader waiting for a file larger than the budget waits
+  // until no other reader holds anything.
+  void FreeBuffer();
 
  private:
   std::optional<ReadFailure> ReadOpenFile(int fd, std::size_t expectedBytes);
   int ReadToEnd(int fd, std::size_t expectedBytes);
   void Reserve(std::size_t bytes);
   void Grow(std::size_t bytes);
-  void FreeBuffer();
 
   TextBudget* const budget_;
   const std::size_t keptBytes_;

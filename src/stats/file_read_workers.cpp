@@ -23,6 +23,8 @@ void ReadFiles(const FileRun& run, std::atomic<std::size_t>& next, unsigned work
     handle(worker, i, text, std::move(error));
     reader.TrimBuffer();
   }
+  // A worker still reading may wait for the whole budget.
+  reader.FreeBuffer();
 }
 
 }  // namespace

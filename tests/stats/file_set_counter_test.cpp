@@ -91,6 +91,22 @@ TEST(CountFileCodes, HoldsNoMoreTextAtOnceThanTheCapAndStillReadsLargerFiles) {
   }
 }
 
+// Workers that run out of files give their small buffers back: the one left
+// with a file larger than the whole cap waits until nobody else holds text.
+TEST(CountFileCodes, AFileLargerThanTheCapIsReadWhenTheOtherWorkersRunOut) {
+  ScratchFolder folder;
+  std::vector<std::string> texts(40, "1234");
+  texts.push_back(std::string(1000, '7'));
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    paths.push_back(folder.Write("f" + std::to_string(i) + ".txt", texts[i]));
+  }
+  for (const unsigned threads : {2u, 4u}) {
+    const FileSetCounts counted = CountFileCodes(paths, {threads, Kernel::Auto}, 450);
+    EXPECT_EQ(counted.counts, CountCodes(texts, {1, Kernel::Scalar})) << threads << " threads";
+  }
+}
+
 // Folders are read in the order given, each through its own descriptor.
 TEST(CountFileCodes, CountsFilesNamedInSeveralFoldersAndNamesEachFailureByItsPath) {
   ScratchFolder scratch;
