@@ -47,7 +47,7 @@ std::string PairText(const std::vector<std::string>& candidates,
   // The tally's text without headers is the same list with a space after every
   // candidate; a pair file has none after the last.
   std::string text =
-      BuildReport(candidates, counts, fileCount, range.lower, range.upper, false).text;
+      BuildReportText(candidates, counts, fileCount, range.lower, range.upper, false);
   if (!text.empty()) text.pop_back();
   return text;
 }

@@ -21,32 +21,41 @@ std::uint32_t CountAt(const std::vector<std::uint32_t>& counts, std::size_t j) {
   return j < counts.size() ? counts[j] : 0;
 }
 
-struct CountGroups {
-  std::vector<std::string> buckets;  // " " + candidate, in list order
-  std::vector<std::size_t> sizes;    // candidates per group
+// Per count 0..fileCount, the candidates found in exactly that many files
+// and the bytes they take with a space each. A count above fileCount would
+// break the caller's promise; the groups grow to hold it rather than index
+// past their end.
+struct GroupSizes {
+  std::vector<std::size_t> sizes;
+  std::vector<std::size_t> bytes;
 };
 
-// One group per count 0..fileCount. A count above fileCount would break the
-// caller's promise; the groups grow to hold it rather than index past their end.
-CountGroups GroupByCount(const std::vector<std::string>& candidates,
-                         const std::vector<std::uint32_t>& counts, std::size_t fileCount) {
+GroupSizes SizeGroups(const std::vector<std::string>& candidates,
+                      const std::vector<std::uint32_t>& counts, std::size_t fileCount) {
   std::size_t groupCount = fileCount + 1;
   for (std::size_t j = 0; j < candidates.size(); ++j) {
     groupCount = std::max<std::size_t>(groupCount, std::size_t{CountAt(counts, j)} + 1);
   }
-  CountGroups groups{std::vector<std::string>(groupCount), std::vector<std::size_t>(groupCount)};
-  std::vector<std::size_t> bytes(groupCount, 0);
+  GroupSizes groups{std::vector<std::size_t>(groupCount), std::vector<std::size_t>(groupCount)};
   for (std::size_t j = 0; j < candidates.size(); ++j) {
-    bytes[CountAt(counts, j)] += candidates[j].size() + 1;
     ++groups.sizes[CountAt(counts, j)];
+    groups.bytes[CountAt(counts, j)] += candidates[j].size() + 1;
   }
-  for (std::size_t c = 0; c < groupCount; ++c) groups.buckets[c].reserve(bytes[c]);
+  return groups;
+}
+
+// Index c: " " + candidate for every candidate of count c, in list order.
+std::vector<std::string> FillBuckets(const std::vector<std::string>& candidates,
+                                     const std::vector<std::uint32_t>& counts,
+                                     const GroupSizes& groups) {
+  std::vector<std::string> buckets(groups.bytes.size());
+  for (std::size_t c = 0; c < buckets.size(); ++c) buckets[c].reserve(groups.bytes[c]);
   for (std::size_t j = 0; j < candidates.size(); ++j) {
-    std::string& bucket = groups.buckets[CountAt(counts, j)];
+    std::string& bucket = buckets[CountAt(counts, j)];
     bucket += ' ';
     bucket += candidates[j];
   }
-  return groups;
+  return buckets;
 }
 
 // The counts a report lists, from highest down to lowest, for groups
@@ -59,6 +68,40 @@ struct ListedCounts {
 ListedCounts CountsInRange(std::size_t groupCount, int lower, int upper) {
   return {std::min<long long>(static_cast<long long>(groupCount) - 1, upper),
           std::max<long long>(0, lower)};
+}
+
+// Every listed group in one buffer: its header, when asked for, then its
+// candidates each followed by a space. The groups' places are laid out first,
+// spaces and all, so that each candidate is copied once, straight to its place.
+std::string WriteListed(const std::vector<std::string>& candidates,
+                        const std::vector<std::uint32_t>& counts, const GroupSizes& groups,
+                        ListedCounts listed, bool showHeaders) {
+  std::size_t bytes = 0;
+  for (long long c = listed.highest; c >= listed.lowest; --c) {
+    bytes += groups.bytes[c] + kHeaderStart.size() + kHeaderEnd.size() + 12;
+  }
+  std::string text;
+  text.reserve(bytes);
+  std::vector<std::size_t> next(groups.bytes.size());
+  for (long long c = listed.highest; c >= listed.lowest; --c) {
+    if (showHeaders) {
+      if (!text.empty()) text += "\r\n";
+      text += kHeaderStart;
+      text += IntToText(static_cast<int>(c));
+      text += kHeaderEnd;
+    }
+    next[c] = text.size();
+    text.append(groups.bytes[c], ' ');
+  }
+  for (std::size_t j = 0; j < candidates.size(); ++j) {
+    const long long c = CountAt(counts, j);
+    if (c < listed.lowest || c > listed.highest) continue;
+    const std::string& candidate = candidates[j];
+    std::copy(candidate.begin(), candidate.end(),
+              text.begin() + static_cast<std::ptrdiff_t>(next[c]));
+    next[c] += candidate.size() + 1;
+  }
+  return text;
 }
 
 std::vector<std::string> SplitBucket(std::string_view bucket) {
@@ -99,36 +142,26 @@ std::string TrimLeft(std::string text) {
   return text;
 }
 
+std::string BuildReportText(const std::vector<std::string>& candidates,
+                            const std::vector<std::uint32_t>& counts, std::size_t fileCount,
+                            int lower, int upper, bool showHeaders) {
+  const GroupSizes groups = SizeGroups(candidates, counts, fileCount);
+  const ListedCounts listed = CountsInRange(groups.bytes.size(), lower, upper);
+  return TrimLeft(WriteListed(candidates, counts, groups, listed, showHeaders));
+}
+
 TallyReport BuildReport(const std::vector<std::string>& candidates,
                         const std::vector<std::uint32_t>& counts, std::size_t fileCount, int lower,
                         int upper, bool showHeaders) {
-  TallyReport report;
-  CountGroups groups = GroupByCount(candidates, counts, fileCount);
-  const auto [from, to] = CountsInRange(groups.buckets.size(), lower, upper);
-
-  std::size_t bytes = 0;
-  for (long long c = from; c >= to; --c) {
-    bytes += groups.buckets[c].size() + kHeaderStart.size() + kHeaderEnd.size() + 12;
-  }
-  std::string& text = report.text;
-  text.reserve(bytes);
+  const GroupSizes groups = SizeGroups(candidates, counts, fileCount);
+  const ListedCounts listed = CountsInRange(groups.bytes.size(), lower, upper);
   long long codeCount = 0;
-  for (long long c = from; c >= to; --c) {
-    const std::string& bucket = groups.buckets[c];
-    if (showHeaders) {
-      if (!text.empty()) text += "\r\n";
-      text += kHeaderStart;
-      text += IntToText(static_cast<int>(c));
-      text += kHeaderEnd;
-    }
-    if (!bucket.empty()) {
-      text.append(bucket, 1);
-      text += ' ';
-    }
+  for (long long c = listed.highest; c >= listed.lowest; --c) {
     codeCount += static_cast<long long>(groups.sizes[c]);
   }
-  report.text = TrimLeft(std::move(report.text));
-  report.buckets = std::move(groups.buckets);
+  TallyReport report;
+  report.text = TrimLeft(WriteListed(candidates, counts, groups, listed, showHeaders));
+  report.buckets = FillBuckets(candidates, counts, groups);
   report.codeCount = static_cast<int>(std::min<long long>(codeCount, INT_MAX));
   return report;
 }
