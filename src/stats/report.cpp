@@ -30,16 +30,27 @@ struct GroupSizes {
   std::vector<std::size_t> bytes;
 };
 
+// Tallied in a few lanes side by side: when many candidates in a row share a
+// count, one lane's sums would wait on each other from memory.
 GroupSizes SizeGroups(const std::vector<std::string>& candidates,
                       const std::vector<std::uint32_t>& counts, std::size_t fileCount) {
-  std::size_t groupCount = fileCount + 1;
+  constexpr std::size_t kLanes = 4;
+  std::vector<std::size_t> sizes((fileCount + 1) * kLanes);
+  std::vector<std::size_t> bytes(sizes.size());
   for (std::size_t j = 0; j < candidates.size(); ++j) {
-    groupCount = std::max<std::size_t>(groupCount, std::size_t{CountAt(counts, j)} + 1);
+    const std::size_t slot = std::size_t{CountAt(counts, j)} * kLanes + j % kLanes;
+    if (slot >= sizes.size()) {
+      sizes.resize((slot / kLanes + 1) * kLanes);
+      bytes.resize(sizes.size());
+    }
+    ++sizes[slot];
+    bytes[slot] += candidates[j].size() + 1;
   }
+  const std::size_t groupCount = sizes.size() / kLanes;
   GroupSizes groups{std::vector<std::size_t>(groupCount), std::vector<std::size_t>(groupCount)};
-  for (std::size_t j = 0; j < candidates.size(); ++j) {
-    ++groups.sizes[CountAt(counts, j)];
-    groups.bytes[CountAt(counts, j)] += candidates[j].size() + 1;
+  for (std::size_t slot = 0; slot < sizes.size(); ++slot) {
+    groups.sizes[slot / kLanes] += sizes[slot];
+    groups.bytes[slot / kLanes] += bytes[slot];
   }
   return groups;
 }
