@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "files/number_files.h"
 #include "files/save_batch.h"
@@ -204,7 +205,8 @@ class FolderPairsBatch {
   }
 
   // The texts of the pairs with files, in the order of the pairs, made while
-  // the ones before are written.
+  // the ones before are written; on a thread per core, as making them takes
+  // longer than writing them.
   void StartMakingTexts() {
     std::vector<std::pair<std::size_t, std::size_t>> withFiles;
     for (std::size_t i = 0; i + 1 < folders_.size(); ++i) {
@@ -213,11 +215,14 @@ class FolderPairsBatch {
       }
     }
     const std::size_t count = withFiles.size();
-    texts_.emplace(count, [this, withFiles = std::move(withFiles)](std::size_t k) {
-      const PairFolder& a = folders_[withFiles[k].first];
-      const PairFolder& b = folders_[withFiles[k].second];
-      return PairText(candidates_, PairCounts(a, b), a.fileCount + b.fileCount, range_);
-    });
+    texts_.emplace(
+        count,
+        [this, withFiles = std::move(withFiles)](std::size_t k) {
+          const PairFolder& a = folders_[withFiles[k].first];
+          const PairFolder& b = folders_[withFiles[k].second];
+          return PairText(candidates_, PairCounts(a, b), a.fileCount + b.fileCount, range_);
+        },
+        std::max(1u, std::thread::hardware_concurrency()));
   }
 
   void StartPair(std::size_t i, std::size_t j) {
