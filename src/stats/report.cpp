@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #include "files/int_to_text.h"
 
@@ -81,6 +82,22 @@ ListedCounts CountsInRange(std::size_t groupCount, int lower, int upper) {
           std::max<long long>(0, lower)};
 }
 
+// Copies text to out. Candidates are a few bytes each, and copying each
+// through a call to memcpy took longer than the rest of the report: up to 16
+// bytes take two fixed-size copies that may overlap.
+void CopyShort(std::string_view text, char* out) {
+  const std::size_t n = text.size();
+  if (n >= 8 && n <= 16) {
+    std::memcpy(out, text.data(), 8);
+    std::memcpy(out + n - 8, text.data() + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(out, text.data(), 4);
+    std::memcpy(out + n - 4, text.data() + n - 4, 4);
+  } else {
+    std::memcpy(out, text.data(), n);
+  }
+}
+
 // Every listed group in one buffer: its header, when asked for, then its
 // candidates each followed by a space. The groups' places are laid out first,
 // spaces and all, so that each candidate is copied once, straight to its place.
@@ -108,8 +125,7 @@ std::string WriteListed(const std::vector<std::string>& candidates,
     const long long c = CountAt(counts, j);
     if (c < listed.lowest || c > listed.highest) continue;
     const std::string& candidate = candidates[j];
-    std::copy(candidate.begin(), candidate.end(),
-              text.begin() + static_cast<std::ptrdiff_t>(next[c]));
+    CopyShort(candidate, text.data() + next[c]);
     next[c] += candidate.size() + 1;
   }
   return text;
