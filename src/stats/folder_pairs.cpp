@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <optional>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "files/number_files.h"
 #include "files/save_batch.h"
@@ -47,19 +49,20 @@ std::string PairText(const std::vector<std::string>& candidates,
   // The tally's text without headers is the same list with a space after every
   // candidate; a pair file has none after the last.
   std::string text =
-      BuildReport(candidates, counts, fileCount, range.lower, range.upper, false).text;
+      BuildReportText(candidates, counts, fileCount, range.lower, range.upper, false);
   if (!text.empty()) text.pop_back();
   return text;
 }
 
-// Flags every candidate that the pair of these folders lists. Bytes, not
-// bits, and no counts kept: this runs on the writing thread for every pair.
-void MarkListed(const PairFolder& first, const PairFolder& second, CountRange range,
-                std::vector<std::uint8_t>& listed) {
-  for (std::size_t j = 0; j < listed.size(); ++j) {
+// Drops from unlisted every candidate that the pair of these folders lists.
+// It runs on the writing thread for every pair, over the candidates no pair
+// has listed yet only, which are soon few or none.
+void DropListed(const PairFolder& first, const PairFolder& second, CountRange range,
+                std::vector<std::size_t>& unlisted) {
+  std::erase_if(unlisted, [&](std::size_t j) {
     const long long c = first.candidateCounts[j] + second.candidateCounts[j];
-    listed[j] |= static_cast<std::uint8_t>(range.lower <= c && c <= range.upper);
-  }
+    return range.lower <= c && c <= range.upper;
+  });
 }
 
 // The pair's file name, made distinct from every name this batch has used:
@@ -74,13 +77,11 @@ std::string UnusedPairFileName(const std::string& first, const std::string& seco
   return name;
 }
 
-// Every candidate not flagged as listed, each followed by one space.
+// The candidates at the unlisted indexes, each followed by one space.
 std::string NeverListedText(const std::vector<std::string>& candidates,
-                            const std::vector<std::uint8_t>& listed) {
+                            const std::vector<std::size_t>& unlisted) {
   std::string text;
-  for (std::size_t j = 0; j < candidates.size(); ++j) {
-    if (!listed[j]) text += candidates[j] + " ";
-  }
+  for (const std::size_t j : unlisted) text += candidates[j] + " ";
   return text;
 }
 
@@ -152,7 +153,7 @@ class FolderPairsBatch {
       outcome_.stopped = true;
       return std::move(outcome_);
     }
-    Count(WriteTextFile(NeverListedText(candidates_, listed_),
+    Count(WriteTextFile(NeverListedText(candidates_, unlisted_),
                         JoinPath(folder_, kNeverListedFileName)));
     return std::move(outcome_);
   }
@@ -186,7 +187,8 @@ class FolderPairsBatch {
   // way are completed first: their files are written whole, and a stop takes
   // no longer than one group's sync.
   bool WritePairs() {
-    listed_.assign(candidates_.size(), 0);
+    unlisted_.resize(candidates_.size());
+    std::iota(unlisted_.begin(), unlisted_.end(), std::size_t{0});
     StartMakingTexts();
     for (std::size_t i = 0; i + 1 < folders_.size(); ++i) {
       for (std::size_t j = i + 1; j < folders_.size(); ++j) {
@@ -203,7 +205,8 @@ class FolderPairsBatch {
   }
 
   // The texts of the pairs with files, in the order of the pairs, made while
-  // the ones before are written.
+  // the ones before are written; on a thread per core, as making them takes
+  // longer than writing them.
   void StartMakingTexts() {
     std::vector<std::pair<std::size_t, std::size_t>> withFiles;
     for (std::size_t i = 0; i + 1 < folders_.size(); ++i) {
@@ -212,11 +215,14 @@ class FolderPairsBatch {
       }
     }
     const std::size_t count = withFiles.size();
-    texts_.emplace(count, [this, withFiles = std::move(withFiles)](std::size_t k) {
-      const PairFolder& a = folders_[withFiles[k].first];
-      const PairFolder& b = folders_[withFiles[k].second];
-      return PairText(candidates_, PairCounts(a, b), a.fileCount + b.fileCount, range_);
-    });
+    texts_.emplace(
+        count,
+        [this, withFiles = std::move(withFiles)](std::size_t k) {
+          const PairFolder& a = folders_[withFiles[k].first];
+          const PairFolder& b = folders_[withFiles[k].second];
+          return PairText(candidates_, PairCounts(a, b), a.fileCount + b.fileCount, range_);
+        },
+        std::max(1u, std::thread::hardware_concurrency()));
   }
 
   void StartPair(std::size_t i, std::size_t j) {
@@ -247,7 +253,7 @@ class FolderPairsBatch {
     if (errorNumber != 0) error = FileError{FileFailure::Write, pair.path, errorNumber};
     Count(error);
     // all_code.txt speaks for the pair files that exist.
-    if (!error) MarkListed(folders_[pair.first], folders_[pair.second], range_, listed_);
+    if (!error) DropListed(folders_[pair.first], folders_[pair.second], range_, unlisted_);
     if (hooks_.onPairWritten) hooks_.onPairWritten(pair.path, error);
   }
 
@@ -265,8 +271,8 @@ class FolderPairsBatch {
   const CountRange range_;
   const FolderPairsHooks& hooks_;
   std::vector<PairFolder> folders_;
-  // Whether some pair listed each candidate: all_code.txt holds the others.
-  std::vector<std::uint8_t> listed_;
+  // The candidates no pair file lists, in list order: all_code.txt holds them.
+  std::vector<std::size_t> unlisted_;
   std::set<std::string> usedNames_{kNeverListedFileName};
   // The pairs started since the last commit, with the saves of their files.
   std::vector<PendingPair> pending_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 
 #include "files/int_to_text.h"
 
@@ -21,32 +22,52 @@ std::uint32_t CountAt(const std::vector<std::uint32_t>& counts, std::size_t j) {
   return j < counts.size() ? counts[j] : 0;
 }
 
-struct CountGroups {
-  std::vector<std::string> buckets;  // " " + candidate, in list order
-  std::vector<std::size_t> sizes;    // candidates per group
+// Per count 0..fileCount, the candidates found in exactly that many files
+// and the bytes they take with a space each. A count above fileCount would
+// break the caller's promise; the groups grow to hold it rather than index
+// past their end.
+struct GroupSizes {
+  std::vector<std::size_t> sizes;
+  std::vector<std::size_t> bytes;
 };
 
-// One group per count 0..fileCount. A count above fileCount would break the
-// caller's promise; the groups grow to hold it rather than index past their end.
-CountGroups GroupByCount(const std::vector<std::string>& candidates,
-                         const std::vector<std::uint32_t>& counts, std::size_t fileCount) {
-  std::size_t groupCount = fileCount + 1;
+// Tallied in a few lanes side by side: when many candidates in a row share a
+// count, one lane's sums would wait on each other from memory.
+GroupSizes SizeGroups(const std::vector<std::string>& candidates,
+                      const std::vector<std::uint32_t>& counts, std::size_t fileCount) {
+  constexpr std::size_t kLanes = 4;
+  std::vector<std::size_t> sizes((fileCount + 1) * kLanes);
+  std::vector<std::size_t> bytes(sizes.size());
   for (std::size_t j = 0; j < candidates.size(); ++j) {
-    groupCount = std::max<std::size_t>(groupCount, std::size_t{CountAt(counts, j)} + 1);
+    const std::size_t slot = std::size_t{CountAt(counts, j)} * kLanes + j % kLanes;
+    if (slot >= sizes.size()) {
+      sizes.resize((slot / kLanes + 1) * kLanes);
+      bytes.resize(sizes.size());
+    }
+    ++sizes[slot];
+    bytes[slot] += candidates[j].size() + 1;
   }
-  CountGroups groups{std::vector<std::string>(groupCount), std::vector<std::size_t>(groupCount)};
-  std::vector<std::size_t> bytes(groupCount, 0);
-  for (std::size_t j = 0; j < candidates.size(); ++j) {
-    bytes[CountAt(counts, j)] += candidates[j].size() + 1;
-    ++groups.sizes[CountAt(counts, j)];
+  const std::size_t groupCount = sizes.size() / kLanes;
+  GroupSizes groups{std::vector<std::size_t>(groupCount), std::vector<std::size_t>(groupCount)};
+  for (std::size_t slot = 0; slot < sizes.size(); ++slot) {
+    groups.sizes[slot / kLanes] += sizes[slot];
+    groups.bytes[slot / kLanes] += bytes[slot];
   }
-  for (std::size_t c = 0; c < groupCount; ++c) groups.buckets[c].reserve(bytes[c]);
+  return groups;
+}
+
+// Index c: " " + candidate for every candidate of count c, in list order.
+std::vector<std::string> FillBuckets(const std::vector<std::string>& candidates,
+                                     const std::vector<std::uint32_t>& counts,
+                                     const GroupSizes& groups) {
+  std::vector<std::string> buckets(groups.bytes.size());
+  for (std::size_t c = 0; c < buckets.size(); ++c) buckets[c].reserve(groups.bytes[c]);
   for (std::size_t j = 0; j < candidates.size(); ++j) {
-    std::string& bucket = groups.buckets[CountAt(counts, j)];
+    std::string& bucket = buckets[CountAt(counts, j)];
     bucket += ' ';
     bucket += candidates[j];
   }
-  return groups;
+  return buckets;
 }
 
 // The counts a report lists, from highest down to lowest, for groups
@@ -59,6 +80,55 @@ struct ListedCounts {
 ListedCounts CountsInRange(std::size_t groupCount, int lower, int upper) {
   return {std::min<long long>(static_cast<long long>(groupCount) - 1, upper),
           std::max<long long>(0, lower)};
+}
+
+// Copies text to out. Candidates are a few bytes each, and copying each
+// through a call to memcpy took longer than the rest of the report: up to 16
+// bytes take two fixed-size copies that may overlap.
+void CopyShort(std::string_view text, char* out) {
+  const std::size_t n = text.size();
+  if (n >= 8 && n <= 16) {
+    std::memcpy(out, text.data(), 8);
+    std::memcpy(out + n - 8, text.data() + n - 8, 8);
+  } else if (n >= 4 && n < 8) {
+    std::memcpy(out, text.data(), 4);
+    std::memcpy(out + n - 4, text.data() + n - 4, 4);
+  } else {
+    std::memcpy(out, text.data(), n);
+  }
+}
+
+// Every listed group in one buffer: its header, when asked for, then its
+// candidates each followed by a space. The groups' places are laid out first,
+// spaces and all, so that each candidate is copied once, straight to its place.
+std::string WriteListed(const std::vector<std::string>& candidates,
+                        const std::vector<std::uint32_t>& counts, const GroupSizes& groups,
+                        ListedCounts listed, bool showHeaders) {
+  std::size_t bytes = 0;
+  for (long long c = listed.highest; c >= listed.lowest; --c) {
+    bytes += groups.bytes[c] + kHeaderStart.size() + kHeaderEnd.size() + 12;
+  }
+  std::string text;
+  text.reserve(bytes);
+  std::vector<std::size_t> next(groups.bytes.size());
+  for (long long c = listed.highest; c >= listed.lowest; --c) {
+    if (showHeaders) {
+      if (!text.empty()) text += "\r\n";
+      text += kHeaderStart;
+      text += IntToText(static_cast<int>(c));
+      text += kHeaderEnd;
+    }
+    next[c] = text.size();
+    text.append(groups.bytes[c], ' ');
+  }
+  for (std::size_t j = 0; j < candidates.size(); ++j) {
+    const long long c = CountAt(counts, j);
+    if (c < listed.lowest || c > listed.highest) continue;
+    const std::string& candidate = candidates[j];
+    CopyShort(candidate, text.data() + next[c]);
+    next[c] += candidate.size() + 1;
+  }
+  return text;
 }
 
 std::vector<std::string> SplitBucket(std::string_view bucket) {
@@ -99,36 +169,26 @@ std::string TrimLeft(std::string text) {
   return text;
 }
 
+std::string BuildReportText(const std::vector<std::string>& candidates,
+                            const std::vector<std::uint32_t>& counts, std::size_t fileCount,
+                            int lower, int upper, bool showHeaders) {
+  const GroupSizes groups = SizeGroups(candidates, counts, fileCount);
+  const ListedCounts listed = CountsInRange(groups.bytes.size(), lower, upper);
+  return TrimLeft(WriteListed(candidates, counts, groups, listed, showHeaders));
+}
+
 TallyReport BuildReport(const std::vector<std::string>& candidates,
                         const std::vector<std::uint32_t>& counts, std::size_t fileCount, int lower,
                         int upper, bool showHeaders) {
-  TallyReport report;
-  CountGroups groups = GroupByCount(candidates, counts, fileCount);
-  const auto [from, to] = CountsInRange(groups.buckets.size(), lower, upper);
-
-  std::size_t bytes = 0;
-  for (long long c = from; c >= to; --c) {
-    bytes += groups.buckets[c].size() + kHeaderStart.size() + kHeaderEnd.size() + 12;
-  }
-  std::string& text = report.text;
-  text.reserve(bytes);
+  const GroupSizes groups = SizeGroups(candidates, counts, fileCount);
+  const ListedCounts listed = CountsInRange(groups.bytes.size(), lower, upper);
   long long codeCount = 0;
-  for (long long c = from; c >= to; --c) {
-    const std::string& bucket = groups.buckets[c];
-    if (showHeaders) {
-      if (!text.empty()) text += "\r\n";
-      text += kHeaderStart;
-      text += IntToText(static_cast<int>(c));
-      text += kHeaderEnd;
-    }
-    if (!bucket.empty()) {
-      text.append(bucket, 1);
-      text += ' ';
-    }
+  for (long long c = listed.highest; c >= listed.lowest; --c) {
     codeCount += static_cast<long long>(groups.sizes[c]);
   }
-  report.text = TrimLeft(std::move(report.text));
-  report.buckets = std::move(groups.buckets);
+  TallyReport report;
+  report.text = TrimLeft(WriteListed(candidates, counts, groups, listed, showHeaders));
+  report.buckets = FillBuckets(candidates, counts, groups);
   report.codeCount = static_cast<int>(std::min<long long>(codeCount, INT_MAX));
   return report;
 }

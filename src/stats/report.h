@@ -29,6 +29,12 @@ TallyReport BuildReport(const std::vector<std::string>& candidates,
                         const std::vector<std::uint32_t>& counts, std::size_t fileCount, int lower,
                         int upper, bool showHeaders);
 
+// BuildReport's text alone, for callers that keep neither the buckets nor the
+// count: every pair of folders writes one.
+std::string BuildReportText(const std::vector<std::string>& candidates,
+                            const std::vector<std::uint32_t>& counts, std::size_t fileCount,
+                            int lower, int upper, bool showHeaders);
+
 // The candidates found in exactly `count` files, in list order.
 struct CountGroup {
   int count = 0;

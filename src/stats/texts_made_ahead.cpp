@@ -1,5 +1,6 @@
 #include "stats/texts_made_ahead.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vextora {
@@ -11,16 +12,31 @@ constexpr std::size_t kTextsAhead = 32;
 
 }  // namespace
 
-TextsMadeAhead::TextsMadeAhead(std::size_t count, std::function<std::string(std::size_t)> make)
-    : count_(count),
-      make_(std::move(make)),
-      maker_([this](std::stop_token stop) { MakeAll(stop); }) {}
+TextsMadeAhead::TextsMadeAhead(std::size_t count, std::function<std::string(std::size_t)> make,
+                               std::size_t makers)
+    : count_(count), make_(std::move(make)) {
+  makers = std::clamp<std::size_t>(makers, 1, kTextsAhead);
+  for (std::size_t n = 0; n < makers; ++n) {
+    makers_.emplace_back([this](std::stop_token stop) { MakeAll(stop); });
+  }
+}
+
+// Every maker is told before any is joined, so none goes on making texts
+// while the one before it is waited for.
+TextsMadeAhead::~TextsMadeAhead() {
+  for (std::jthread& maker : makers_) maker.request_stop();
+}
 
 void TextsMadeAhead::MakeAll(const std::stop_token& stop) {
-  for (std::size_t k = 0; k < count_; ++k) {
+  for (;;) {
+    std::size_t k = 0;
     {
       std::unique_lock lock(mutex_);
-      if (!changed_.wait(lock, stop, [this] { return made_.size() < kTextsAhead; })) return;
+      const bool started = changed_.wait(lock, stop, [this] {
+        return next_ >= count_ || failure_ || next_ - taken_ < kTextsAhead;
+      });
+      if (!started || stop.stop_requested() || next_ >= count_ || failure_) return;
+      k = next_++;
     }
     std::string text;
     std::exception_ptr failure;
@@ -30,24 +46,27 @@ void TextsMadeAhead::MakeAll(const std::stop_token& stop) {
       failure = std::current_exception();
     }
     std::lock_guard lock(mutex_);
-    if (failure) {
+    if (!failure) {
+      made_.emplace(k, std::move(text));
+    } else if (!failure_ || k < failedAt_) {
+      failedAt_ = k;
       failure_ = failure;
-    } else {
-      made_.push_back(std::move(text));
     }
     changed_.notify_all();
-    if (failure) return;
   }
 }
 
 std::string TextsMadeAhead::Take() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return !made_.empty() || failure_; });
-  if (made_.empty()) std::rethrow_exception(failure_);
-  std::string text = std::move(made_.front());
-  made_.pop_front();
+  changed_.wait(lock,
+                [this] { return made_.contains(taken_) || (failure_ && failedAt_ == taken_); });
+  const auto text = made_.find(taken_);
+  if (text == made_.end()) std::rethrow_exception(failure_);
+  std::string result = std::move(text->second);
+  made_.erase(text);
+  ++taken_;
   changed_.notify_all();
-  return text;
+  return result;
 }
 
 }  // namespace vextora

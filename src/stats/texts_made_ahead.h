@@ -2,24 +2,27 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <exception>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace vextora {
 
-// Makes texts 0, 1, 2, ... on a thread of its own, a few ahead of the one
-// who takes them, so that making one overlaps whatever is done with the one
-// before (writing it to disk). The texts come in order; make is called from
-// that thread only, on data that nobody changes meanwhile.
+// Makes texts 0, 1, 2, ... on threads of their own, a few ahead of the one
+// who takes them, so that making them overlaps whatever is done with the ones
+// before (writing them to disk). The texts come in order whichever thread
+// made them; make is called from those threads only, at once on several, on
+// data that nobody changes meanwhile.
 class TextsMadeAhead {
  public:
-  TextsMadeAhead(std::size_t count, std::function<std::string(std::size_t)> make);
+  TextsMadeAhead(std::size_t count, std::function<std::string(std::size_t)> make,
+                 std::size_t makers);
   // Stops making texts; those made and not taken are dropped.
-  ~TextsMadeAhead() = default;
+  ~TextsMadeAhead();
   TextsMadeAhead(const TextsMadeAhead&) = delete;
   TextsMadeAhead& operator=(const TextsMadeAhead&) = delete;
 
@@ -34,11 +37,16 @@ class TextsMadeAhead {
   const std::function<std::string(std::size_t)> make_;
   std::mutex mutex_;
   std::condition_variable_any changed_;
-  std::deque<std::string> made_;
-  std::exception_ptr failure_;  // ends the making; Take throws it after the texts made
-  // Declared last: the thread starts once everything it uses exists, and is
+  std::size_t next_ = 0;   // the next text a maker starts on
+  std::size_t taken_ = 0;  // the next text Take gives
+  std::map<std::size_t, std::string> made_;
+  // The first text that could not be made, and why; no text after it is
+  // started, and Take throws the failure in its place.
+  std::size_t failedAt_ = 0;
+  std::exception_ptr failure_;
+  // Declared last: the threads start once everything they use exists, and are
   // stopped and joined before any of it goes.
-  std::jthread maker_;
+  std::vector<std::jthread> makers_;
 };
 
 }  // namespace vextora

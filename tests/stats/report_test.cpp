@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,23 @@ TEST(ReportTest, ManyFilesBeyondAThousand) {
   EXPECT_EQ(report.text, "0000 ");
   EXPECT_EQ(report.codeCount, 1);
   EXPECT_EQ(report.buckets.size(), 1502u);
+}
+
+// Candidates of every length from none to past 16 bytes, interleaved across
+// two counts: each lands whole in its group, with its neighbours intact.
+TEST(ReportTest, CandidatesOfEveryLengthKeepTheirBytes) {
+  std::vector<std::string> candidates;
+  std::vector<std::uint32_t> counts;
+  std::string high;
+  std::string low;
+  for (std::size_t length = 0; length <= 20; ++length) {
+    candidates.push_back(std::string(length, static_cast<char>('a' + length)) + "|");
+    counts.push_back(length % 2 == 0 ? 2 : 1);
+    (length % 2 == 0 ? high : low) += candidates.back() + " ";
+  }
+  EXPECT_EQ(BuildReportText(candidates, counts, 2, 0, 2, false), high + low);
+  EXPECT_EQ(BuildReport(candidates, counts, 2, 0, 2, true).text,
+            Header("2") + high + "\r\n" + Header("1") + low + "\r\n" + Header("0"));
 }
 
 // "count: code code;..." for short comparisons.
