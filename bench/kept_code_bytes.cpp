@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
   std::uintmax_t textBytes = 0;
   for (const std::string& path : list.paths) textBytes += std::filesystem::file_size(path);
   const vextora::FileCodeSets sets = vextora::LoadFileCodeSets(list.paths);
-  const double percent = 100.0 * static_cast<double>(sets.keptBytes()) / static_cast<double>(textBytes);
+  const double percent =
+      100.0 * static_cast<double>(sets.keptBytes()) / static_cast<double>(textBytes);
   std::cout << "  files: " << sets.fileCount() << ", text: " << textBytes << " bytes\n"
             << "  kept code sets: " << sets.keptBytes() << " bytes, "
             << sets.keptBytes() / sets.fileCount() << " per file, " << percent

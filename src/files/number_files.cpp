@@ -45,9 +45,7 @@ bool IsNumberFile(int folderFd, const dirent& item) {
 
 NumberFileNames ListNumberFileNames(const std::string& folder) {
   NumberFileNames list{FolderFileNames(folder), std::nullopt};
-  const auto fail = [&](int error) {
-    list.error = FileError{FileFailure::List, folder, error};
-  };
+  const auto fail = [&](int error) { list.error = FileError{FileFailure::List, folder, error}; };
   DIR* dir = ::opendir((folder + "/").c_str());
   if (dir == nullptr) {
     fail(errno);

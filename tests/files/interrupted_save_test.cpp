@@ -205,7 +205,8 @@ TEST(InterruptedSave, KillingABatchAtAnyStepLeavesEachFileOldOrNew) {
     Strings names = NamesIn(scratch.path());
     const bool renaming = call->entry.nr == SYS_rename || call->entry.nr == SYS_renameat ||
                           call->entry.nr == SYS_renameat2;
-    if (renaming) std::erase_if(names, [](const std::string& n) { return n.starts_with(".vextora-"); });
+    if (renaming)
+      std::erase_if(names, [](const std::string& n) { return n.starts_with(".vextora-"); });
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected) << "killed at step " << step << " (system call " << call->entry.nr
                                << ")";
