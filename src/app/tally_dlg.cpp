@@ -440,7 +440,7 @@ void CTallyDlg::OnPartLoaded(const std::shared_ptr<LoadPart>& part) {
     m_lbFiles->addItem(item);
     m_arrFilePaths.push_back(std::move(path));
   }
-  m_codeSets.Append(std::move(part->codeSets));
+  WritableCodeSets().Append(std::move(part->codeSets));
   // The bar counts in int; a load of more files moves in steps.
   const std::size_t step =
       part->total / static_cast<std::size_t>(std::numeric_limits<int>::max()) + 1;
@@ -507,11 +507,18 @@ void CTallyDlg::OnSelchangeFiles() {
   if (read.error) m_prompter.Show(FailureText(*read.error));
 }
 
+// The loaded code sets, copied first when the last tally still shares them,
+// so the analysis window keeps showing that tally.
+FileCodeSets& CTallyDlg::WritableCodeSets() {
+  if (m_codeSets.use_count() > 1) m_codeSets = std::make_shared<FileCodeSets>(*m_codeSets);
+  return *m_codeSets;
+}
+
 // Empties the loaded set, and 号码 with it: it showed one of those files.
 void CTallyDlg::OnClear() {
   m_lbFiles->clear();
   m_arrFilePaths.clear();
-  m_codeSets.Clear();
+  m_codeSets = std::make_shared<FileCodeSets>();
   m_edNumbers->clear();
 }
 
@@ -523,7 +530,7 @@ void CTallyDlg::OnTally() {
   m_progress->setRange(0, progressEnd);
   m_progress->setValue(0);
 
-  std::vector<std::uint32_t> counts = CountCandidates(m_codeSets.counts(), patterns);
+  std::vector<std::uint32_t> counts = CountCandidates(m_codeSets->counts(), patterns);
   const CountRange range = ReadCountRange();
   TallyReport report = BuildReport(patterns, counts, m_arrFilePaths.size(), range.lower,
                                    range.upper, m_chkShowCounts->isChecked());
@@ -533,10 +540,10 @@ void CTallyDlg::OnTally() {
   m_edCodeCount->setText(QString::fromStdString(IntToText(report.codeCount)));
   m_edResult->setPlainText(TextForDisplay(m_strResult));
 
-  // The analysis window keeps this tally's codes while later loads go on.
-  m_lastTally = std::make_shared<const AnalysisInput>(
-      AnalysisInput{m_arrFilePaths, std::make_shared<const FileCodeSets>(m_codeSets), type, range,
-                    std::move(patterns), std::move(counts)});
+  // The analysis window shares this tally's codes; a later load copies them
+  // first (WritableCodeSets).
+  m_lastTally = std::make_shared<const AnalysisInput>(AnalysisInput{
+      m_arrFilePaths, m_codeSets, type, range, std::move(patterns), std::move(counts)});
   if (m_analysis) m_analysis->SetInput(m_lastTally);
 }
 

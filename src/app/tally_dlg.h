@@ -75,7 +75,7 @@ class CTallyDlg : public QDialog {
 
   // The loaded set, in load order: each file's path and the codes it holds.
   const std::vector<std::string>& LoadedPaths() const { return m_arrFilePaths; }
-  const FileCodeSets& LoadedCodeSets() const { return m_codeSets; }
+  const FileCodeSets& LoadedCodeSets() const { return *m_codeSets; }
   // The last tally's report, as "保存" writes it: GBK bytes, "\r\n" line ends.
   const std::string& Result() const { return m_strResult; }
 
@@ -134,6 +134,7 @@ class CTallyDlg : public QDialog {
   void UpdateCommandsEnabled();
   std::optional<std::string> ChooseFolder();
   std::string ChooserStart() const;
+  FileCodeSets& WritableCodeSets();
   void ShowContextMenu(const QPoint& globalPos);
   QPoint KeyboardMenuPosition() const;
   void OnAbout();
@@ -149,7 +150,8 @@ class CTallyDlg : public QDialog {
 
   // Paths are bytes as listed; they are decoded only where they are shown.
   std::vector<std::string> m_arrFilePaths;
-  FileCodeSets m_codeSets;  // per loaded file, in the order of m_arrFilePaths
+  // Per loaded file, in the order of m_arrFilePaths; shared with the last tally.
+  std::shared_ptr<FileCodeSets> m_codeSets = std::make_shared<FileCodeSets>();
   std::string m_strResult;  // the last tally's report, which 保存 writes
 
   QGroupBox* m_frame = nullptr;
