@@ -17,22 +17,38 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:stri
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 TSAN_ENV = TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
-.PHONY: all deps build bench-build sanitize-build tsan-build run test tsan bench stress fuzz screenshot clean
+.PHONY: all deps-programs deps deps-bench deps-screenshot programs build bench-build sanitize-build \
+	tsan-build run test tsan bench stress fuzz fresh-check screenshot clean
 
 all: build
 
+# What each kind of work needs, installed with apt-get when missing.
+deps-programs:
+	@scripts/install-deps.sh programs
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh tests
+deps-bench:
+	@scripts/install-deps.sh bench
+deps-screenshot:
+	@scripts/install-deps.sh screenshot
 
-$(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+# The first configuration leaves the tests out when only the programs are asked
+# for, so make run needs neither GoogleTest nor the time to build the tests.
+$(BUILD)/build.ninja: | deps-programs
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF $(CMAKE_FLAGS)
 
+# The window and vextora-cli, nothing else.
+programs: deps-programs $(BUILD)/build.ninja
+	cmake --build $(BUILD) --target vextora vextora-cli
+
+# Everything, the tests included.
 build: deps $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON
 	cmake --build $(BUILD)
 
 # The same build with the benchmarks and the generators of the stress runs.
-bench-build: deps $(BUILD)/build.ninja
-	cmake -S . -B $(BUILD) -DVEXTORA_BUILD_BENCH=ON
+bench-build: deps-bench $(BUILD)/build.ninja
+	cmake -S . -B $(BUILD) -DBUILD_TESTING=ON -DVEXTORA_BUILD_BENCH=ON
 	cmake --build $(BUILD)
 
 $(SANITIZE_BUILD)/build.ninja: | deps
@@ -49,7 +65,7 @@ $(TSAN_BUILD)/build.ninja: | deps
 tsan-build: deps $(TSAN_BUILD)/build.ninja
 	cmake --build $(TSAN_BUILD) --target $(TSAN_TARGETS)
 
-run: build
+run: programs
 	@scripts/run.sh $(BUILD)
 
 # Every test twice: as built for users, then under the sanitizers (with each
@@ -73,8 +89,13 @@ bench: bench-build
 stress: bench-build
 	@bench/stress.sh $(BUILD)
 
-screenshot: build
+screenshot: deps-screenshot programs
 	@scripts/screenshot.sh $(BUILD)
+
+# README's two commands on a clone of this repository's HEAD in a minimal
+# Debian 12 root, as a new machine runs them (root, network, ~15 minutes).
+fresh-check:
+	@scripts/fresh-check.sh
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(TSAN_BUILD)

@@ -1,19 +1,46 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, whatever the build, the tests and the window need and
-# the machine lacks. Safe to run again: it does nothing when all is present.
+# Installs, with apt-get, what one kind of work needs and the machine lacks.
+# Safe to run again: it does nothing when all is present.
+#   scripts/install-deps.sh programs    the window and vextora-cli (make run)
+#   scripts/install-deps.sh tests       the above, and every test in both builds (make test, tsan, fuzz)
+#   scripts/install-deps.sh bench       the tests' set, the benchmarks and their yardsticks (make bench, stress)
+#   scripts/install-deps.sh screenshot  the programs' set and a virtual X server (make screenshot)
 set -euo pipefail
 
-packages=(
-  g++ clang cmake ninja-build make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libxlsxwriter-dev
-  fonts-wqy-microhei xvfb xauth imagemagick unzip
+# Every package a link line or a build step of the two programs needs: libxlsxwriter
+# links zlib, so its -dev package is named even though few machines lack it.
+programs=(
+  g++ cmake ninja-build make pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  libcli11-dev nlohmann-json3-dev libxlsxwriter-dev zlib1g-dev
+  fonts-wqy-microhei
+)
+tests=(
+  "${programs[@]}"
+  clang libclang-rt-14-dev   # the sanitizer and fuzzing build
+  libgtest-dev libgmock-dev
+  xvfb xauth                 # the journey test's virtual X server
+  unzip                      # the XLSX export test reads the workbook back
+  acl attr                   # the save tests set ACLs and extended attributes
   desktop-file-utils appstream
-  libclang-rt-14-dev time python3
+)
+bench=(
+  "${tests[@]}"
+  libbenchmark-dev time python3
   ripgrep  # the tiny-file yardstick of bench/io.sh
 )
 # The benchmarks' Hyperscan yardstick; Debian builds it for amd64 only.
-if [ "$(dpkg --print-architecture)" = amd64 ]; then packages+=(libhyperscan-dev); fi
+if [ "$(dpkg --print-architecture)" = amd64 ]; then bench+=(libhyperscan-dev); fi
+screenshot=("${programs[@]}" xvfb xauth)
+
+set_name=${1:-tests}
+case "$set_name" in
+  programs) packages=("${programs[@]}") ;;
+  tests) packages=("${tests[@]}") ;;
+  bench) packages=("${bench[@]}") ;;
+  screenshot) packages=("${screenshot[@]}") ;;
+  *) echo "usage: $0 programs|tests|bench|screenshot" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
