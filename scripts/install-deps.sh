@@ -11,6 +11,7 @@ packages=(
   desktop-file-utils appstream
   libclang-rt-14-dev time python3
   ripgrep  # the tiny-file yardstick of bench/io.sh
+  acl      # setfacl, for the tests of saves that keep a file's ACL
 )
 # The benchmarks' Hyperscan yardstick; Debian builds it for amd64 only.
 if [ "$(dpkg --print-architecture)" = amd64 ]; then packages+=(libhyperscan-dev); fi

@@ -18,6 +18,8 @@ int ReadSized(Read read, std::vector<char>& bytes) {
     const ssize_t size = read(nullptr, 0);
     if (size < 0) return errno;
     bytes.resize(static_cast<std::size_t>(size));
+    // Most files have no attributes: one call tells.
+    if (size == 0) return 0;
     const ssize_t got = read(bytes.data(), bytes.size());
     if (got >= 0) {
       bytes.resize(static_cast<std::size_t>(got));
