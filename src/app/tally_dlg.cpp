@@ -594,7 +594,9 @@ void CTallyDlg::OnFolderPairs() {
     m_prompter.Show(
         FailureText(error, FolderPairsFailureMessage(shownFolder, DisplayedError(error))));
   };
-  hooks.onFinished = [this](const FolderPairsOutcome& outcome) { OnFolderPairsFinished(outcome); };
+  hooks.onFinished = [this, folder = *folder](const FolderPairsOutcome& outcome) {
+    OnFolderPairsFinished(folder, outcome);
+  };
   // The type and the range are taken once, so every pair file of the batch
   // lists the same; their controls stay disabled until it ends.
   m_pairsRun = std::make_unique<FolderPairsRun>(*folder, type, ReadCountRange(), std::move(hooks));
@@ -637,13 +639,18 @@ void CTallyDlg::AppendResultLine(const std::string& path) {
   end.insertText(PathForDisplay(path) + QLatin1Char('\n'));
 }
 
-void CTallyDlg::OnFolderPairsFinished(const FolderPairsOutcome& outcome) {
+void CTallyDlg::OnFolderPairsFinished(const std::string& folder,
+                                      const FolderPairsOutcome& outcome) {
   m_pairsRun.reset();
   UpdateCommandsEnabled();
   setWindowTitle(Caption());
   if (const std::optional<int> closeResult = std::exchange(m_closeResult, std::nullopt)) {
     if (outcome.stopped) m_prompter.Show(StoppedPairsMessage(outcome));
     QDialog::done(*closeResult);
+  } else if (outcome.refusal == FolderPairsRefusal::FolderBusy) {
+    m_prompter.Show(tr("另一个目录统计正在向%1写入结果，请等它结束后再试！")
+                        .arg(PathForDisplay(folder))
+                        .toStdString());
   } else if (!outcome.stopped) {
     m_progress->setValue(m_progress->maximum());
     m_prompter.Show(tr(kFolderPairsDoneMessage).toStdString());

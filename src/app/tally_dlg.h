@@ -141,7 +141,7 @@ class CTallyDlg : public QDialog {
   CountRange ReadCountRange() const;
   void AppendResultLine(const std::string& path);
   void ShowPairsProgress(std::int64_t done, std::int64_t total);
-  void OnFolderPairsFinished(const FolderPairsOutcome& outcome);
+  void OnFolderPairsFinished(const std::string& folder, const FolderPairsOutcome& outcome);
 
   Prompter& m_prompter;
   QIcon m_hIcon;

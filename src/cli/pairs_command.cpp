@@ -26,6 +26,11 @@ int RunPairs(const PairsCommand& command, std::ostream& out, CliPrompter& prompt
   };
   const FolderPairsOutcome outcome =
       RunFolderPairs(command.folder, command.typeIndex, command.range, hooks);
+  if (outcome.refusal == FolderPairsRefusal::FolderBusy) {
+    prompter.Tell("另一个目录统计正在向" + DisplayUtf8(command.folder) +
+                  "写入结果，请等它结束后再试！");
+    return kExitFileFailure;
+  }
   prompter.Tell(kFolderPairsDoneMessage);
   return outcome.failures.empty() && !outputError ? kExitSuccess : kExitFileFailure;
 }

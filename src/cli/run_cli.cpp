@@ -109,7 +109,8 @@ TallyCommand MakeTally(const CLI::App& command, const ParsedArgs& parsed) {
   if (command.count("--to") > 0) tally.upper = ParseWholeNumber(parsed.to);
   tally.showHeaders = parsed.headers;
   tally.format = static_cast<ReportFormat>(IndexOfName(kReportFormatNames, parsed.format));
-  if (command.count("--output") > 0) tally.outputPath = parsed.output;
+  // "-" is standard output, as for the tools it is used with.
+  if (command.count("--output") > 0 && parsed.output != "-") tally.outputPath = parsed.output;
   std::transform(parsed.folders.begin(), parsed.folders.end(), std::back_inserter(tally.folders),
                  FolderArgument);
   return tally;
@@ -198,7 +199,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
                    "json (the groups and the range)")
       ->check(OneOf(kReportFormatNames))
       ->type_name("text|csv|json");
-  tally->add_option("--output", parsed.output, "Write the result to FILE instead of stdout")
+  tally
+      ->add_option("--output", parsed.output,
+                   "Write the result to FILE instead of stdout (\"-\": stdout)")
       ->type_name("FILE");
   tally->add_option("FOLDER", parsed.folders, "Folders of number files")->required();
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "files/own_descriptor.h"
 #include "files/path_folder.h"
 
 namespace vextora {
@@ -22,6 +23,9 @@ int FollowLinks(const std::string& path, std::string& target) {
     const ssize_t length = ::readlink(target.c_str(), next, sizeof next);
     // No link (EINVAL) or nothing there yet (ENOENT): the chain ends here.
     if (length < 0) return errno == EINVAL || errno == ENOENT ? 0 : errno;
+    // A descriptor's link holds where its file was opened ("pipe:[…]" for a
+    // pipe), not the file it writes to: the chain ends at the descriptor.
+    if (OwnDescriptorNamed(target)) return 0;
     if (static_cast<std::size_t>(length) == sizeof next) return ENAMETOOLONG;
     // A relative link names a file beside the link, not beside the program.
     target = next[0] == '/'

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <set>
 #include <utility>
 
+#include "files/extended_attributes.h"
 #include "files/file_descriptor.h"
 #include "files/link_target.h"
+#include "files/own_descriptor.h"
 #include "files/path_folder.h"
 #include "files/release_files.h"
 #include "files/temporary_file.h"
@@ -92,18 +95,28 @@ struct SaveBatch::Save {
     return result;
   }
 
-  // Where the user may write the file at all, replaces it or writes it in place.
+  // Where the user may write the file at all, replaces it or writes it in
+  // place. The replacement takes the old file's extended attributes last,
+  // after the writing that would clear a file capability; where one cannot
+  // be copied, only the file itself keeps it (and its ACL the access it grants).
   int StartOverRegularFile(const struct stat& info) {
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
     if (MustWriteInPlace(target, info)) return WriteInPlace(text, target);
     const int result = StartReplacement(&info);
-    if (!ReplacementRefused(result)) return result;
+    if (result != 0 && !ReplacementRefused(result)) return result;
+    if (result == 0 && CopyExtendedAttributes(target, replacement->fd()) == 0) return 0;
     replacement.reset();
     return WriteInPlace(text, target);
   }
 
+  // Anything but a regular file is written, never replaced: a fifo or a
+  // device would be destroyed, and a descriptor's name stands for the file
+  // the shell opened, which only the descriptor writes as it was opened.
   int Start(const std::string& path) {
     if (const int result = FollowLinks(path, target); result != 0) return result;
+    if (const std::optional<int> fd = OwnDescriptorNamed(target)) {
+      return WriteThroughDescriptor(text, *fd);
+    }
     struct stat info;
     if (::stat(target.c_str(), &info) != 0) {
       return errno == ENOENT ? StartReplacement(nullptr) : errno;

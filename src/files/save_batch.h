@@ -11,7 +11,8 @@ namespace vextora {
 
 // Saves many texts, each with the outcome SaveText (files/safe_save.h) gives
 // it and the same safety after a crash at any moment: a replaced file holds
-// its old or its new content, whole, and no temporary file stays. What
+// its old or its new content, whole, and the temporary files are those that
+// TemporaryFile (files/temporary_file.h) may leave. What
 // differs is the cost: two syncs per file would bind a batch of thousands of
 // files to the device's latency. Here every replacement is written to a file
 // without a name, all of them reach the device in one sync per file system,

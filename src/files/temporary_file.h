@@ -10,8 +10,10 @@ namespace vextora {
 
 // A new file, open for writing, that takes a target's place only when it is
 // complete. Until then it has no name where the file system allows (O_TMPFILE),
-// so that nothing is left behind however the program ends; elsewhere it has a
-// hidden name beside the target, removed on failure and on SIGINT or SIGTERM.
+// so that nothing is left behind however the program ends, but for a kill -9
+// in the instant between the hidden name it takes to replace a file and the
+// rename; elsewhere it has a hidden name beside the target all along, removed
+// on failure and on SIGINT or SIGTERM, and left by a kill -9.
 // Either way it lives in the target's folder, so taking the target's place is
 // a rename on one file system.
 class TemporaryFile {

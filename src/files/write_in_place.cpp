@@ -1,6 +1,7 @@
 #include "files/write_in_place.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,8 +33,23 @@ int Sync(int fd) {
   return errno;
 }
 
-int WriteRegularFile(int fd, off_t oldBytes, const std::string& text) {
-  int error = ClaimSpace(fd, oldBytes, text.size());
+// Waits for any other save writing the file in place: two at once would mix
+// their bytes, one's truncation cutting into the other's text or leaving
+// zeros where it had been. A file system that keeps no locks (ENOLCK) is
+// written unlocked, as any other program would write it.
+void LockForWriting(int fd) {
+  while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+  }
+}
+
+// Held from before the first byte is claimed until the file is synced; the
+// lock goes with the descriptor.
+int WriteRegularFile(int fd, const std::string& text) {
+  LockForWriting(fd);
+  // The size as it is under the lock: another save may have changed it.
+  struct stat info;
+  if (::fstat(fd, &info) != 0) return errno;
+  int error = ClaimSpace(fd, info.st_size, text.size());
   if (error == 0) error = WriteAll(fd, text);
   if (error == 0 && ::ftruncate(fd, static_cast<off_t>(text.size())) != 0) error = errno;
   return error;
@@ -48,11 +64,16 @@ int WriteInPlace(const std::string& text, const std::string& path) {
   if (flags >= 0) ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
   struct stat info;
   if (::fstat(file.get(), &info) != 0) return errno;
-  int error = S_ISREG(info.st_mode) ? WriteRegularFile(file.get(), info.st_size, text)
-                                    : WriteAll(file.get(), text);
+  int error =
+      S_ISREG(info.st_mode) ? WriteRegularFile(file.get(), text) : WriteAll(file.get(), text);
   if (error == 0) error = Sync(file.get());
   const int closeError = file.Close();
   return error != 0 ? error : closeError;
+}
+
+int WriteThroughDescriptor(const std::string& text, int fd) {
+  const int error = WriteAll(fd, text);
+  return error != 0 ? error : Sync(fd);
 }
 
 }  // namespace vextora

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "files/folder_lock.h"
 #include "files/number_files.h"
 #include "files/save_batch.h"
 #include "files/text_file.h"
@@ -142,6 +143,11 @@ class FolderPairsBatch {
       : folder_(folder), candidates_(BuildPatterns(typeIndex)), range_(range), hooks_(hooks) {}
 
   FolderPairsOutcome Run() {
+    const FolderLock lock(folder_);
+    if (lock.busy()) {
+      outcome_.refusal = FolderPairsRefusal::FolderBusy;
+      return std::move(outcome_);
+    }
     PairFolderList list = ListPairFolders(folder_);
     if (list.error) Fail(*list.error);
     const auto n = static_cast<std::int64_t>(list.names.size());

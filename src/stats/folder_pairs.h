@@ -79,7 +79,16 @@ struct FolderPairsHooks {
   const std::atomic<bool>* stop = nullptr;
 };
 
+// Why a batch did nothing at all.
+enum class FolderPairsRefusal {
+  None,
+  // Another batch is writing into the folder: this one would mix its files
+  // with that one's. It read and wrote nothing, and called no hook.
+  FolderBusy,
+};
+
 struct FolderPairsOutcome {
+  FolderPairsRefusal refusal = FolderPairsRefusal::None;
   std::int64_t pairsTotal = 0;
   std::int64_t pairsDone = 0;  // written, failed, or left out with a sub-folder
   bool stopped = false;
@@ -99,7 +108,9 @@ struct FolderPairsOutcome {
 // folder's files would be wrong. A pair whose file name is already taken in
 // this batch (a_b with c after a with b_c, or all with code) writes
 // "name(2).txt", "name(3).txt"... instead. The batch keeps its data to itself;
-// nothing the caller has loaded is touched.
+// nothing the caller has loaded is touched. It holds folder locked
+// (files/folder_lock.h) while it runs; where another batch holds it, it
+// refuses at once (FolderBusy).
 FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex, CountRange range,
                                   const FolderPairsHooks& hooks);
 

@@ -446,6 +446,28 @@ class FolderPairsDlgTest : public QObject {
              (std::vector<std::string>{WriteFailedOverFolder(folder), kFolderPairsDoneMessage}));
   }
 
+  // While another batch writes into the folder, the window's does nothing
+  // and says why.
+  void aFolderAnotherBatchWritesInIsRefused() {
+    Fixture f;
+    ScratchFolder folder;
+    folder.Write("A/a.txt", "1234");
+    folder.Write("B/b.txt", "5678");
+    bool ended = false;
+    vextora::FolderPairsHooks hooks;
+    hooks.onProgress = [&](std::int64_t, std::int64_t) {
+      if (!ended) ended = f.RunPairs(folder.path());
+    };
+    vextora::RunFolderPairs(folder.path(), 0, {1, 1}, hooks);
+
+    QVERIFY(ended);
+    QCOMPARE(f.prompter.messages, std::vector<std::string>{"另一个目录统计正在向" + folder.path() +
+                                                           "写入结果，请等它结束后再试！"});
+    QCOMPARE(f.ResultText(), QString());
+    QVERIFY(f.PairsCommandsEnabled());
+    QCOMPARE(ReadBytes(folder / "A_B.txt"), std::string("1234 5678"));  // the other batch's
+  }
+
   void destroyingTheWindowDuringTheBatchEndsIt() {
     PausingPrompter prompter;
     auto dlg = std::make_unique<CTallyDlg>(prompter);

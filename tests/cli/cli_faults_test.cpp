@@ -1,18 +1,23 @@
-// The command line on names that are no UTF-8 and on a full device.
+// The command line on names that are no UTF-8, on a full device, on standard
+// output's own names and on a folder another batch writes in.
 
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "cli_run.h"
+#include "files/file_descriptor.h"
 #include "stats/folder_pairs.h"
+#include "stats/patterns.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
 
@@ -87,7 +92,8 @@ struct ProgramRun {
   std::string err;
 };
 
-ProgramRun RunProgram(const std::vector<std::string>& args, const char* stdoutPath,
+// Runs the program with stdoutFd as its standard output, closed when -1.
+ProgramRun RunProgram(const std::vector<std::string>& args, int stdoutFd,
                       const ScratchFolder& scratch) {
   const std::string errPath = scratch / "err";
   const pid_t child = ::fork();
@@ -95,7 +101,7 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const char* stdoutPa
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ::dup2(err, STDERR_FILENO);
     ::close(STDOUT_FILENO);
-    if (stdoutPath != nullptr && ::open(stdoutPath, O_WRONLY) != STDOUT_FILENO) ::_exit(120);
+    if (stdoutFd >= 0 && ::dup2(stdoutFd, STDOUT_FILENO) != STDOUT_FILENO) ::_exit(120);
     std::vector<char*> argv{const_cast<char*>(VEXTORA_CLI_PATH)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -132,13 +138,70 @@ TEST(CliStandardOutput, AResultThatCannotBeWrittenFailsWithItsReason) {
        "standard output: No space left on device"},
   };
   for (const auto& c : cases) {
-    const ProgramRun run = RunProgram(c.args, c.stdoutPath, scratch);
+    const FileDescriptor out(c.stdoutPath != nullptr ? ::open(c.stdoutPath, O_WRONLY | O_CLOEXEC)
+                                                     : -1);
+    const ProgramRun run = RunProgram(c.args, out.get(), scratch);
     EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
     EXPECT_NE(run.err.find("写入失败的原因是:"), std::string::npos) << c.what << ": " << run.err;
     EXPECT_NE(run.err.find(c.told), std::string::npos) << c.what << ": " << run.err;
   }
   // The pair files themselves are written all the same.
   EXPECT_EQ(ReadBytes(scratch / "pairs/A_B.txt").substr(0, 4), "1234");
+}
+
+// "-" and the names of standard output write where the shell pointed
+// standard output: "> log" and ">> log" keep what the log held, a pipe gets
+// the result.
+TEST(CliStandardOutput, OutputToStandardOutputWritesThroughItsDescriptor) {
+  ScratchFolder scratch;
+  scratch.Write("numbers/1.txt", "1234");
+  const std::string earlier = "earlier line\n";
+  const struct {
+    const char* output;
+    bool pipe;  // else ">> log"
+  } cases[] = {{"-", true},           {"-", false},
+               {"/dev/stdout", true}, {"/dev/stdout", false},
+               {"/dev/fd/1", false},  {"/proc/self/fd/1", true}};
+  for (const auto& c : cases) {
+    const std::string log = scratch.Write("log", earlier);
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    const FileDescriptor readEnd(ends[0]);
+    FileDescriptor writeEnd(ends[1]);
+    const FileDescriptor appended(::open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    const ProgramRun run = RunProgram({"tally", "--output", c.output, scratch / "numbers"},
+                                      c.pipe ? writeEnd.get() : appended.get(), scratch);
+    writeEnd.Reset(-1);
+    char piped[64] = {};
+    const ssize_t pipedBytes = ::read(readEnd.get(), piped, sizeof piped);
+
+    const std::string what = std::string(c.output) + (c.pipe ? " | " : " >> log");
+    EXPECT_EQ(run.status, 0) << what << ": " << run.err;
+    EXPECT_EQ(run.err, "码数: 1\n") << what;
+    EXPECT_EQ(std::string(piped, static_cast<std::size_t>(std::max<ssize_t>(pipedBytes, 0))),
+              c.pipe ? "1234 " : "")
+        << what;
+    EXPECT_EQ(ReadBytes(log), c.pipe ? earlier : earlier + "1234 ") << what;
+  }
+  EXPECT_EQ(NamesIn(scratch.path()), (Strings{"err", "log", "numbers"}));
+}
+
+// While a batch writes into a folder, `pairs` on it does nothing and fails.
+TEST(CliPairs, AFolderAnotherBatchWritesInFailsWithOne) {
+  ScratchFolder scratch;
+  scratch.Write("A/a.txt", "1234");
+  scratch.Write("B/b.txt", "1234");
+  std::optional<CliRun> run;
+  FolderPairsHooks hooks;
+  hooks.onProgress = [&](std::int64_t, std::int64_t) {
+    if (!run) run = Invoke({"pairs", scratch.path()});
+  };
+  RunFolderPairs(scratch.path(), kTypeDirect, {0, 100}, hooks);
+
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->status, kExitFileFailure);
+  EXPECT_EQ(run->out, "");
+  EXPECT_EQ(run->err, "另一个目录统计正在向" + scratch.path() + "写入结果，请等它结束后再试！\n");
 }
 
 }  // namespace

@@ -239,6 +239,47 @@ bool WaitForWriteBelow(pid_t child, std::size_t below) {
   }
 }
 
+// Waits until child sleeps in the system call number, and tells whether it
+// does (it may end instead).
+bool WaitForSleepIn(pid_t child, long number) {
+  while (SleepingCall(child).first != number) {
+    siginfo_t ended{};
+    if (::waitid(P_PID, child, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == child) {
+      return false;
+    }
+    ::usleep(1000);
+  }
+  return true;
+}
+
+// Two saves of a file with two names, both written in place: the second
+// waits while the first writes, so the file ends with the second's text,
+// whole, where it would otherwise mix both (the first's write landing after
+// the second's truncation, or zeros where the longer text had been).
+TEST(InterruptedSave, SavesInPlaceOfOneFileFollowOneAnother) {
+  ScratchFolder scratch;
+  const std::string path = scratch.Write("linked.txt", "old content");
+  ASSERT_EQ(::link(path.c_str(), (scratch / "other.txt").c_str()), 0);
+  const std::string firstText = CountingText(100000);
+  const std::string secondText = "the second save";
+
+  Child first(StartTracedSave(firstText, path));
+  ASSERT_GT(first.pid(), 0);
+  ASSERT_GE(StopAtWriteOf(first.pid(), firstText.size()), 0) << "the first save never wrote";
+  Child second(::fork());
+  if (second.pid() == 0) ::_exit(SaveText(secondText, path));
+  ASSERT_GT(second.pid(), 0);
+
+  EXPECT_TRUE(WaitForSleepIn(second.pid(), SYS_flock)) << "the second save did not wait";
+  ASSERT_EQ(::ptrace(PTRACE_DETACH, first.pid(), nullptr, 0), 0);
+
+  EXPECT_EQ(first.Wait(), (ChildEnd{0, 0}));
+  EXPECT_EQ(second.Wait(), (ChildEnd{0, 0}));
+  EXPECT_EQ(ReadBytes(path), secondText);
+  EXPECT_EQ(ReadBytes(scratch / "other.txt"), ReadBytes(path));
+  EXPECT_EQ(NamesIn(scratch.path()), (Strings{"linked.txt", "other.txt"}));
+}
+
 std::string ReadToEnd(int fd) {
   std::string bytes;
   char buffer[65536];

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -145,6 +146,35 @@ TEST(FolderPairsFaults, AFullOrReadOnlyResultFolderLosesNoEarlierResult) {
     }
   }
   if (skipped) GTEST_SKIP() << "the read-only case " << testing::kNeedsRoot;
+}
+
+// A second batch on a folder while the first one writes there does nothing
+// and says so; once the first has ended, the folder is free again.
+TEST(FolderPairsFaults, ASecondBatchOnAFolderInUseRefusesAndWritesNothing) {
+  ScratchFolder folder;
+  folder.Write("A/a.txt", "1234");
+  folder.Write("B/b.txt", "5678");
+  std::optional<BatchRun> second;
+  FolderPairsHooks hooks;
+  // The first call comes with the folder locked, before any file is read.
+  hooks.onProgress = [&](std::int64_t, std::int64_t) {
+    if (!second) second = RunBatch(folder.path(), {2, 2});
+  };
+  const FolderPairsOutcome first = RunFolderPairs(folder.path(), kTypeDirect, {1, 1}, hooks);
+
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->outcome.refusal, FolderPairsRefusal::FolderBusy);
+  EXPECT_EQ(second->outcome.pairsTotal, 0);
+  EXPECT_EQ(second->outcome.filesWritten, 0);
+  EXPECT_TRUE(second->progress.empty());
+  EXPECT_TRUE(second->messages.empty());
+  EXPECT_EQ(first.refusal, FolderPairsRefusal::None);
+  EXPECT_EQ(first.filesWritten, 2);
+  EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1234 5678");  // the first batch's range
+
+  const BatchRun third = RunBatch(folder.path(), {2, 2});
+  EXPECT_EQ(third.outcome.refusal, FolderPairsRefusal::None);
+  EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "");
 }
 
 }  // namespace

@@ -457,6 +457,11 @@
         <translation>Tally finished!</translation>
     </message>
     <message>
+        <location filename="../tally_dlg.cpp" line="651"/>
+        <source>另一个目录统计正在向%1写入结果，请等它结束后再试！</source>
+        <translation>Another folder pairs run is writing its results into %1; try again once it has finished.</translation>
+    </message>
+    <message>
         <location filename="../type_titles.h" line="11"/>
         <source>直码</source>
         <translation>Direct</translation>
