@@ -28,7 +28,6 @@ bench=(
   "${tests[@]}"
   libbenchmark-dev time python3
   ripgrep  # the tiny-file yardstick of bench/io.sh
-  acl      # setfacl, for the tests of saves that keep a file's ACL
 )
 # The benchmarks' Hyperscan yardstick; Debian builds it for amd64 only.
 if [ "$(dpkg --print-architecture)" = amd64 ]; then bench+=(libhyperscan-dev); fi
