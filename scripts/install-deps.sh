@@ -21,7 +21,7 @@ tests=(
   libgtest-dev libgmock-dev
   xvfb xauth                 # the journey test's virtual X server
   unzip                      # the XLSX export test reads the workbook back
-  acl attr                   # the save tests set ACLs and extended attributes
+  acl                        # the save tests set an ACL with setfacl
   desktop-file-utils appstream
 )
 bench=(
