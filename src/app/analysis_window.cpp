@@ -247,11 +247,19 @@ void AnalysisWindow::CreateShortcuts() {
   copy->setShortcutContext(Qt::WidgetShortcut);
   table_->addAction(copy);
   connect(copy, &QAction::triggered, this, &AnalysisWindow::CopySelectedRows);
-  auto* close = new QAction(this);
-  close->setShortcut(Qt::Key_Escape);
-  close->setShortcutContext(Qt::WindowShortcut);
-  addAction(close);
-  connect(close, &QAction::triggered, this, &QWidget::close);
+  // Esc stops a running backtest, as it stops the main window's work;
+  // otherwise it closes this window, which holds nothing of its own.
+  auto* escape = new QAction(this);
+  escape->setShortcut(Qt::Key_Escape);
+  escape->setShortcutContext(Qt::WindowShortcut);
+  addAction(escape);
+  connect(escape, &QAction::triggered, this, [this] {
+    if (backtest_->IsRunning()) {
+      backtest_->Cancel();
+    } else {
+      close();
+    }
+  });
 }
 
 void AnalysisWindow::RestoreLayout(const WindowSettings& settings) {

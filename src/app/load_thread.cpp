@@ -85,16 +85,22 @@ void LoadThread::LoadFiles(const std::vector<std::string>& paths) {
     emit partLoaded(std::exchange(part, std::make_shared<LoadPart>()));
     handedOver = std::chrono::steady_clock::now();
   };
-  for (std::size_t begin = 0; begin < paths.size() && !Stopping(); begin += kFilesPerRead) {
-    const std::size_t end = std::min(begin + kFilesPerRead, paths.size());
-    const std::vector<std::string> read(paths.begin() + static_cast<std::ptrdiff_t>(begin),
+  std::size_t done = 0;
+  while (done < paths.size() && !Stopping()) {
+    const std::size_t end = std::min(done + kFilesPerRead, paths.size());
+    const std::vector<std::string> read(paths.begin() + static_cast<std::ptrdiff_t>(done),
                                         paths.begin() + static_cast<std::ptrdiff_t>(end));
     part->codeSets.Append(LoadFileCodeSets(read));
     part->paths.insert(part->paths.end(), read.begin(), read.end());
-    part->done = end;
+    done = end;
+    part->done = done;
     if (std::chrono::steady_clock::now() - handedOver >= kHandOverInterval) handOver();
   }
-  if (!part->paths.empty()) handOver();
+  // A stopped load tells how many files it had, even when it read none.
+  if (!part->paths.empty() || done < paths.size()) {
+    part->done = done;
+    handOver();
+  }
 }
 
 }  // namespace vextora

@@ -36,7 +36,8 @@ struct LoadPart {
 
 // Loads on a thread of its own, one request at a time, so the window stays
 // responsive. Each part comes by a queued signal, then loadEnded; Cancel stops
-// a load between two parts, and what was handed over stays handed over. Destroying the
+// a load between two parts, and what was handed over stays handed over. A
+// stopped load's last part, empty if need be, tells how far it came. Destroying the
 // thread stops a load the same way and waits for it.
 class LoadThread : public QThread {
   Q_OBJECT

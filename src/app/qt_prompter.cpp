@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 #include <QStyle>
+#include <utility>
 
 #include "app/display_text.h"
 #include "app/folder_picker.h"
@@ -16,10 +17,31 @@ namespace vextora {
 
 namespace {
 
+// The window the user is acting in, where a dialog belongs: it centres over
+// that window and gives the keyboard back to it when it closes. The main
+// window runs modally, so the modal widget is the main window even while the
+// analysis window is in use; it is the parent only when none of the
+// program's windows is active.
 QWidget* ActiveParent() {
-  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  return QApplication::activeWindow();
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return QApplication::activeModalWidget();
 }
+
+// Gives the keyboard back to the window a dialog was opened from once the
+// dialog has closed; left to the platform, it may go nowhere, or to the
+// application's modal main window.
+class FocusReturn {
+ public:
+  explicit FocusReturn(QWidget* window) : m_window(window) {}
+  ~FocusReturn() {
+    if (m_window && m_window->isVisible()) m_window->activateWindow();
+  }
+  FocusReturn(const FocusReturn&) = delete;
+  FocusReturn& operator=(const FocusReturn&) = delete;
+
+ private:
+  QPointer<QWidget> m_window;
+};
 
 // A short message makes a narrow box, whose title bar then cuts the caption
 // ("v…a"): the box is made as wide as the caption in a title bar's bold font
@@ -36,12 +58,18 @@ void MakeRoomForCaption(QMessageBox& box) {
                 grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// *shown points to the box while it is up, for whoever may have to close it.
 int RunMessageBox(QMessageBox::Icon icon, const std::string& text,
-                  QMessageBox::StandardButtons buttons) {
-  QMessageBox box(icon, ApplicationCaption(), QString::fromStdString(text), buttons,
-                  ActiveParent());
+                  QMessageBox::StandardButtons buttons, QPointer<QMessageBox>* shown = nullptr) {
+  QWidget* const parent = ActiveParent();
+  const FocusReturn focusReturn(parent);
+  QMessageBox box(icon, ApplicationCaption(), QString::fromStdString(text), buttons, parent);
   MakeRoomForCaption(box);
-  return box.exec();
+  if (!shown) return box.exec();
+  const QPointer<QMessageBox> outer = std::exchange(*shown, &box);
+  const int answer = box.exec();
+  *shown = outer;
+  return answer;
 }
 
 // "*.txt" gives "txt"; a filter without a plain extension gives none.
@@ -60,15 +88,21 @@ void QtPrompter::Show(const std::string& text) {
 }
 
 bool QtPrompter::AskYesNo(const std::string& text) {
-  return RunMessageBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+  return RunMessageBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                       &m_question) == QMessageBox::Yes;
+}
+
+void QtPrompter::WithdrawQuestion() {
+  if (m_question) m_question->done(QMessageBox::No);
 }
 
 std::optional<std::string> QtPrompter::ChooseFolder(const std::string& caption,
                                                     const std::string& prompt,
                                                     const std::string& startFolder) {
+  QWidget* const parent = ActiveParent();
+  const FocusReturn focusReturn(parent);
   CFolderPicker picker(QString::fromStdString(caption), QString::fromStdString(prompt), startFolder,
-                       ActiveParent(), *this);
+                       parent, *this);
   if (picker.Browse() != 1) return std::nullopt;
   return picker.GetFolderPath();
 }
@@ -76,7 +110,9 @@ std::optional<std::string> QtPrompter::ChooseFolder(const std::string& caption,
 std::optional<std::string> QtPrompter::ChooseSaveFile(const std::string& proposedName,
                                                       const std::string& filter) {
   const QString nameFilter = QString::fromStdString(filter);
-  QFileDialog dialog(ActiveParent());
+  QWidget* const parent = ActiveParent();
+  const FocusReturn focusReturn(parent);
+  QFileDialog dialog(parent);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(nameFilter);

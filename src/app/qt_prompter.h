@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include "files/prompter.h"
@@ -7,15 +9,20 @@
 namespace vextora {
 
 // The window's answer to the core's questions: message boxes, the folder
-// chooser and the save-file dialog, each modal over the active window.
+// chooser and the save-file dialog, each modal over and a child of the
+// window it was opened from, the active one.
 class QtPrompter : public Prompter {
  public:
   void Show(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
+  void WithdrawQuestion() override;
   std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& prompt,
                                           const std::string& startFolder) override;
   std::optional<std::string> ChooseSaveFile(const std::string& proposedName,
                                             const std::string& filter) override;
+
+ private:
+  QPointer<QMessageBox> m_question;  // while AskYesNo shows one
 };
 
 // Every message box's caption: the executable's file name.

@@ -157,7 +157,8 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
 
   m_cbStatType->addItems(TypeTitles());
   m_cbStatType->setCurrentIndex(m_settings.statType);
-  m_btnCancel->setFocus();
+  // Where the work starts; a Space or Enter typed at once must not quit.
+  m_edFolder->setFocus();
 }
 
 // Where the last run left the window: its range, header box and geometry, the
@@ -352,6 +353,7 @@ void CTallyDlg::CreateShortcuts() {
            {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   BindKeys(m_btnSave, tr("保存统计结果"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
   BindKeys(m_btnAnalysis, tr("统计分析"), {kAnalysisKeys});
+  BindKeys(m_btnCancel, tr("退出"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
   // Like the menu entry; OnFolderPairs itself refuses a second batch.
   connect(AddWindowAction({kFolderPairsKeys}), &QAction::triggered, this,
           &CTallyDlg::OnFolderPairs);
@@ -415,7 +417,10 @@ void CTallyDlg::StartNextLoad() {
   m_currentLoad = std::move(m_pendingLoads.front());
   m_pendingLoads.pop_front();
   m_loadFailures.clear();
+  m_loadDone = 0;
+  m_loadTotal = 0;
   if (m_currentLoad->IsFolder()) m_edFolder->setText(PathForDisplay(m_currentLoad->folder));
+  ResetProgress();
   // Busy until the folder is listed and the number of its files known.
   m_progress->setRange(0, 0);
   setCursor(Qt::BusyCursor);
@@ -441,11 +446,11 @@ void CTallyDlg::OnPartLoaded(const std::shared_ptr<LoadPart>& part) {
     m_arrFilePaths.push_back(std::move(path));
   }
   WritableCodeSets().Append(std::move(part->codeSets));
-  // The bar counts in int; a load of more files moves in steps.
-  const std::size_t step =
-      part->total / static_cast<std::size_t>(std::numeric_limits<int>::max()) + 1;
-  m_progress->setRange(0, static_cast<int>(std::max<std::size_t>(part->total / step, 1)));
-  m_progress->setValue(static_cast<int>(part->done / step));
+  if (!part->listError) {
+    m_loadDone = part->done;
+    m_loadTotal = part->total;
+    ShowProgress(m_loadDone, m_loadTotal);
+  }
   SetRangeToLoadedCount();
 }
 
@@ -459,8 +464,12 @@ void CTallyDlg::OnLoadEnded() {
     m_settings.AddRecentFolder(m_strLastLoadedFolder);
     m_settings.Write();
   }
-  m_progress->setRange(0, 1);
-  m_progress->setValue(1);
+  if (m_loadCancelled && m_loadDone < m_loadTotal) {
+    ShowLoadStopped();
+  } else {
+    m_progress->setRange(0, 1);
+    m_progress->setValue(1);
+  }
   SetRangeToLoadedCount();
   if (m_loadCancelled) m_pendingLoads.clear();
   // Told before the next load starts, so each message follows its own load.
@@ -468,6 +477,34 @@ void CTallyDlg::OnLoadEnded() {
     m_prompter.Show(FailureText(error));
   }
   StartNextLoad();
+}
+
+// The bar stays where the load stopped, and it and the title say how many of
+// the load's files came: a full bar would pass the part for the whole.
+void CTallyDlg::ShowLoadStopped() {
+  const QString stopped = tr("已停止：载入了 %1/%2 个文件").arg(m_loadDone).arg(m_loadTotal);
+  ShowProgress(m_loadDone, m_loadTotal);
+  m_progress->setFormat(stopped);
+  m_progress->setTextVisible(true);
+  setWindowTitle(QStringLiteral("%1 - %2").arg(Caption(), stopped));
+}
+
+// The bar and the title as the window opens: empty and silent.
+void CTallyDlg::ResetProgress() {
+  m_progress->setTextVisible(false);
+  m_progress->resetFormat();
+  m_progress->setRange(0, 100);
+  m_progress->setValue(0);
+  setWindowTitle(Caption());
+}
+
+// The bar counts in int; more than that moves in steps. Nothing to do
+// still shows an end, not a busy bar.
+void CTallyDlg::ShowProgress(std::uint64_t done, std::uint64_t total) {
+  const std::uint64_t step =
+      total / static_cast<std::uint64_t>(std::numeric_limits<int>::max()) + 1;
+  m_progress->setRange(0, static_cast<int>(std::max<std::uint64_t>(total / step, 1)));
+  m_progress->setValue(static_cast<int>(done / step));
 }
 
 void CTallyDlg::CancelLoading() {
@@ -515,11 +552,13 @@ FileCodeSets& CTallyDlg::WritableCodeSets() {
 }
 
 // Empties the loaded set, and 号码 with it: it showed one of those files.
+// The bar goes back to empty: what it told of is gone.
 void CTallyDlg::OnClear() {
   m_lbFiles->clear();
   m_arrFilePaths.clear();
   m_codeSets = std::make_shared<FileCodeSets>();
   m_edNumbers->clear();
+  ResetProgress();
 }
 
 void CTallyDlg::OnTally() {
@@ -527,6 +566,7 @@ void CTallyDlg::OnTally() {
   std::vector<std::string> patterns = BuildPatterns(type);
   // An empty candidate list still ends with a full bar, not a busy one.
   const int progressEnd = std::max(static_cast<int>(patterns.size()), 1);
+  m_progress->setTextVisible(false);
   m_progress->setRange(0, progressEnd);
   m_progress->setValue(0);
 
@@ -604,11 +644,8 @@ void CTallyDlg::OnFolderPairs() {
 }
 
 void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
-  // No pairs still ends with a full bar, not a busy one. The bar counts in
-  // int, so a batch of more pairs than that moves in steps.
-  const std::int64_t step = total / std::numeric_limits<int>::max() + 1;
-  m_progress->setRange(0, static_cast<int>(std::max<std::int64_t>(total / step, 1)));
-  m_progress->setValue(static_cast<int>(done / step));
+  m_progress->setTextVisible(false);
+  ShowProgress(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total));
   // The pair being written, counted from 1, where a glance finds it: the bar
   // is too thin for text.
   const std::int64_t current = std::min(done + 1, total);
@@ -642,29 +679,64 @@ void CTallyDlg::AppendResultLine(const std::string& path) {
 void CTallyDlg::OnFolderPairsFinished(const std::string& folder,
                                       const FolderPairsOutcome& outcome) {
   m_pairsRun.reset();
+  m_stoppingPairs = false;
   UpdateCommandsEnabled();
   setWindowTitle(Caption());
-  if (const std::optional<int> closeResult = std::exchange(m_closeResult, std::nullopt)) {
-    if (outcome.stopped) m_prompter.Show(StoppedPairsMessage(outcome));
-    QDialog::done(*closeResult);
-  } else if (outcome.refusal == FolderPairsRefusal::FolderBusy) {
+  if (m_askingToStopPairs) {
+    // Nothing is left to stop: the question goes, and the code that asked it
+    // does what was asked for once it has its answer.
+    m_pairsEndedWhileAsking = EndedPairs{folder, outcome};
+    m_prompter.WithdrawQuestion();
+    return;
+  }
+  EndFolderPairs(folder, outcome);
+}
+
+// Tells how the batch ended, or closes the window when closing waited for it.
+void CTallyDlg::EndFolderPairs(const std::string& folder, const FolderPairsOutcome& outcome) {
+  const std::optional<int> closeResult = std::exchange(m_closeResult, std::nullopt);
+  if (outcome.refusal == FolderPairsRefusal::FolderBusy) {
     m_prompter.Show(tr("另一个目录统计正在向%1写入结果，请等它结束后再试！")
                         .arg(PathForDisplay(folder))
                         .toStdString());
-  } else if (!outcome.stopped) {
+  } else if (outcome.stopped) {
+    m_prompter.Show(StoppedPairsMessage(outcome));
+  } else if (!closeResult) {
     m_progress->setValue(m_progress->maximum());
     m_prompter.Show(tr(kFolderPairsDoneMessage).toStdString());
   }
+  if (closeResult) QDialog::done(*closeResult);
   emit folderPairsFinished();
+}
+
+// Stopping leaves the folder without all_code.txt: only when the user says
+// so. With closeResult, closing asked, and the window closes once the batch
+// has ended.
+void CTallyDlg::AskToStopPairs(std::optional<int> closeResult) {
+  if (m_askingToStopPairs) return;
+  if (m_stoppingPairs) {
+    if (closeResult) m_closeResult = closeResult;
+    return;
+  }
+  m_askingToStopPairs = true;
+  const bool stop = m_prompter.AskYesNo(tr(kStopPairsQuestion).toStdString());
+  m_askingToStopPairs = false;
+  if (const std::optional<EndedPairs> ended =
+          std::exchange(m_pairsEndedWhileAsking, std::nullopt)) {
+    m_closeResult = closeResult;
+    EndFolderPairs(ended->folder, ended->outcome);
+    return;
+  }
+  if (!stop) return;
+  m_stoppingPairs = true;
+  m_closeResult = closeResult;
+  m_pairsRun->RequestStop();
 }
 
 void CTallyDlg::done(int result) {
   SaveSettings();
   if (IsFolderPairsRunning()) {
-    // Stopping leaves the folder without all_code.txt: only when the user says so.
-    if (m_closeResult || !m_prompter.AskYesNo(tr(kStopPairsQuestion).toStdString())) return;
-    m_pairsRun->RequestStop();
-    m_closeResult = result;
+    AskToStopPairs(result);
     return;
   }
   CancelLoading();  // closing drops the loaded set anyway
@@ -700,9 +772,14 @@ void CTallyDlg::OnAbout() {
 }
 
 void CTallyDlg::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && IsLoading()) {
-    // Esc stops the load, as in a browser; it closes the window only when idle.
-    CancelLoading();
+  if (event->key() == Qt::Key_Escape) {
+    // As in a browser. Closing the window on Esc when idle would lose the
+    // session to an Esc meant for a load that ended a moment before.
+    if (IsLoading()) {
+      CancelLoading();
+    } else if (IsFolderPairsRunning()) {
+      AskToStopPairs(std::nullopt);
+    }
     return;
   }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

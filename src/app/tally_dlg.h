@@ -70,7 +70,8 @@ class CTallyDlg : public QDialog {
   void LoadFiles(std::vector<std::string> files);
   bool IsLoading() const { return m_currentLoad.has_value(); }
   // Stops the running load between two of its parts and drops the loads
-  // waiting after it; what was loaded stays.
+  // waiting after it; what was loaded stays, and the bar and the title say
+  // how many of the stopped load's files came.
   void CancelLoading();
 
   // The loaded set, in load order: each file's path and the codes it holds.
@@ -104,10 +105,12 @@ class CTallyDlg : public QDialog {
   void loadingFinished();
 
  protected:
+  // Esc stops the work under way (a load; a batch, once the user agrees)
+  // and never closes the window.
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
-  // While a batch runs, closing (close box, Esc, "退出") stops it and the
+  // While a batch runs, closing (close box, Ctrl+Q, "退出") stops it and the
   // window closes once it has ended: nothing is left half-done.
   void done(int result) override;
   // Folders dropped on the window load as "..." loads them, "*.txt" files as
@@ -140,8 +143,13 @@ class CTallyDlg : public QDialog {
   void OnAbout();
   CountRange ReadCountRange() const;
   void AppendResultLine(const std::string& path);
+  void ShowProgress(std::uint64_t done, std::uint64_t total);
+  void ShowLoadStopped();
+  void ResetProgress();
   void ShowPairsProgress(std::int64_t done, std::int64_t total);
+  void AskToStopPairs(std::optional<int> closeResult);
   void OnFolderPairsFinished(const std::string& folder, const FolderPairsOutcome& outcome);
+  void EndFolderPairs(const std::string& folder, const FolderPairsOutcome& outcome);
 
   Prompter& m_prompter;
   QIcon m_hIcon;
@@ -189,8 +197,18 @@ class CTallyDlg : public QDialog {
   std::deque<LoadRequest> m_pendingLoads;    // asked for while another ran
   std::vector<FileError> m_loadFailures;     // the running load's, told at its end
   bool m_loadCancelled = false;
+  std::size_t m_loadDone = 0;                  // the running load's files read so far
+  std::size_t m_loadTotal = 0;                 // and its files in all, once listed
   std::unique_ptr<FolderPairsRun> m_pairsRun;  // while a batch runs
   std::optional<int> m_closeResult;            // a close held off until it ends
+  bool m_askingToStopPairs = false;            // while the stop question is open
+  bool m_stoppingPairs = false;                // the user agreed; the batch ends soon
+  // A batch that ended while the stop question was open, ended by the asker.
+  struct EndedPairs {
+    std::string folder;
+    FolderPairsOutcome outcome;
+  };
+  std::optional<EndedPairs> m_pairsEndedWhileAsking;
   std::shared_ptr<const AnalysisInput> m_lastTally;
   AnalysisWindow* m_analysis = nullptr;  // a child window, made when first opened
 };

@@ -18,6 +18,10 @@ class Prompter {
   // A modal question with Yes and No; true only for Yes.
   virtual bool AskYesNo(const std::string& text) = 0;
 
+  // Closes the question AskYesNo is showing, when what it asks about has
+  // gone meanwhile; AskYesNo then returns false. Nothing when none is open.
+  virtual void WithdrawQuestion() = 0;
+
   // The folder chooser: caption, prompt above the tree, start folder. Empty
   // when the user cancelled.
   virtual std::optional<std::string> ChooseFolder(const std::string& caption,
@@ -35,6 +39,7 @@ class Prompter {
 class TellOnlyPrompter : public Prompter {
  public:
   bool AskYesNo(const std::string&) override { return false; }
+  void WithdrawQuestion() override {}  // a question here is answered at once
   std::optional<std::string> ChooseFolder(const std::string&, const std::string&,
                                           const std::string&) override {
     return std::nullopt;

@@ -599,6 +599,43 @@ class AnalysisWindowTest : public QObject {
     QTest::qWait(50);
   }
 
+  // Esc stops a running backtest and leaves the window open; with nothing
+  // running it closes the window.
+  void escapeStopsABacktestThenCloses() {
+    ScratchFolder root;
+    std::string draws;
+    for (int p = 0; p < 500; ++p) {
+      const std::string period = "p" + std::to_string(1000 + p);
+      root.Write(period + "/a.txt", "0415 1234");
+      draws += period + " 0415\n";
+    }
+    root.Write("draws.txt", draws);
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    BacktestView& page = *window.backtest();
+    page.rootEdit()->setText(PathForDisplay(root.path()));
+    page.drawsEdit()->setText(PathForDisplay(root / "draws.txt"));
+    QSignalSpy finished(&page, &BacktestView::finished);
+    bool runningAtEscape = false;
+    // Esc at the first period done, while hundreds are still to come.
+    connect(page.progressBar(), &QProgressBar::valueChanged, &window, [&] {
+      if (runningAtEscape || !page.IsRunning()) return;
+      runningAtEscape = true;
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    page.Start();
+    QTRY_COMPARE(finished.count(), 1);
+
+    QVERIFY(runningAtEscape);
+    QVERIFY(window.isVisible());
+    QVERIFY(page.notes()->toPlainText().contains(QStringLiteral("回测已取消。")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+  }
+
   void mainWindowOpensTheLastTally() {
     ScratchFolder folder;
     WriteFiles(folder);

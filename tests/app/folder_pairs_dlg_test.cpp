@@ -38,14 +38,43 @@ const char* const kPairsCommands[] = {kBrowse, kTally, kFileList, kClear, kFolde
 
 // A recorder that lets the test act while a message is up. The batch's worker
 // waits for every message, so whatever onShow sees is the window mid-batch.
+// With holdQuestions, a question stays open as a message box does, events
+// and all, until the window withdraws it or the test releases it.
 class PausingPrompter : public RecordingPrompter {
  public:
   std::function<void(const std::string& text)> onShow;
+  bool holdQuestions = false;
+  bool withdrawn = false;
 
   void Show(const std::string& text) override {
     RecordingPrompter::Show(text);
     if (onShow) onShow(text);
   }
+
+  bool AskYesNo(const std::string& text) override {
+    if (!holdQuestions) return RecordingPrompter::AskYesNo(text);
+    questions.push_back(text);
+    QEventLoop open;
+    m_open = &open;
+    open.exec();
+    m_open = nullptr;
+    return false;
+  }
+
+  void WithdrawQuestion() override {
+    withdrawn = true;
+    Release();
+  }
+
+  bool Asking() const { return m_open != nullptr; }
+
+  // Ends the open question unanswered.
+  void Release() {
+    if (m_open) m_open->quit();
+  }
+
+ private:
+  QEventLoop* m_open = nullptr;
 };
 
 // The message of X_Y.txt, which cannot be written because a folder has its name.
@@ -395,7 +424,6 @@ class FolderPairsDlgTest : public QObject {
   void closingDuringTheBatchStopsItThenCloses_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("close box") << QStringLiteral("close");
-    QTest::newRow("Esc") << QStringLiteral("escape");
     QTest::newRow("退出") << QStringLiteral("quit");
   }
   void closingDuringTheBatchStopsItThenCloses() {
@@ -408,7 +436,6 @@ class FolderPairsDlgTest : public QObject {
     f.prompter.onShow = [&](const std::string& text) {
       if (text != WriteFailedOverFolder(folder)) return;
       if (how == "close") f.dlg.close();
-      if (how == "escape") QTest::keyClick(&f.dlg, Qt::Key_Escape);
       if (how == "quit") f.Control<QPushButton>(kQuit)->click();
       openWhileStopping = f.dlg.isVisible();
     };
@@ -427,6 +454,76 @@ class FolderPairsDlgTest : public QObject {
              (std::vector<std::string>{
                  WriteFailedOverFolder(folder),
                  "目录统计已停止：写出了 2 个目录对的结果文件，all_code.txt 未写出。"}));
+  }
+
+  // Esc asks the same; agreed, the batch stops after the pairs under way and
+  // says so, and the window stays.
+  void escapeStopsTheBatchAndKeepsTheWindow() {
+    Fixture f;
+    ScratchFolder folder;
+    WriteThreeFoldersFirstPairBlocked(folder);
+    f.prompter.yesNoAnswers.push_back(true);
+    f.prompter.onShow = [&](const std::string& text) {
+      if (text == WriteFailedOverFolder(folder)) QTest::keyClick(&f.dlg, Qt::Key_Escape);
+    };
+    QVERIFY(f.RunPairs(folder.path()));
+
+    QCOMPARE(f.prompter.questions, std::vector<std::string>{vextora::kStopPairsQuestion});
+    QVERIFY(f.dlg.isVisible());
+    QVERIFY(!f.dlg.IsFolderPairsRunning());
+    QVERIFY(f.PairsCommandsEnabled());
+    QCOMPARE(NamesIn(folder.path()),
+             (std::vector<std::string>{"X", "X_Y.txt", "X_Z.txt", "Y", "Y_Z.txt", "Z"}));
+    QCOMPARE(f.prompter.messages,
+             (std::vector<std::string>{
+                 WriteFailedOverFolder(folder),
+                 "目录统计已停止：写出了 2 个目录对的结果文件，all_code.txt 未写出。"}));
+  }
+
+  // A batch that ends while the question to stop it is open takes the
+  // question with it: closing then closes the window; after Esc the end is
+  // told as usual. Nothing is shown on top of the question.
+  void theStopQuestionGoesWhenTheBatchEndsBehindIt_data() {
+    QTest::addColumn<bool>("closing");
+    QTest::newRow("close box") << true;
+    QTest::newRow("Esc") << false;
+  }
+  void theStopQuestionGoesWhenTheBatchEndsBehindIt() {
+    QFETCH(bool, closing);
+    Fixture f;
+    ScratchFolder folder;
+    WriteThreeFoldersFirstPairBlocked(folder);
+    f.prompter.holdQuestions = true;
+    std::vector<std::string> shownWhileAsking;
+    f.prompter.onShow = [&](const std::string& text) {
+      if (f.prompter.Asking()) shownWhileAsking.push_back(text);
+      if (text != WriteFailedOverFolder(folder)) return;
+      // Handled after this message, before the batch's end, which the
+      // worker reports later: the question opens while the batch runs.
+      QMetaObject::invokeMethod(
+          &f.dlg,
+          [&] {
+            if (closing) {
+              f.dlg.close();
+            } else {
+              QTest::keyClick(&f.dlg, Qt::Key_Escape);
+            }
+          },
+          Qt::QueuedConnection);
+    };
+    // Were the question left open, the test would wait on it for ever.
+    connect(&f.dlg, &CTallyDlg::folderPairsFinished, [&] { f.prompter.Release(); });
+    QVERIFY(f.RunPairs(folder.path()));
+
+    QCOMPARE(f.prompter.questions, std::vector<std::string>{vextora::kStopPairsQuestion});
+    QVERIFY(f.prompter.withdrawn);
+    QCOMPARE(shownWhileAsking, std::vector<std::string>{});
+    QVERIFY(std::filesystem::exists(folder / "all_code.txt"));
+    QCOMPARE(f.dlg.isVisible(), !closing);
+    QCOMPARE(f.finished.count(), 1);
+    std::vector<std::string> expected = {WriteFailedOverFolder(folder)};
+    if (!closing) expected.push_back(kFolderPairsDoneMessage);
+    QCOMPARE(f.prompter.messages, expected);
   }
 
   void closingDeclinedLetsTheBatchRunToItsEnd() {

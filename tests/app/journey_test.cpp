@@ -3,7 +3,8 @@
 // second one dropped on the window loads after it, Ctrl+Return tallies,
 // Ctrl+T opens the analysis and checks a draw there, Ctrl+S saves through
 // Qt's own file dialog, typed into; a large folder dropped next is stopped by
-// Esc once its first files show, and Esc closes. The saved bytes must be what
+// Esc once its first files show, a second Esc leaves the window open, and
+// Ctrl+Q closes it. The saved bytes must be what
 // the command line makes of the same folders. The program speaks the
 // locale's language (the test runs in Chinese and in English).
 #include <QApplication>
@@ -150,12 +151,14 @@ class JourneyTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), dlg, kTimeoutMs);
 
     StopALargeLoad(*dlg);
-    Press(Qt::Key_Escape);
+    Press(Qt::Key_Escape);  // a load that just ended takes nothing with it
+    QVERIFY(dlg->isVisible());
+    Press(Qt::Key_Q, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->isVisible(), kTimeoutMs);
   }
 
   // A large folder dropped starts loading; once its first files show, Esc
-  // stops it: the window stays open with what came.
+  // stops it: the window stays open with what came, and says how much.
   void StopALargeLoad(CTallyDlg& dlg) {
     auto* list = dlg.findChild<QListWidget*>(QLatin1String(vextora::tally_ids::kFileList));
     const int before = list->count();
@@ -177,6 +180,10 @@ class JourneyTest : public QObject {
     QVERIFY(loaded > 0);
     QVERIFY2(loaded < kLargeFolderFiles, qPrintable(QString::number(loaded)));
     QCOMPARE(dlg.LoadedPaths().size(), std::size_t(list->count()));
+    QCOMPARE(dlg.windowTitle(), InLanguage("号码Vextora统计 - 已停止：载入了 %1/%2 个文件",
+                                           "Vextora Number Tally - stopped: %1 of %2 files")
+                                    .arg(loaded)
+                                    .arg(kLargeFolderFiles));
   }
 
   // Ctrl+T opens the analysis of that tally; Alt+D goes to the draw box,

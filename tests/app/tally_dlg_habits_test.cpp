@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -79,7 +80,7 @@ class TallyDlgHabitsTest : public QObject {
       f.Control<QLineEdit>(kCountTo)->setText(QStringLiteral("250x"));
       f.Control<QCheckBox>(kShowCounts)->setChecked(true);
       f.dlg.resize(larger);
-      QTest::keyClick(&f.dlg, Qt::Key_Escape);
+      f.Control<QPushButton>(kQuit)->click();
     }
     Fixture f;
     QCOMPARE(f.Control<QComboBox>(kStatType)->currentIndex(), 2);
@@ -121,7 +122,7 @@ class TallyDlgHabitsTest : public QObject {
       header->resizeSection(CodeTableModel::kCode, 111);
       analysis.table()->sortByColumn(CodeTableModel::kCode, Qt::AscendingOrder);
       analysis.close();  // closed before the main window, as a user would
-      QTest::keyClick(&f.dlg, Qt::Key_Escape);
+      f.Control<QPushButton>(kQuit)->click();
     }
     Fixture f;
     f.LoadExamples();

@@ -83,23 +83,34 @@ class TallyDlgLoadingTest : public QObject {
   }
 
   // Esc stops the load without closing the window; the files that came stay,
-  // counted, listed and tallied alike, and the loads waiting after it are dropped.
+  // counted, listed and tallied alike, and the loads waiting after it are
+  // dropped. The bar stays where the load stopped, and it and the title say
+  // how many of its files came, until 清空 or the next load.
+  void escapeStopsTheLoadAndKeepsWhatCame_data() {
+    QTest::addColumn<bool>("atOnce");
+    QTest::newRow("once the first files show") << false;
+    QTest::newRow("at once") << true;
+  }
   void escapeStopsTheLoadAndKeepsWhatCame() {
+    QFETCH(bool, atOnce);
     Fixture f;
     ScratchFolder folder(FastBase());
     WriteNumberFiles(folder, 3 * kManyFiles);  // far more than the first part
     auto* list = f.Control<QListWidget>(kFileList);
-    // Esc as soon as the first files are listed.
-    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &f.dlg, [&f] {
-      if (f.dlg.IsLoading()) QTest::keyClick(&f.dlg, Qt::Key_Escape);
-    });
+    auto* progress = f.Control<QProgressBar>(kProgress);
+    if (!atOnce) {
+      QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, &f.dlg, [&f] {
+        if (f.dlg.IsLoading()) QTest::keyClick(&f.dlg, Qt::Key_Escape);
+      });
+    }
     f.dlg.LoadFolder(folder.path());
     f.dlg.LoadFolder(kExamples);
+    if (atOnce) QTest::keyClick(&f.dlg, Qt::Key_Escape);
     f.WaitForLoads();
 
     QVERIFY(f.dlg.isVisible());
     const int loaded = list->count();
-    QVERIFY(loaded > 0);
+    QVERIFY(atOnce || loaded > 0);
     QVERIFY2(loaded < 3 * kManyFiles, qPrintable(QString::number(loaded)));
     QCOMPARE(f.dlg.LoadedPaths().size(), std::size_t(loaded));
     QCOMPARE(f.dlg.LoadedCodeSets().fileCount(), std::size_t(loaded));
@@ -109,9 +120,39 @@ class TallyDlgLoadingTest : public QObject {
     QCOMPARE(f.ShownFolder(), folder.path());
     QVERIFY(f.prompter.messages.empty());
 
-    // Idle again, Esc closes as it always did.
+    const QString stopped =
+        QStringLiteral("已停止：载入了 %1/%2 个文件").arg(loaded).arg(3 * kManyFiles);
+    QCOMPARE(progress->value(), loaded);
+    QCOMPARE(progress->maximum(), 3 * kManyFiles);
+    QVERIFY(progress->isTextVisible());
+    QCOMPARE(progress->text(), stopped);
+    QCOMPARE(f.dlg.windowTitle(), QStringLiteral("号码Vextora统计 - ") + stopped);
+
+    // Idle again, Esc does nothing: it never closes the window.
     QTest::keyClick(&f.dlg, Qt::Key_Escape);
-    QVERIFY(!f.dlg.isVisible());
+    QVERIFY(f.dlg.isVisible());
+    QCOMPARE(f.dlg.windowTitle(), QStringLiteral("号码Vextora统计 - ") + stopped);
+
+    f.Control<QPushButton>(kClear)->click();
+    QCOMPARE(progress->value(), 0);
+    QVERIFY(!progress->isTextVisible());
+    QCOMPARE(f.dlg.windowTitle(), QStringLiteral("号码Vextora统计"));
+  }
+
+  // A load that ran to its end fills the bar, whatever stopped before it.
+  void aLoadAfterAStoppedOneEndsFull() {
+    Fixture f;
+    ScratchFolder folder(FastBase());
+    WriteNumberFiles(folder, 3 * kManyFiles);
+    f.dlg.LoadFolder(folder.path());
+    f.dlg.CancelLoading();
+    f.WaitForLoads();
+    QVERIFY(f.dlg.windowTitle().contains(QStringLiteral("已停止")));
+    f.LoadExamples();
+    auto* progress = f.Control<QProgressBar>(kProgress);
+    QCOMPARE(progress->value(), progress->maximum());
+    QVERIFY(!progress->isTextVisible());
+    QCOMPARE(f.dlg.windowTitle(), QStringLiteral("号码Vextora统计"));
   }
 
   // 退出 mid-load closes at once and stops the load; destroying the window

@@ -149,7 +149,7 @@ class TallyDlgTest : public QObject {
 
     QVERIFY(f.dlg.LoadedPaths().empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
     QVERIFY(f.dlg.Result().empty());
-    QCOMPARE(f.dlg.focusWidget(), f.Control<QPushButton>(kQuit));
+    QCOMPARE(f.dlg.focusWidget(), f.Control<QLineEdit>(kFolder));
   }
 
   // At its first size and larger, every control is inside the window, none
@@ -761,18 +761,30 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("10000"));
   }
 
-  void escapeAndQuitClose() {
-    {
-      Fixture f;
-      QTest::keyClick(f.Control<QLineEdit>(kFolder), Qt::Key_Escape);
-      QVERIFY(!f.dlg.isVisible());
-      QCOMPARE(f.dlg.result(), int(QDialog::Rejected));
+  // Esc never closes the window, wherever the focus is, nor does a Space
+  // typed at once; 退出, Ctrl+Q and the close box do.
+  void onlyQuitAndTheCloseBoxClose_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"退出", "Ctrl+Q", "close box"}) QTest::newRow(how) << QString(how);
+  }
+  void onlyQuitAndTheCloseBoxClose() {
+    QFETCH(QString, how);
+    Fixture f;
+    QVERIFY(f.Activate());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    for (const char* name : {kFolder, kQuit, kFileList, kResultText, kCountFrom, kStatType}) {
+      f.Control<QWidget>(name)->setFocus();
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      QVERIFY2(f.dlg.isVisible(), name);
     }
-    {
-      Fixture f;
-      f.Control<QPushButton>(kQuit)->click();
-      QVERIFY(!f.dlg.isVisible());
-    }
+    QCOMPARE(f.Control<QPushButton>(kQuit)->toolTip(), QStringLiteral("退出 (Ctrl+Q)"));
+
+    if (how == "退出") f.Control<QPushButton>(kQuit)->click();
+    if (how == "Ctrl+Q")
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    if (how == "close box") f.dlg.close();
+    QVERIFY(!f.dlg.isVisible());
+    QCOMPARE(f.dlg.result(), int(QDialog::Rejected));
   }
 
   void contextMenuOpensTheAboutBox() {

@@ -27,6 +27,9 @@ class RecordingPrompter : public Prompter {
     return Pop(yesNoAnswers, false);
   }
 
+  // Every question is answered at once: none is ever open to withdraw.
+  void WithdrawQuestion() override {}
+
   std::optional<std::string> ChooseFolder(const std::string&, const std::string&,
                                           const std::string& startFolder) override {
     folderStarts.push_back(startFolder);

@@ -611,6 +611,11 @@
         <translation>%1 - folder pairs, pair %2/%3</translation>
     </message>
     <message>
+        <location filename="../tally_dlg.cpp" line="485"/>
+        <source>已停止：载入了 %1/%2 个文件</source>
+        <translation>stopped: %1 of %2 files</translation>
+    </message>
+    <message>
         <location filename="../tally_dlg.cpp" line="692"/>
         <source>最近的文件夹(&amp;R)</source>
         <translation>&amp;Recent folders</translation>
