@@ -165,7 +165,7 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
   for (const std::string& name : folders.names) {
     const std::string text = PeriodText(name);
     const auto found = drawOf.find(text);
-    const std::vector<std::string>& alike = foldersOf[text];
+    const std::vector<std::string>& alike = foldersOf.at(text);
     if (found == drawOf.end()) {
       result.foldersWithoutDraw.push_back(name);
     } else if (alike.size() > 1) {
