@@ -2,8 +2,6 @@
 
 #include <QMutexLocker>
 
-#include "files/text_file.h"
-
 namespace vextora {
 
 BacktestThread::BacktestThread(QObject* parent) : QThread(parent) {
@@ -44,11 +42,11 @@ void BacktestThread::run() {
     outcome->drawsPath = drawsPath_;
     typeIndex = typeIndex_;
   }
-  TextRead draws = ReadTextFile(outcome->drawsPath);
+  DrawsFile draws = ReadDrawsFile(outcome->drawsPath);
   if (draws.error) {
     outcome->drawsError = std::move(draws.error);
   } else {
-    DrawList list = ParseDraws(draws.text);
+    DrawList& list = draws.list;
     outcome->drawLineErrors = std::move(list.errors);
     BacktestHooks hooks;
     hooks.onProgress = [this](std::size_t done, std::size_t total) {

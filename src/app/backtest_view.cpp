@@ -24,6 +24,7 @@
 #include "app/tab_order.h"
 #include "app/table_export.h"
 #include "app/type_titles.h"
+#include "stats/percent_text.h"
 
 namespace vextora {
 
@@ -70,11 +71,24 @@ QString DrawLineMessage(const std::string& drawsPath, const DrawLineError& error
   const QString why =
       error.fault == DrawLineFault::NotFourDigits    ? BacktestView::tr("号码不是四位数字")
       : error.fault == DrawLineFault::RepeatedPeriod ? BacktestView::tr("期号重复")
-                                                     : BacktestView::tr("应为“期号 号码”");
+      : error.fault == DrawLineFault::HoldsZeroByte  ? BacktestView::tr("含有空字节")
+                                                    : BacktestView::tr("应为“期号 号码”");
   return BacktestView::tr("%1 第 %2 行：%3（%4）")
       .arg(PathForDisplay(drawsPath))
       .arg(error.line)
-      .arg(why, TextForDisplay(error.text));
+      .arg(why, QString::fromStdString(EchoedLine(error.text)));
+}
+
+// Up to kNotesShownPerKind notes, then one line for the rest.
+template <typename Note, typename More>
+void AppendSome(QPlainTextEdit* notes, const std::vector<std::string>& periods, Note note,
+                More more) {
+  for (std::size_t i = 0; i < periods.size() && i < kNotesShownPerKind; ++i) {
+    notes->appendPlainText(note(PathForDisplay(periods[i])));
+  }
+  if (periods.size() > kNotesShownPerKind) {
+    notes->appendPlainText(more(static_cast<qulonglong>(periods.size() - kNotesShownPerKind)));
+  }
 }
 
 }  // namespace
@@ -240,7 +254,7 @@ void BacktestView::ShowOutcome(const std::shared_ptr<const BacktestOutcome>& out
   thread_.wait();
   SetRunning(false);
   progress_->setRange(0, 1);
-  progress_->setValue(outcome->result ? 1 : 0);
+  progress_->setValue(outcome->result && !outcome->result->rootFailure ? 1 : 0);
   if (outcome->drawsError) {
     notes_->appendPlainText(QString::fromStdString(FailureText(*outcome->drawsError)));
   }
@@ -253,11 +267,23 @@ void BacktestView::ShowOutcome(const std::shared_ptr<const BacktestOutcome>& out
 }
 
 void BacktestView::ShowResult(const BacktestResult& result) {
-  for (const std::string& name : result.foldersWithoutDraw) {
-    notes_->appendPlainText(tr("期 %1 没有开奖号码，未计入").arg(PathForDisplay(name)));
+  if (result.rootFailure) {
+    // Without its period folders there is nothing to report on.
+    notes_->appendPlainText(QString::fromStdString(FailureText(*result.rootFailure)));
+    return;
   }
-  for (const std::string& period : result.drawsWithoutFolder) {
-    notes_->appendPlainText(tr("开奖号码的期 %1 没有文件夹，未计入").arg(PathForDisplay(period)));
+  AppendSome(
+      notes_, result.foldersWithoutDraw,
+      [](const QString& name) { return tr("期 %1 没有开奖号码，未计入").arg(name); },
+      [](qulonglong more) { return tr("另有 %1 期没有开奖号码，未计入").arg(more); });
+  AppendSome(
+      notes_, result.drawsWithoutFolder,
+      [](const QString& period) { return tr("开奖号码的期 %1 没有文件夹，未计入").arg(period); },
+      [](qulonglong more) { return tr("另有 %1 期开奖号码没有文件夹，未计入").arg(more); });
+  for (const PeriodConflict& conflict : result.conflicts) {
+    notes_->appendPlainText(tr("期 %1 有 %2 个文件夹名称相同（编码不同），无法确定是哪一个，未计入")
+                                .arg(PathForDisplay(conflict.period))
+                                .arg(conflict.folders.size()));
   }
   for (const FileError& failure : result.failures) {
     notes_->appendPlainText(QString::fromStdString(FailureText(failure)));
@@ -276,7 +302,9 @@ void BacktestView::ShowResult(const BacktestResult& result) {
   for (const ForecasterRecord& f : result.forecasters) {
     AppendRow(forecasters_,
               {Cell(PathForDisplay(f.name)), NumberCell(f.periods), NumberCell(f.hits),
-               Cell(QString::number(f.rate() * 100, 'f', 1) + '%')});
+               Cell(QString::fromStdString(PercentText(static_cast<std::uint64_t>(f.hits),
+                                                       static_cast<std::uint64_t>(f.periods))) +
+                    '%')});
   }
   std::vector<BarChart::Bar> bars;
   for (const RankCount& rank : result.rankHistogram) {

@@ -5,18 +5,17 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
-#include <cmath>
 
 #include "stats/count_groups.h"
+#include "stats/percent_text.h"
 
 namespace vextora {
 
 namespace {
 
-// A share as the table shows it and exports it: percent, one decimal.
+// A share as the table exports it: the percent the table shows, as a number.
 double SharePercent(std::uint32_t files, std::size_t loaded) {
-  if (loaded == 0) return 0.0;
-  return std::round(files * 1000.0 / static_cast<double>(loaded)) / 10.0;
+  return static_cast<double>(PercentTenths(files, loaded)) / 10.0;
 }
 
 }  // namespace
@@ -83,7 +82,9 @@ QVariant CodeTableModel::Value(const Row& row, int column) const {
 }
 
 QString CodeTableModel::Text(const Row& row, int column) const {
-  if (column == kShare) return QString::number(Value(row, column).toDouble(), 'f', 1);
+  if (column == kShare) {
+    return QString::fromStdString(PercentText(input_->counts[row.candidate], input_->paths.size()));
+  }
   return Value(row, column).toString();
 }
 

@@ -1,6 +1,7 @@
 #include "cli/backtest_command.h"
 
-#include <cstdio>
+#include <cstdint>
+#include <functional>
 
 #include "cli/json_output.h"
 #include "cli/run_cli.h"
@@ -8,9 +9,9 @@
 #include "cli/text_table.h"
 #include "cli/type_names.h"
 #include "files/display_utf8.h"
-#include "files/text_file.h"
 #include "stats/backtest.h"
 #include "stats/draws_file.h"
+#include "stats/percent_text.h"
 
 namespace vextora {
 namespace {
@@ -18,31 +19,26 @@ namespace {
 std::string DrawLineMessage(const std::string& drawsPath, const DrawLineError& error) {
   const char* why = error.fault == DrawLineFault::NotFourDigits    ? "号码不是四位数字"
                     : error.fault == DrawLineFault::RepeatedPeriod ? "期号重复"
+                    : error.fault == DrawLineFault::HoldsZeroByte  ? "含有空字节"
                                                                    : "应为“期号 号码”";
   return DisplayUtf8(drawsPath) + " 第 " + std::to_string(error.line) + " 行：" + why + "（" +
-         DisplayUtf8(error.text) + "）";
-}
-
-std::string Percent(double rate) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f%%", rate * 100);
-  return text;
+         EchoedLine(error.text) + "）";
 }
 
 std::string BacktestJson(const BacktestCommand& command, const BacktestResult& result) {
   nlohmann::ordered_json periods = nlohmann::ordered_json::array();
   for (const PeriodOutcome& period : result.periods) {
-    nlohmann::ordered_json hits = nlohmann::ordered_json::array();
+    nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
     for (const CandidateStanding& c : period.candidates) {
-      hits.push_back({{"code", c.candidate},
-                      {"files", c.files},
-                      {"group_rank", c.groupRank},
-                      {"group_size", c.groupSize}});
+      candidates.push_back({{"code", c.candidate},
+                            {"files", c.files},
+                            {"group_rank", c.groupRank},
+                            {"group_size", c.groupSize}});
     }
     periods.push_back({{"period", JsonText(period.period)},
                        {"draw", period.draw},
                        {"files", period.files},
-                       {"hits", std::move(hits)}});
+                       {"candidates", std::move(candidates)}});
   }
   nlohmann::ordered_json forecasters = nlohmann::ordered_json::array();
   for (const ForecasterRecord& f : result.forecasters) {
@@ -79,8 +75,10 @@ std::string PeriodTable(const BacktestResult& result) {
 std::string ForecasterTable(const BacktestResult& result) {
   std::vector<std::vector<std::string>> rows = {{"预测者", "期数", "命中", "命中率"}};
   for (const ForecasterRecord& f : result.forecasters) {
-    rows.push_back({DisplayUtf8(f.name), std::to_string(f.periods), std::to_string(f.hits),
-                    Percent(f.rate())});
+    rows.push_back(
+        {DisplayUtf8(f.name), std::to_string(f.periods), std::to_string(f.hits),
+         PercentText(static_cast<std::uint64_t>(f.hits), static_cast<std::uint64_t>(f.periods)) +
+             "%"});
   }
   return TextTable(rows);
 }
@@ -99,30 +97,56 @@ std::string BacktestText(const BacktestCommand& command, const BacktestResult& r
          ForecasterTable(result) + "\n" + HistogramTable(result);
 }
 
-void TellUnmatched(const BacktestResult& result, CliPrompter& prompter) {
-  for (const std::string& name : result.foldersWithoutDraw) {
-    prompter.Tell("期 " + DisplayUtf8(name) + " 没有开奖号码，未计入");
+// Up to kNotesShownPerKind notes, then one line for the rest.
+void TellSome(const std::vector<std::string>& periods, CliPrompter& prompter,
+              const std::function<std::string(const std::string&)>& note,
+              const std::function<std::string(std::size_t)>& more) {
+  for (std::size_t i = 0; i < periods.size() && i < kNotesShownPerKind; ++i) {
+    prompter.Tell(note(periods[i]));
   }
-  for (const std::string& period : result.drawsWithoutFolder) {
-    prompter.Tell("开奖号码的期 " + DisplayUtf8(period) + " 没有文件夹，未计入");
+  if (periods.size() > kNotesShownPerKind) prompter.Tell(more(periods.size() - kNotesShownPerKind));
+}
+
+void TellUnmatched(const BacktestResult& result, CliPrompter& prompter) {
+  TellSome(
+      result.foldersWithoutDraw, prompter,
+      [](const std::string& name) { return "期 " + DisplayUtf8(name) + " 没有开奖号码，未计入"; },
+      [](std::size_t more) { return "另有 " + std::to_string(more) + " 期没有开奖号码，未计入"; });
+  TellSome(
+      result.drawsWithoutFolder, prompter,
+      [](const std::string& period) {
+        return "开奖号码的期 " + DisplayUtf8(period) + " 没有文件夹，未计入";
+      },
+      [](std::size_t more) {
+        return "另有 " + std::to_string(more) + " 期开奖号码没有文件夹，未计入";
+      });
+  for (const PeriodConflict& conflict : result.conflicts) {
+    prompter.Tell("期 " + DisplayUtf8(conflict.period) + " 有 " +
+                  std::to_string(conflict.folders.size()) +
+                  " 个文件夹名称相同（编码不同），无法确定是哪一个，未计入");
   }
 }
 
 }  // namespace
 
 int RunBacktestCommand(const BacktestCommand& command, std::ostream& out, CliPrompter& prompter) {
-  const TextRead drawsFile = ReadTextFile(command.drawsPath);
+  const DrawsFile drawsFile = ReadDrawsFile(command.drawsPath);
   if (drawsFile.error) {
     prompter.Report(*drawsFile.error);
     return kExitFileFailure;
   }
-  const DrawList draws = ParseDraws(drawsFile.text);
+  const DrawList& draws = drawsFile.list;
   for (const DrawLineError& error : draws.errors) {
     prompter.Tell(DrawLineMessage(command.drawsPath, error));
   }
   prompter.ShowProgress("backtest: reading the period folders");
   const BacktestResult result = RunBacktest(command.root, draws.draws, command.typeIndex);
   prompter.EndProgress();
+  if (result.rootFailure) {
+    // Without its period folders there is nothing to report on.
+    prompter.Report(*result.rootFailure);
+    return kExitFileFailure;
+  }
   TellUnmatched(result, prompter);
   for (const FileError& failure : result.failures) prompter.Report(failure);
 
@@ -130,8 +154,8 @@ int RunBacktestCommand(const BacktestCommand& command, std::ostream& out, CliPro
                                                                 : BacktestText(command, result);
   const FileResult written = WriteStandardOutput(out, text);
   if (written) prompter.Report(*written);
-  return draws.errors.empty() && result.failures.empty() && !written ? kExitSuccess
-                                                                     : kExitFileFailure;
+  const bool whole = draws.errors.empty() && result.failures.empty() && result.conflicts.empty();
+  return whole && !written ? kExitSuccess : kExitFileFailure;
 }
 
 }  // namespace vextora

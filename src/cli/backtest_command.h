@@ -19,10 +19,11 @@ struct BacktestCommand {
 };
 
 // Reads the draws, runs the backtest over root and writes its result. Draws
-// lines that cannot be read, periods without a draw and draws without a folder
-// are told on the prompter's stream and the rest goes on. Returns the exit
-// status: 1 when the draws file, a folder or a file could not be read, or a
-// draws line was bad.
+// lines that cannot be read, periods without a draw, draws without a folder and
+// draws with several folders are told on the prompter's stream and the rest
+// goes on; a root that cannot be listed is told and nothing is written.
+// Returns the exit status: 1 when the draws file, root, a folder or a file
+// could not be read, a draws line was bad or a draw had several folders.
 int RunBacktestCommand(const BacktestCommand& command, std::ostream& out, CliPrompter& prompter);
 
 }  // namespace vextora

@@ -9,10 +9,10 @@
 
 namespace vextora {
 
-TextRead ReadTextFile(const std::string& path) {
+TextRead ReadTextFile(const std::string& path, TextEnd end) {
   TextReader reader;
   std::string_view text;
-  if (const auto failed = reader.Read(AT_FDCWD, path.c_str(), text)) {
+  if (const auto failed = reader.Read(AT_FDCWD, path.c_str(), text, end)) {
     return {{}, FileError{failed->failure, path, failed->error}};
   }
   return {reader.TakeText(), std::nullopt};

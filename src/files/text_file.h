@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/file_error.h"
+#include "files/utf16_text.h"
 
 namespace vextora {
 
@@ -18,9 +19,10 @@ struct TextRead {
                      // TooLarge: past kMaxTextFileBytes
 };
 
-// The whole text of a file: its bytes up to the first zero byte, unconverted;
-// or, for a file saved as UTF-16, its text in UTF-8 (see Utf16FileText).
-TextRead ReadTextFile(const std::string& path);
+// The whole text of a file: its bytes up to the first zero byte (or all of
+// them, with TextEnd::FileEnd), unconverted; or, for a file saved as UTF-16,
+// its text in UTF-8 (see Utf16FileText).
+TextRead ReadTextFile(const std::string& path, TextEnd end = TextEnd::FirstZero);
 
 // Writes text's bytes to path as SaveText does (files/safe_save.h): the new
 // content replaces the file only once it is safely on the device, with the

@@ -78,11 +78,12 @@ std::optional<ReadFailure> TextReader::ReadOpenFile(int fd, std::size_t expected
   return std::nullopt;
 }
 
-std::optional<ReadFailure> TextReader::Read(int folderFd, const char* name,
-                                            std::string_view& text) {
+std::optional<ReadFailure> TextReader::Read(int folderFd, const char* name, std::string_view& text,
+                                            TextEnd end) {
   text = {};
   bytes_.clear();
   textIsConverted_ = false;
+  end_ = end;
   // Opening a fifo or a device must not block, and none of them is a file.
   FileDescriptor file(::openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!file.valid()) return ReadFailure{FileFailure::Open, errno};
@@ -98,19 +99,23 @@ std::optional<ReadFailure> TextReader::Read(int folderFd, const char* name,
     bytes_.clear();
     return ReadFailure{FileFailure::Read, error};
   }
-  if (auto converted = Utf16FileText(bytes_)) {
+  if (auto converted = Utf16FileText(bytes_, end)) {
     converted_ = std::move(*converted);
     textIsConverted_ = true;
     text = converted_;
     return std::nullopt;
   }
-  text = std::string_view(bytes_).substr(0, bytes_.find('\0'));
+  text = std::string_view(bytes_).substr(0, TextSize());
   return std::nullopt;
+}
+
+std::size_t TextReader::TextSize() const {
+  return end_ == TextEnd::FileEnd ? bytes_.size() : std::min(bytes_.size(), bytes_.find('\0'));
 }
 
 std::string TextReader::TakeText() {
   if (textIsConverted_) return std::move(converted_);
-  bytes_.resize(std::min(bytes_.size(), bytes_.find('\0')));
+  bytes_.resize(TextSize());
   std::string text = std::move(bytes_);
   FreeBuffer();
   return text;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/file_error.h"
+#include "files/utf16_text.h"
 
 namespace vextora {
 
@@ -33,7 +34,8 @@ class TextReader {
   // Reads name, opened relative to the folder descriptor folderFd (AT_FDCWD
   // for a path), into text, which stays valid until the next Read. On
   // failure text is empty.
-  std::optional<ReadFailure> Read(int folderFd, const char* name, std::string_view& text);
+  std::optional<ReadFailure> Read(int folderFd, const char* name, std::string_view& text,
+                                  TextEnd end = TextEnd::FirstZero);
 
   // The last text read, taken out of the reader as a string.
   std::string TakeText();
@@ -50,6 +52,8 @@ class TextReader {
   int ReadToEnd(int fd, std::size_t expectedBytes);
   void Reserve(std::size_t bytes);
   void Grow(std::size_t bytes);
+  // The bytes of the unconverted text read last, as its TextEnd has it.
+  std::size_t TextSize() const;
 
   TextBudget* const budget_;
   const std::size_t keptBytes_;
@@ -57,6 +61,7 @@ class TextReader {
   std::size_t held_ = 0;  // bytes of the budget the buffer holds
   std::string converted_;
   bool textIsConverted_ = false;
+  TextEnd end_ = TextEnd::FirstZero;  // of the last text read
 };
 
 }  // namespace vextora

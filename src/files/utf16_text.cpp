@@ -59,11 +59,11 @@ std::optional<ByteOrder> MarkedByteOrder(std::string_view bytes) {
   return std::nullopt;
 }
 
-std::string Utf16ToUtf8(const CodeUnits& units) {
+std::string Utf16ToUtf8(const CodeUnits& units, TextEnd end) {
   std::string text;
   for (std::size_t i = 0; i < units.count(); ++i) {
     char32_t codePoint = units[i];
-    if (codePoint == 0) return text;
+    if (codePoint == 0 && end == TextEnd::FirstZero) return text;
     if (IsHighSurrogate(codePoint) && i + 1 < units.count() && IsLowSurrogate(units[i + 1])) {
       codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (units[i + 1] - 0xDC00);
       ++i;
@@ -78,10 +78,10 @@ std::string Utf16ToUtf8(const CodeUnits& units) {
 
 }  // namespace
 
-std::optional<std::string> Utf16FileText(std::string_view fileBytes) {
+std::optional<std::string> Utf16FileText(std::string_view fileBytes, TextEnd end) {
   const std::optional<ByteOrder> order = MarkedByteOrder(fileBytes);
   if (!order) return std::nullopt;
-  return Utf16ToUtf8(CodeUnits(fileBytes.substr(2), *order));
+  return Utf16ToUtf8(CodeUnits(fileBytes.substr(2), *order), end);
 }
 
 }  // namespace vextora

@@ -20,7 +20,8 @@ namespace vextora {
 namespace {
 
 struct PeriodJob {
-  std::string folder;
+  std::string root;
+  std::string name;  // of the period's folder
   const Draw* draw;
 };
 
@@ -29,7 +30,7 @@ struct PeriodRead {
   // None for a folder that cannot be listed: with its files unknown, its draw
   // would stand among counts of zero and its forecasters would miss it.
   std::optional<PeriodOutcome> outcome;
-  std::vector<std::pair<std::string, bool>> forecasts;  // per file: forecaster, hit
+  std::map<std::string, bool> hitOf;  // per forecaster with a file read
   std::vector<FileError> failures;
 };
 
@@ -44,9 +45,12 @@ bool HoldsAny(const FileCodeSets& sets, std::size_t file,
                      [&](const CandidateStanding& c) { return sets.Holds(file, c.code); });
 }
 
+// A file that could not be read is no file of the period: held as empty, it
+// would count as a forecast that missed. It adds nothing to the counts, so
+// the draw stands as among the files read.
 PeriodRead ReadPeriod(const PeriodJob& job, const DrawStanding& standing, unsigned fileThreads) {
   PeriodRead read;
-  NumberFileNames list = ListNumberFileNames(job.folder);
+  NumberFileNames list = ListNumberFileNames(job.root + "/" + job.name);
   if (list.error) {
     read.failures.push_back(*list.error);
     return read;
@@ -55,11 +59,16 @@ PeriodRead ReadPeriod(const PeriodJob& job, const DrawStanding& standing, unsign
   const FolderFileNames& names = folders.front();
   const FileCodeSets sets = LoadFileCodeSets(folders, {fileThreads, Kernel::Auto});
   read.failures = sets.errors();
-  PeriodOutcome outcome{job.draw->period, job.draw->number, sets.fileCount(),
+  std::set<std::string> unread;
+  for (const FileError& failure : read.failures) unread.insert(failure.path);
+  PeriodOutcome outcome{job.name, job.draw->number, 0,
                         standing.Stand(sets.counts(), job.draw->number)};
   for (std::size_t file = 0; file < names.size(); ++file) {
-    read.forecasts.emplace_back(ForecasterName(names.name(file)),
-                                HoldsAny(sets, file, outcome.candidates));
+    if (unread.contains(names.path(file))) continue;
+    ++outcome.files;
+    // Files named alike but for the case of ".txt" are one forecaster's.
+    bool& hit = read.hitOf[ForecasterName(names.name(file))];
+    hit = hit || HoldsAny(sets, file, outcome.candidates);
   }
   read.outcome = std::move(outcome);
   return read;
@@ -106,14 +115,14 @@ struct Tallies {
 void AddPeriod(PeriodRead read, Tallies& tallies, BacktestResult& result) {
   result.failures.insert(result.failures.end(), read.failures.begin(), read.failures.end());
   if (!read.outcome) return;
-  for (auto& [name, hit] : read.forecasts) {
+  for (const auto& [name, hit] : read.hitOf) {
     ForecasterRecord& record =
         tallies.forecasters.try_emplace(name, ForecasterRecord{name}).first->second;
     ++record.periods;
     record.hits += hit;
   }
   const std::vector<CandidateStanding>& candidates = read.outcome->candidates;
-  if (!candidates.empty()) {
+  if (read.outcome->files > 0 && !candidates.empty()) {
     const auto best = std::min_element(candidates.begin(), candidates.end(),
                                        [](const CandidateStanding& a, const CandidateStanding& b) {
                                          return a.groupRank < b.groupRank;
@@ -143,17 +152,26 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
                            const BacktestHooks& hooks) {
   BacktestResult result;
   const PairFolderList folders = ListPairFolders(root);
-  if (folders.error) result.failures.push_back(*folders.error);
-
+  if (folders.error) {
+    result.rootFailure = folders.error;
+    return result;
+  }
+  std::map<std::string, std::vector<std::string>> foldersOf;  // per period text
+  for (const std::string& name : folders.names) foldersOf[PeriodText(name)].push_back(name);
   std::map<std::string, const Draw*> drawOf;
-  for (const Draw& draw : draws) drawOf.emplace(draw.period, &draw);
+  for (const Draw& draw : draws) drawOf.emplace(PeriodText(draw.period), &draw);
+
   std::vector<PeriodJob> jobs;
   for (const std::string& name : folders.names) {
-    const auto found = drawOf.find(name);
+    const std::string text = PeriodText(name);
+    const auto found = drawOf.find(text);
+    const std::vector<std::string>& alike = foldersOf.at(text);
     if (found == drawOf.end()) {
       result.foldersWithoutDraw.push_back(name);
+    } else if (alike.size() > 1) {
+      if (name == alike.front()) result.conflicts.push_back({found->second->period, alike});
     } else {
-      jobs.push_back({root + "/" + name, found->second});
+      jobs.push_back({root, name, found->second});
     }
   }
   std::vector<PeriodRead> reads;
@@ -165,9 +183,10 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
   Tallies tallies;
   for (PeriodRead& read : reads) AddPeriod(std::move(read), tallies, result);
 
-  const std::set<std::string> names(folders.names.begin(), folders.names.end());
   for (const Draw& draw : draws) {
-    if (!names.contains(draw.period)) result.drawsWithoutFolder.push_back(draw.period);
+    if (!foldersOf.contains(PeriodText(draw.period))) {
+      result.drawsWithoutFolder.push_back(draw.period);
+    }
   }
   result.forecasters = RankForecasters(std::move(tallies.forecasters));
   for (const auto& [rank, periods] : tallies.periodsPerRank) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "files/file_error.h"
 
 namespace vextora {
 
@@ -16,6 +19,7 @@ enum class DrawLineFault {
   NotPeriodAndNumber,  // not exactly two fields
   NotFourDigits,       // the number is not four digits
   RepeatedPeriod,      // the period has a draw on an earlier line
+  HoldsZeroByte,       // a zero byte: no text file holds one
 };
 
 // A line that gave no draw.
@@ -32,8 +36,32 @@ struct DrawList {
 
 // The draws of a draws file: one "PERIOD NUMBER" per line, separated by white
 // space or a comma. Blank lines and lines whose first non-blank character is
-// "#" are skipped; a line that cannot be read is an error and the rest goes on.
-// A repeated period is an error too, since a period has one draw.
+// "#" are skipped, and so is a UTF-8 byte-order mark before the first line;
+// a line that cannot be read is an error and the rest goes on. A repeated
+// period is an error too, since a period has one draw; periods are compared
+// as PeriodText gives them.
 DrawList ParseDraws(std::string_view text);
+
+// A draws file as read: its draws, or why it could not be read.
+struct DrawsFile {
+  DrawList list;
+  FileResult error;
+};
+
+// Reads path whole (a zero byte ends no text here, it spoils its line) and
+// parses its draws. A UTF-16 file is read as its text, as number files are.
+DrawsFile ReadDrawsFile(const std::string& path);
+
+// A period's name as text: bytes that are valid UTF-8 as they are, any other
+// decoded as GB18030, as the window shows a name. Folder names and draw lines
+// name the same period when their texts are equal, whatever their encodings.
+std::string PeriodText(std::string_view period);
+
+// A bad line is echoed with at most this many characters.
+inline constexpr std::size_t kEchoedLineCharacters = 80;
+
+// A bad line as the notes quote it: as text (see PeriodText), cut after
+// kEchoedLineCharacters characters with "…" put in place of the rest.
+std::string EchoedLine(std::string_view line);
 
 }  // namespace vextora

@@ -580,6 +580,46 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(periods->rowCount(), 0);
   }
 
+  // Rates as the command line shows them, notes of one kind capped, and a root
+  // that cannot be listed told once, with no report.
+  void backtestPageRoundsCapsAndTellsARootOnce() {
+    ScratchFolder root;
+    std::string draws;
+    for (int p = 10; p < 26; ++p) {
+      const std::string period = "p" + std::to_string(p);
+      root.Write("periods/" + period + "/li.txt", p == 10 ? "0415" : "1234");
+      draws += period + " 0415\n";
+    }
+    for (int p = 10; p < 35; ++p) draws += "d" + std::to_string(p) + " 0415\n";
+    root.Write("draws.txt", draws);
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    BacktestView& page = *window.backtest();
+    page.rootEdit()->setText(PathForDisplay(root / "periods"));
+    page.drawsEdit()->setText(PathForDisplay(root / "draws.txt"));
+    QSignalSpy finished(&page, &BacktestView::finished);
+    page.Start();
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(page.forecasterTable()->rowCount(), 1);
+    QCOMPARE(page.forecasterTable()->item(0, 3)->text(), QStringLiteral("6.3%"));  // 1 of 16
+    QString notes = page.notes()->toPlainText();
+    QCOMPARE(notes.count(QStringLiteral("没有文件夹，未计入")), 21);
+    QVERIFY2(notes.contains(QStringLiteral("另有 5 期开奖号码没有文件夹，未计入")),
+             qPrintable(notes));
+
+    const QString missing = PathForDisplay(root / "none");
+    page.rootEdit()->setText(missing);
+    page.Start();
+    QTRY_COMPARE(finished.count(), 2);
+    notes = page.notes()->toPlainText();
+    QCOMPARE(notes.count(missing), 1);
+    QVERIFY2(!notes.contains(QStringLiteral("没有文件夹")), qPrintable(notes));
+    QVERIFY2(!notes.contains(QStringLiteral("期有开奖号码")), qPrintable(notes));
+    QCOMPARE(page.periodTable()->rowCount(), 0);
+    QCOMPARE(page.forecasterTable()->rowCount(), 0);
+    QVERIFY(page.rankChart()->bars().empty());
+  }
+
   // Closing the window while a run goes on stops it and waits for it.
   void closingDuringABacktestWaitsForIt() {
     ScratchFolder root;

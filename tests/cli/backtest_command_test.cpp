@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -17,17 +19,19 @@ const std::string kZhangGbk = "\xD5\xC5\xC8\xFD";  // 张三 in GBK
 const std::string kZhangUtf8 = "\xE5\xBC\xA0\xE4\xB8\x89";
 
 // p1 and p2 have draws (wang forecasts p1 only), p3 has none, p4 no folder.
+void WritePeriods(const ScratchFolder& folder) {
+  folder.Write("root/p1/" + kZhangGbk + ".txt", "\xB5\xDA 0415 1234");
+  folder.Write("root/p1/li.txt", "1234 5678");
+  folder.Write("root/p1/wang.txt", "04*5 0415");
+  folder.Write("root/p2/" + kZhangGbk + ".txt", "9999 1234");
+  folder.Write("root/p2/li.txt", "9999");
+  folder.Write("root/p3/extra.txt", "0415");
+  folder.Write("draws.txt", "# period number\np1 0415\n\np2,1234\n");
+}
+
 class BacktestCommandTest : public ::testing::Test {
  protected:
-  BacktestCommandTest() {
-    folder_.Write("root/p1/" + kZhangGbk + ".txt", "\xB5\xDA 0415 1234");
-    folder_.Write("root/p1/li.txt", "1234 5678");
-    folder_.Write("root/p1/wang.txt", "04*5 0415");
-    folder_.Write("root/p2/" + kZhangGbk + ".txt", "9999 1234");
-    folder_.Write("root/p2/li.txt", "9999");
-    folder_.Write("root/p3/extra.txt", "0415");
-    Draws("# period number\np1 0415\n\np2,1234\n");
-  }
+  BacktestCommandTest() { WritePeriods(folder_); }
   void Draws(const std::string& text) const { folder_.Write("draws.txt", text); }
   testing::CliRun Run(std::vector<std::string> options) const {
     std::vector<std::string> args = {"backtest", "--draws", folder_ / "draws.txt"};
@@ -48,9 +52,9 @@ TEST_F(BacktestCommandTest, JsonGivesPeriodsForecastersAndTheRankHistogram) {
   EXPECT_EQ(first["period"], "p1");
   EXPECT_EQ(first["draw"], "0415");
   EXPECT_EQ(first["files"], 3);
-  EXPECT_EQ(first["hits"],
+  EXPECT_EQ(first["candidates"],
             nlohmann::json::parse(R"([{"code":"0415","files":2,"group_rank":1,"group_size":2}])"));
-  EXPECT_EQ(document["periods"][1]["hits"][0]["group_rank"], 2);
+  EXPECT_EQ(document["periods"][1]["candidates"][0]["group_rank"], 2);
 
   const struct {
     std::string name;
@@ -114,9 +118,88 @@ TEST_F(BacktestCommandTest, AnUnreadableDrawsFileOrRootExitsWithOne) {
   EXPECT_TRUE(noDraws.out.empty());
   EXPECT_NE(noDraws.err.find(folder_ / "none.txt"), std::string::npos) << noDraws.err;
 
+  // Told once, and no report: every draw would otherwise lack its folder.
   const auto noRoot = Invoke({"backtest", "--draws", folder_ / "draws.txt", folder_ / "none"});
   EXPECT_EQ(noRoot.status, 1);
+  EXPECT_TRUE(noRoot.out.empty()) << noRoot.out;
+  EXPECT_EQ(noRoot.err.find(folder_ / "none"), noRoot.err.rfind(folder_ / "none")) << noRoot.err;
   EXPECT_NE(noRoot.err.find(folder_ / "none"), std::string::npos) << noRoot.err;
+  EXPECT_EQ(noRoot.err.find("没有文件夹"), std::string::npos) << noRoot.err;
+}
+
+// What leaves part of the periods out of the report is told and fails the run.
+TEST(BacktestCommand, FaultsInThePeriodsAreToldAndExitWithOne) {
+  const struct {
+    const char* what;
+    std::function<void(const ScratchFolder&)> make;
+    std::string told;
+  } cases[] = {
+      {"a forecaster file that cannot be read",
+       [](const ScratchFolder& f) {
+         std::filesystem::create_symlink(f / "root/p2/loop.txt", f / "root/p2/loop.txt");
+       },
+       "root/p2/loop.txt"},
+      {"two folders of one period's name",
+       [](const ScratchFolder& f) {
+         f.Write("root/" + kZhangGbk + "/a.txt", "0415");
+         f.Write("root/" + kZhangUtf8 + "/a.txt", "0415");
+         f.Write("draws.txt", "p1 0415\np2 1234\n" + kZhangUtf8 + " 0415\n");
+       },
+       "期 张三 有 2 个文件夹名称相同"},
+      {"a zero byte in the draws file",
+       [](const ScratchFolder& f) {
+         f.Write("draws.txt", std::string("p1 0415\np9\0 1\np2 1234\n", 22));
+       },
+       "第 2 行：含有空字节"},
+  };
+  for (const auto& c : cases) {
+    ScratchFolder folder;
+    WritePeriods(folder);
+    c.make(folder);
+    const auto run =
+        Invoke({"backtest", "--draws", folder / "draws.txt", "--format", "json", folder / "root"});
+    EXPECT_EQ(run.status, 1) << c.what;
+    EXPECT_NE(run.err.find(c.told), std::string::npos) << c.what << "\n" << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["periods"].size(), 2u) << c.what;
+  }
+}
+
+TEST(BacktestCommand, NotesOfOneKindStopAfterTwentyAndBadLinesAreCut) {
+  ScratchFolder folder;
+  std::string draws = "p1 " + std::string(100, '9') + "\n";
+  for (int p = 10; p < 35; ++p) draws += "d" + std::to_string(p) + " 0415\n";
+  for (int p = 10; p < 32; ++p) folder.Write("root/f" + std::to_string(p) + "/a.txt", "0415");
+  folder.Write("draws.txt", draws);
+  const auto run = Invoke({"backtest", "--draws", folder / "draws.txt", folder / "root"});
+  EXPECT_EQ(run.status, 1);
+  const auto count = [&](const std::string& text) {
+    std::size_t found = 0;
+    for (std::size_t at = run.err.find(text); at != std::string::npos;
+         at = run.err.find(text, at + 1)) {
+      ++found;
+    }
+    return found;
+  };
+  EXPECT_EQ(count(" 没有文件夹，未计入\n"), 20u) << run.err;
+  EXPECT_EQ(count("另有 5 期开奖号码没有文件夹，未计入\n"), 1u) << run.err;
+  EXPECT_EQ(count(" 没有开奖号码，未计入\n"), 20u) << run.err;
+  EXPECT_EQ(count("另有 2 期没有开奖号码，未计入\n"), 1u) << run.err;
+  EXPECT_EQ(count("（p1 " + std::string(77, '9') + "…）"), 1u) << run.err;
+}
+
+// 1 hit in 16 periods is 6.25 %: 6.3 % as the window shows it, not 6.2.
+TEST(BacktestCommand, RatesRoundHalfUp) {
+  ScratchFolder folder;
+  std::string draws;
+  for (int p = 10; p < 26; ++p) {
+    const std::string period = "p" + std::to_string(p);
+    folder.Write("root/" + period + "/li.txt", p == 10 ? "0415" : "1234");
+    draws += period + " 0415\n";
+  }
+  folder.Write("draws.txt", draws);
+  const auto run = Invoke({"backtest", "--draws", folder / "draws.txt", folder / "root"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("li      16    1     6.3%\n"), std::string::npos) << run.out;
 }
 
 TEST_F(BacktestCommandTest, UsageErrorsExitWithTwo) {

@@ -77,6 +77,26 @@ TEST(ReadTextFile, ReadsTheWholeTextUpToItsFirstZero) {
   }
 }
 
+// Files read line by line see past a zero byte, in bytes and in UTF-16 alike.
+TEST(ReadTextFile, ToTheFileEndKeepsZeroBytes) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string text;
+  } cases[] = {
+      {"bytes", "1\0 2\n3"s, "1\0 2\n3"s},
+      {"UTF-16LE", "\xFF\xFE\x31\x00\x00\x00\x32\x00"s,
+       "1\0"
+       "2"s},
+  };
+  ScratchFolder scratch;
+  for (const auto& c : cases) {
+    const TextRead read = ReadTextFile(scratch.Write("zero.txt", c.bytes), TextEnd::FileEnd);
+    EXPECT_EQ(read.text, c.text) << c.what;
+    EXPECT_EQ(read.error, std::nullopt) << c.what;
+  }
+}
+
 TEST(ReadTextFile, ReadsAFileOfExactlyTheSizeLimit) {
   ScratchFolder scratch;
   const std::string path = scratch.Write("limit.txt", "12");

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "files/text_file.h"
 #include "stats/patterns.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
@@ -138,14 +142,135 @@ TEST_F(BacktestTest, TellsEachPeriodReadAndStopsWhenAsked) {
   EXPECT_TRUE(stopped.rankHistogram.empty());
 }
 
-TEST(Backtest, AMissingRootIsAListFailureAndEveryDrawLacksAFolder) {
+TEST(Backtest, ARootThatCannotBeListedIsTheOnlyThingTold) {
   ScratchFolder scratch;
-  const std::string root = scratch / "none";
-  const BacktestResult result = RunBacktest(root, {{"p1", "0415"}}, kTypeDirect);
-  ASSERT_EQ(result.failures.size(), 1u);
-  EXPECT_EQ(result.failures[0].failure, FileFailure::List);
-  EXPECT_TRUE(result.periods.empty());
-  EXPECT_EQ(result.drawsWithoutFolder, std::vector<std::string>{"p1"});
+  const std::string file = scratch.Write("file", "");
+  for (const std::string& root : {scratch / "none", file}) {
+    const BacktestResult result = RunBacktest(root, {{"p1", "0415"}}, kTypeDirect);
+    ASSERT_TRUE(result.rootFailure) << root;
+    EXPECT_EQ(result.rootFailure->failure, FileFailure::List);
+    EXPECT_EQ(result.rootFailure->path, root);
+    EXPECT_TRUE(result.failures.empty());
+    EXPECT_TRUE(result.periods.empty());
+    EXPECT_TRUE(result.drawsWithoutFolder.empty()) << "each draw would be told as folderless";
+  }
+}
+
+// A forecaster file that cannot be read is left out of its period: B forecasts
+// both periods and hits the first, its second file is unreadable.
+TEST(Backtest, AFileThatCannotBeReadIsNoForecastOfItsPeriod) {
+  const std::function<void(const std::string&)> spoilers[] = {
+      [](const std::string& path) {
+        ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(kMaxTextFileBytes + 1)), 0);
+      },
+      [](const std::string& path) {
+        std::filesystem::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+      },
+      [](const std::string& path) {
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink("/dev/null", path);
+      },
+      [](const std::string& path) {  // a link loop
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(path, path);
+      },
+      [](const std::string& path) {  // gone since it was listed, as a dangling link is
+        std::filesystem::remove(path);
+        std::filesystem::create_symlink(path + ".gone", path);
+      },
+  };
+  const char* const whats[] = {"over the size limit", "a fifo", "a device", "a link loop",
+                               "vanished"};
+  for (std::size_t i = 0; i < std::size(spoilers); ++i) {
+    SCOPED_TRACE(whats[i]);
+    ScratchFolder root;
+    root.Write("p1/A.txt", "0415");
+    root.Write("p1/B.txt", "0415");
+    root.Write("p2/A.txt", "1234");
+    spoilers[i](root.Write("p2/B.txt", "1234"));
+    const BacktestResult result =
+        RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, kTypeDirect);
+    ASSERT_EQ(result.periods.size(), 2u);
+    EXPECT_EQ(result.periods[1].files, 1u);
+    EXPECT_EQ(Standings(result.periods[1]), std::vector<std::string>{"1234:1:1:1"});
+    EXPECT_EQ(Records(result), (std::vector<std::string>{"A 2/2", "B 1/1"}));
+    ASSERT_EQ(result.rankHistogram.size(), 1u);
+    EXPECT_EQ(result.rankHistogram[0].periods, 2);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0].path, root / "p2/B.txt");
+  }
+}
+
+TEST(Backtest, AFileWithoutReadPermissionIsNoForecastOfItsPeriod) {
+  if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
+  ScratchFolder root;
+  root.Write("p1/B.txt", "0415");
+  ::chmod(root.Write("p2/B.txt", "1234").c_str(), 0);
+  ::chmod(root.path().c_str(), 0755);
+  const int status = testing::RunInChild(testing::RunAs::Nobody, [&] {
+    const BacktestResult result =
+        RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, kTypeDirect);
+    const bool leftOut = result.periods.size() == 2 && result.periods[1].files == 0 &&
+                         result.forecasters.size() == 1 && result.forecasters[0].periods == 1;
+    const bool told = result.failures.size() == 1 && result.failures[0].path == root / "p2/B.txt";
+    return (leftOut ? 0 : 1) + (told ? 0 : 2);
+  });
+  EXPECT_EQ(status, 0) << "1: the file counted in its period; 2: its failure was not told";
+}
+
+// A period of no file read has no candidate to rank: it is listed, not ranked.
+TEST(Backtest, APeriodWithoutAFileReadIsListedButNotRanked) {
+  ScratchFolder root;
+  root.Write("p1/A.txt", "0415");
+  std::filesystem::create_directories(root / "p2");
+  std::filesystem::create_directories(root / "p3");
+  std::filesystem::create_symlink(root / "p3/loop.txt", root / "p3/loop.txt");
+  const BacktestResult result =
+      RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}, {"p3", "5678"}}, kTypeDirect);
+  ASSERT_EQ(result.periods.size(), 3u);
+  EXPECT_EQ(result.periods[1].files, 0u);
+  EXPECT_EQ(result.periods[2].files, 0u);
+  ASSERT_EQ(result.rankHistogram.size(), 1u);
+  EXPECT_EQ(result.rankHistogram[0].rank, 1);
+  EXPECT_EQ(result.rankHistogram[0].periods, 1);
+}
+
+// "老王.txt" and "老王.TXT" are one forecaster's, who hits when either holds a
+// draw candidate, once per period.
+TEST(Backtest, AForecasterHasOnePeriodPerFolder) {
+  ScratchFolder root;
+  root.Write("p1/" + kLiUtf8 + ".txt", "9999");
+  root.Write("p1/" + kLiUtf8 + ".TXT", "0415");
+  root.Write("p2/" + kLiUtf8 + ".txt", "1111");
+  root.Write("p2/" + kLiUtf8 + ".TXT", "2222");
+  const BacktestResult result =
+      RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, kTypeDirect);
+  EXPECT_EQ(Records(result), std::vector<std::string>{kLiUtf8 + " 1/2"});
+  ASSERT_EQ(result.periods.size(), 2u);
+  EXPECT_EQ(result.periods[0].files, 2u);
+}
+
+// Period names compare as text: a GBK folder is the period a UTF-8 draws line
+// names; two folders of the same text are a conflict, neither of them read.
+TEST(Backtest, PeriodNamesMatchAsTextAndFoldersAlikeConflict) {
+  const std::string kFirstGbk = "\xB5\xDA\x31\xC6\xDA";   // 第1期
+  const std::string kSecondGbk = "\xB5\xDA\x32\xC6\xDA";  // 第2期
+  ScratchFolder root;
+  root.Write(kFirstGbk + "/a.txt", "0415");
+  root.Write(kSecondGbk + "/a.txt", "1234");
+  root.Write("第2期/a.txt", "1234");
+  const BacktestResult result =
+      RunBacktest(root.path(), {{"第1期", "0415"}, {"第2期", "1234"}}, kTypeDirect);
+  ASSERT_EQ(result.periods.size(), 1u);
+  EXPECT_EQ(result.periods[0].period, kFirstGbk);
+  EXPECT_EQ(Standings(result.periods[0]), std::vector<std::string>{"0415:1:1:1"});
+  ASSERT_EQ(result.conflicts.size(), 1u);
+  EXPECT_EQ(result.conflicts[0].period, "第2期");
+  EXPECT_EQ(result.conflicts[0].folders, (std::vector<std::string>{kSecondGbk, "第2期"}));
+  EXPECT_TRUE(result.drawsWithoutFolder.empty());
+  EXPECT_TRUE(result.foldersWithoutDraw.empty());
+  EXPECT_EQ(Records(result), std::vector<std::string>{"a 1/1"});
 }
 
 // Root ignores permission bits, so the backtest runs as nobody in a child,

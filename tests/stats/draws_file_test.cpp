@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "support/scratch_folder.h"
+
 namespace vextora {
 namespace {
 
@@ -47,6 +52,82 @@ TEST(ParseDraws, ReadsPeriodsAndNumbersAndGoesOnPastBadLines) {
     EXPECT_EQ(list.errors[i].fault, errors[i].fault) << errors[i].line;
     EXPECT_EQ(list.errors[i].text, errors[i].text);
   }
+}
+
+using namespace std::string_literals;
+
+// "period number" per draw and "line:fault" per bad line.
+std::vector<std::string> Shown(const DrawList& list) {
+  std::vector<std::string> shown;
+  for (const Draw& draw : list.draws) shown.push_back(draw.period + " " + draw.number);
+  for (const DrawLineError& error : list.errors) {
+    shown.push_back(std::to_string(error.line) + ":" +
+                    std::to_string(static_cast<int>(error.fault)));
+  }
+  return shown;
+}
+
+const std::string kGbkPeriod =
+    "\xB5\xDA"
+    "1"
+    "\xC6\xDA";  // 第1期 in GBK
+
+TEST(ParseDraws, FaultsOfTheFileItself) {
+  const std::string zeroByte = std::to_string(static_cast<int>(DrawLineFault::HoldsZeroByte));
+  const std::string repeated = std::to_string(static_cast<int>(DrawLineFault::RepeatedPeriod));
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"a UTF-8 byte-order mark is no part of the first period",
+       "\xEF\xBB\xBFp1 0415\np2 1234",
+       {"p1 0415", "p2 1234"}},
+      {"only the first mark is skipped",
+       "\xEF\xBB\xBF\xEF\xBB\xBFp1 0415",
+       {"\xEF\xBB\xBFp1 0415"}},
+      {"a zero byte spoils its line only",
+       "p1 0415\np2\0 1234\np3 5678\n"s,
+       {"p1 0415", "p3 5678", "2:" + zeroByte}},
+      {"a zero byte in a note line too", "# \0\np1 0415"s, {"p1 0415", "1:" + zeroByte}},
+      {"a period in GBK repeats its UTF-8 text",
+       "第1期 0415\n" + kGbkPeriod + " 1234",
+       {"第1期 0415", "2:" + repeated}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shown(ParseDraws(c.text)), c.shown) << c.what;
+}
+
+TEST(ReadDrawsFile, ReadsPastAZeroByteAndTellsAFileThatCannotBeRead) {
+  testing::ScratchFolder folder;
+  const DrawsFile read = ReadDrawsFile(folder.Write("draws.txt", "p1 0415\n\0\np2 1234\n"s));
+  EXPECT_EQ(read.error, std::nullopt);
+  EXPECT_EQ(Shown(read.list),
+            (std::vector<std::string>{
+                "p1 0415", "p2 1234",
+                "2:" + std::to_string(static_cast<int>(DrawLineFault::HoldsZeroByte))}));
+
+  const DrawsFile missing = ReadDrawsFile(folder / "none.txt");
+  ASSERT_TRUE(missing.error);
+  EXPECT_EQ(missing.error->path, folder / "none.txt");
+  EXPECT_TRUE(missing.list.draws.empty());
+}
+
+TEST(EchoedLine, CutsAfterEightyCharactersAndDecodesGbk) {
+  const std::string eighty(80, 'x');
+  std::string chinese;
+  for (int i = 0; i < 81; ++i) chinese += "期";
+  const struct {
+    const char* what;
+    std::string line;
+    std::string echoed;
+  } cases[] = {
+      {"short", "p1 415", "p1 415"},
+      {"eighty characters stay whole", eighty, eighty},
+      {"one more is cut", eighty + "yz", eighty + "…"},
+      {"characters, not bytes", chinese, chinese.substr(0, 80 * 3) + "…"},
+      {"GBK as its text", kGbkPeriod, "第1期"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EchoedLine(c.line), c.echoed) << c.what;
 }
 
 TEST(ParseDraws, EmptyTextHasNoDraws) {

@@ -201,6 +201,11 @@
     </message>
     <message>
         <location filename="../backtest_view.cpp" line="74"/>
+        <source>含有空字节</source>
+        <translation>the line holds a zero byte</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="74"/>
         <source>%1 第 %2 行：%3（%4）</source>
         <translation>%1 line %2: %3 (%4)</translation>
     </message>
@@ -401,6 +406,21 @@
         <location filename="../backtest_view.cpp" line="260"/>
         <source>开奖号码的期 %1 没有文件夹，未计入</source>
         <translation>The draw of period %1 has no folder and is left out</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="278"/>
+        <source>另有 %1 期没有开奖号码，未计入</source>
+        <translation>%1 more periods have no draw and are left out</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="282"/>
+        <source>另有 %1 期开奖号码没有文件夹，未计入</source>
+        <translation>The draws of %1 more periods have no folder and are left out</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="284"/>
+        <source>期 %1 有 %2 个文件夹名称相同（编码不同），无法确定是哪一个，未计入</source>
+        <translation>Period %1 has %2 folders whose names read alike (in different encodings); which one is meant is unknown, so it is left out</translation>
     </message>
     <message>
         <location filename="../backtest_view.cpp" line="286"/>
