@@ -23,6 +23,11 @@ enum class RunAs { Self, Nobody };
 inline bool CanActAsNobody() { return ::geteuid() == 0; }
 inline constexpr const char* kNeedsRoot = "needs root to act as the user nobody";
 
+// Makes this (root) process the user nobody: false when it could not.
+inline bool DropToNobody() {
+  return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+}
+
 // The exit code of a child whose body threw.
 inline constexpr int kChildThrew = 123;
 
@@ -33,11 +38,7 @@ inline constexpr int kChildThrew = 123;
 inline int RunInChild(RunAs who, const std::function<int()>& body) {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (who == RunAs::Nobody && ::geteuid() == 0) {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-        ::_exit(120);
-      }
-    }
+    if (who == RunAs::Nobody && ::geteuid() == 0 && !DropToNobody()) ::_exit(120);
     int result = kChildThrew;
     try {
       result = body();
