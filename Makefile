@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 60
 # The third: clang with ThreadSanitizer, building and running only the tests of
 # code that runs threads (labelled "threaded").
 TSAN_BUILD ?= build-tsan
-TSAN_TARGETS = stats_tests folder_pairs_dlg_test tally_dlg_test tally_dlg_loading_test \
+TSAN_TARGETS = files_tests stats_tests folder_pairs_dlg_test tally_dlg_test tally_dlg_loading_test \
 	analysis_window_test
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2
 # A report of either sanitizer fails the test that caused it.

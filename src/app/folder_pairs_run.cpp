@@ -1,5 +1,7 @@
 #include "app/folder_pairs_run.h"
 
+#include <QThread>
+#include <system_error>
 #include <utility>
 
 namespace vextora {
@@ -27,8 +29,13 @@ FolderPairsRun::FolderPairsRun(std::string folder, int typeIndex, CountRange ran
         onFinished(outcome);
       },
       Qt::QueuedConnection);
-  thread_ = std::thread(
-      [this, folder = std::move(folder), typeIndex, range] { Work(folder, typeIndex, range); });
+  try {
+    thread_ = std::thread([this, folder, typeIndex, range] { Work(folder, typeIndex, range); });
+  } catch (const std::system_error&) {
+    // With no thread to be had, the batch runs here and the window waits for
+    // it; its reports still come queued, once it has ended.
+    Work(folder, typeIndex, range);
+  }
 }
 
 FolderPairsRun::~FolderPairsRun() {
@@ -36,7 +43,7 @@ FolderPairsRun::~FolderPairsRun() {
   // Releases the worker from a failure message it waits for, so the join
   // below cannot wait on this very thread.
   calls_.Close();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void FolderPairsRun::RequestStop() { stop_.store(true, std::memory_order_relaxed); }
@@ -54,7 +61,11 @@ void FolderPairsRun::Work(const std::string& folder, int typeIndex, CountRange r
   // A blocking queued signal would deadlock a run destroyed while its worker
   // waits; GuiThreadCalls lets the destructor release it first.
   hooks.onFailure = [this](const FileError& error) {
-    calls_.Run([onFailure = hooks_.onFailure, error] { onFailure(error); });
+    if (QThread::currentThread() == thread()) {
+      hooks_.onFailure(error);  // the batch runs on the GUI thread itself
+    } else {
+      calls_.Run([onFailure = hooks_.onFailure, error] { onFailure(error); });
+    }
   };
   hooks.stop = &stop_;
   emit ended(RunFolderPairs(folder, typeIndex, range, hooks));

@@ -27,7 +27,8 @@ struct FolderPairsWindowHooks {
 // signals, queued to this object, which lives there. Destroying the run stops
 // the batch after the current pair and joins its thread without waiting on the
 // GUI thread, so it is safe there at any moment; reports still queued then are
-// dropped with the object.
+// dropped with the object. Where no thread can be started, the constructor
+// runs the whole batch itself, and only a failure is told before it returns.
 class FolderPairsRun : public QObject {
   Q_OBJECT
 

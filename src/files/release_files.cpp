@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <system_error>
-#include <thread>
+
+#include "files/run_on_workers.h"
 
 namespace vextora {
 namespace {
@@ -19,19 +19,11 @@ void ReleaseFiles(std::vector<FileDescriptor> files) {
   const std::size_t threadCount = std::min(kClosingThreads, files.size());
   if (threadCount <= 1) return;  // the one file, if any, closes with the vector
   std::atomic<std::size_t> next{0};
-  auto closeSome = [&files, &next] {
+  RunOnWorkers(static_cast<unsigned>(threadCount), [&files, &next](unsigned) {
     for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < files.size();) {
       files[i].Reset(-1);
     }
-  };
-  std::vector<std::jthread> threads;
-  threads.reserve(threadCount - 1);
-  try {
-    for (std::size_t t = 1; t < threadCount; ++t) threads.emplace_back(closeSome);
-  } catch (const std::system_error&) {
-    // Fewer threads only take longer: this one closes whatever is left.
-  }
-  closeSome();
+  });
 }
 
 }  // namespace vextora

@@ -8,10 +8,10 @@
 #include <optional>
 #include <set>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 #include "files/number_files.h"
+#include "files/run_on_workers.h"
 #include "stats/count_workers.h"
 #include "stats/file_code_sets.h"
 #include "stats/folder_pairs.h"
@@ -100,10 +100,7 @@ bool ReadPeriods(const std::vector<PeriodJob>& jobs, const DrawStanding& standin
       if (hooks.onProgress) hooks.onProgress(done, jobs.size());
     }
   };
-  std::vector<std::thread> workers;
-  for (unsigned t = 1; t < periodThreads; ++t) workers.emplace_back(work);
-  work();
-  for (std::thread& worker : workers) worker.join();
+  RunOnWorkers(periodThreads, [&](unsigned) { work(); });
   return done == jobs.size();
 }
 

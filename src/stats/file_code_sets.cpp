@@ -4,16 +4,15 @@
 #include <atomic>
 #include <bit>
 #include <cstring>
-#include <functional>
 #include <iterator>
 #include <span>
-#include <thread>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include "files/file_run.h"
+#include "files/run_on_workers.h"
 #include "stats/count_workers.h"
 #include "stats/file_read_workers.h"
 
@@ -225,10 +224,8 @@ FileCodeSets CodeSetsOfTexts(std::span<const std::string> texts, const CountOpti
       KeepText(texts[i], scan, keeper, slots.codes[i]);
     }
   };
-  std::vector<std::thread> workers;
-  for (std::size_t t = 1; t < keepers.size(); ++t) workers.emplace_back(keep, std::ref(keepers[t]));
-  keep(keepers[0]);
-  for (std::thread& worker : workers) worker.join();
+  RunOnWorkers(static_cast<unsigned>(keepers.size()),
+               [&](unsigned worker) { keep(keepers[worker]); });
   return slots.Finish(keepers);
 }
 

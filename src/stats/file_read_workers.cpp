@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
-#include <thread>
-#include <vector>
 
+#include "files/run_on_workers.h"
 #include "files/text_budget.h"
 #include "files/text_reader.h"
 
@@ -39,14 +38,9 @@ std::size_t ReadFilesOnWorkers(const FileRun& run, unsigned threads, std::size_t
   std::atomic<std::size_t> next{0};
   {
     std::deque<TextReader> readers;
-    std::vector<std::thread> workers;
     for (unsigned t = 0; t < threads; ++t) readers.emplace_back(&budget, keptBytes);
-    for (unsigned t = 1; t < threads; ++t) {
-      workers.emplace_back(ReadFiles, std::cref(run), std::ref(next), t, std::ref(readers[t]),
-                           std::cref(handle));
-    }
-    ReadFiles(run, next, 0, readers[0], handle);
-    for (std::thread& worker : workers) worker.join();
+    RunOnWorkers(threads,
+                 [&](unsigned worker) { ReadFiles(run, next, worker, readers[worker], handle); });
   }
   return budget.peak();
 }

@@ -1,9 +1,8 @@
 #include "stats/occurrence_counter.h"
 
 #include <algorithm>
-#include <functional>
-#include <thread>
 
+#include "files/run_on_workers.h"
 #include "stats/count_workers.h"
 #include "stats/text_scan.h"
 
@@ -43,13 +42,10 @@ CodeCounts CountCodes(std::span<const std::string> texts, const CountOptions& op
   const std::vector<std::size_t> bounds = SplitByBytes(texts, threads);
 
   std::vector<CodeMarker> markers(threads);
-  std::vector<std::thread> workers;
-  for (unsigned t = 1; t < threads; ++t) {
-    workers.emplace_back(CountRange, texts.subspan(bounds[t], bounds[t + 1] - bounds[t]), scan,
-                         std::ref(markers[t]));
-  }
-  CountRange(texts.subspan(0, bounds[1]), scan, markers[0]);
-  for (std::thread& worker : workers) worker.join();
+  RunOnWorkers(threads, [&](unsigned worker) {
+    CountRange(texts.subspan(bounds[worker], bounds[worker + 1] - bounds[worker]), scan,
+               markers[worker]);
+  });
 
   return MergeCounts(markers);
 }

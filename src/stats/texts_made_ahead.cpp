@@ -1,6 +1,7 @@
 #include "stats/texts_made_ahead.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
 
 namespace vextora {
@@ -16,8 +17,13 @@ TextsMadeAhead::TextsMadeAhead(std::size_t count, std::function<std::string(std:
                                std::size_t makers)
     : count_(count), make_(std::move(make)) {
   makers = std::clamp<std::size_t>(makers, 1, kTextsAhead);
-  for (std::size_t n = 0; n < makers; ++n) {
-    makers_.emplace_back([this](std::stop_token stop) { MakeAll(stop); });
+  makers_.reserve(makers);
+  try {
+    for (std::size_t n = 0; n < makers; ++n) {
+      makers_.emplace_back([this](std::stop_token stop) { MakeAll(stop); });
+    }
+  } catch (const std::system_error&) {
+    // Fewer makers only make the texts more slowly; with none, Take makes each.
   }
 }
 
@@ -57,6 +63,7 @@ void TextsMadeAhead::MakeAll(const std::stop_token& stop) {
 }
 
 std::string TextsMadeAhead::Take() {
+  if (makers_.empty()) return make_(taken_++);
   std::unique_lock lock(mutex_);
   changed_.wait(lock,
                 [this] { return made_.contains(taken_) || (failure_ && failedAt_ == taken_); });

@@ -15,8 +15,9 @@ namespace vextora {
 // Makes texts 0, 1, 2, ... on threads of their own, a few ahead of the one
 // who takes them, so that making them overlaps whatever is done with the ones
 // before (writing them to disk). The texts come in order whichever thread
-// made them; make is called from those threads only, at once on several, on
-// data that nobody changes meanwhile.
+// made them; make is called from those threads, at once on several, on data
+// that nobody changes meanwhile. Where no thread can be started, Take makes
+// each text itself when it is asked for.
 class TextsMadeAhead {
  public:
   TextsMadeAhead(std::size_t count, std::function<std::string(std::size_t)> make,

@@ -1,8 +1,10 @@
 // The command line on names that are no UTF-8, on a full device, on standard
-// output's own names and on a folder another batch writes in.
+// output's own names, on a folder another batch writes in and where no thread
+// can start.
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,9 +94,13 @@ struct ProgramRun {
   std::string err;
 };
 
+// How the program runs: as it is started, or as the user nobody where it
+// can start no thread.
+enum class Threads { Any, None };
+
 // Runs the program with stdoutFd as its standard output, closed when -1.
 ProgramRun RunProgram(const std::vector<std::string>& args, int stdoutFd,
-                      const ScratchFolder& scratch) {
+                      const ScratchFolder& scratch, Threads threads = Threads::Any) {
   const std::string errPath = scratch / "err";
   const pid_t child = ::fork();
   if (child == 0) {
@@ -102,6 +108,10 @@ ProgramRun RunProgram(const std::vector<std::string>& args, int stdoutFd,
     ::dup2(err, STDERR_FILENO);
     ::close(STDOUT_FILENO);
     if (stdoutFd >= 0 && ::dup2(stdoutFd, STDOUT_FILENO) != STDOUT_FILENO) ::_exit(120);
+    if (threads == Threads::None) {
+      if (!testing::DropToNobody()) ::_exit(120);
+      if (const int limited = testing::LimitToThisThread(); limited != 0) ::_exit(limited);
+    }
     std::vector<char*> argv{const_cast<char*>(VEXTORA_CLI_PATH)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -202,6 +212,52 @@ TEST(CliPairs, AFolderAnotherBatchWritesInFailsWithOne) {
   EXPECT_EQ(run->status, kExitFileFailure);
   EXPECT_EQ(run->out, "");
   EXPECT_EQ(run->err, "另一个目录统计正在向" + scratch.path() + "写入结果，请等它结束后再试！\n");
+}
+
+// A container's process limit can leave the program no thread but its own:
+// each command then does all its work on that one, and tells the same.
+TEST(CliWithoutThreads, EveryCommandGivesWhatItGivesOnThreads) {
+  if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
+  ScratchFolder scratch;
+  for (int k = 0; k < 6; ++k) {
+    const std::string text = "1234 " + std::to_string(5000 + k * 7) + " 0415";
+    scratch.Write("numbers/" + std::to_string(k) + ".txt", text);
+    scratch.Write("periods/p" + std::to_string(k % 3) + "/f" + std::to_string(k) + ".txt", text);
+  }
+  scratch.Write("draws.txt", "p0 1234\np1 5007\np2 9999\n");
+  ::chmod(scratch.path().c_str(), 0755);
+  ::chmod((scratch / "periods").c_str(), 0777);
+  const std::string out = scratch / "out";
+  const Strings pairFiles = {"periods/p0_p1.txt", "periods/p0_p2.txt", "periods/p1_p2.txt",
+                             "periods/all_code.txt"};
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    Strings written;  // files the command writes besides its output
+  } cases[] = {
+      {"tally", {"tally", "--from", "1", scratch / "numbers"}, {}},
+      {"check", {"check", "--draw", "1234", scratch / "numbers"}, {}},
+      {"pairs", {"pairs", "--from", "1", scratch / "periods"}, pairFiles},
+      {"backtest", {"backtest", "--draws", scratch / "draws.txt", scratch / "periods"}, {}},
+  };
+  // Its output and the files it wrote, which go, so the next run writes them anew.
+  const auto run = [&](const std::vector<std::string>& args, const Strings& written,
+                       Threads threads) {
+    const FileDescriptor outFd(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    const ProgramRun program = RunProgram(args, outFd.get(), scratch, threads);
+    Strings told = {std::to_string(program.status), ReadBytes(out), program.err};
+    for (const std::string& name : written) {
+      told.push_back(ReadBytes(scratch / name));
+      ::unlink((scratch / name).c_str());
+    }
+    return told;
+  };
+  for (const auto& c : cases) {
+    const Strings onThreads = run(c.args, c.written, Threads::Any);
+    ASSERT_EQ(onThreads.front(), "0") << c.what << ": " << onThreads[2];
+    EXPECT_EQ(run(c.args, c.written, Threads::None), onThreads)
+        << c.what << " (exit status 122: a thread started despite the limit)";
+  }
 }
 
 }  // namespace

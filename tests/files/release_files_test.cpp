@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
@@ -36,6 +37,27 @@ TEST(ReleaseFiles, ClosesEveryFile) {
       EXPECT_EQ(errno, EBADF);
     }
   }
+}
+
+// Where no closing thread can start, this thread closes them all.
+TEST(ReleaseFiles, ClosesEveryFileWhereNoThreadCanStart) {
+  if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
+  const int result = testing::RunWithoutThreads([] {
+    std::vector<FileDescriptor> files;
+    std::vector<int> numbers;
+    for (int k = 0; k < 40; ++k) {
+      files.emplace_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+      if (!files.back().valid()) return 1;
+      numbers.push_back(files.back().get());
+    }
+    ReleaseFiles(std::move(files));
+    for (const int fd : numbers) {
+      if (::fcntl(fd, F_GETFD) != -1) return 2;
+    }
+    return 0;
+  });
+  EXPECT_EQ(result, 0) << "1: could not open, 2: a descriptor stays open; "
+                       << "122: a thread started despite the limit";
 }
 
 }  // namespace

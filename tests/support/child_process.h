@@ -1,11 +1,14 @@
 #pragma once
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
 #include <ostream>
+#include <system_error>
+#include <thread>
 
 namespace vextora::testing {
 
@@ -20,23 +23,61 @@ enum class RunAs { Self, Nobody };
 inline bool CanActAsNobody() { return ::geteuid() == 0; }
 inline constexpr const char* kNeedsRoot = "needs root to act as the user nobody";
 
+// Makes this (root) process the user nobody: false when it could not.
+inline bool DropToNobody() {
+  return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+}
+
+// The exit code of a child whose body threw.
+inline constexpr int kChildThrew = 123;
+
 // Runs body in a forked child and returns its result as the child's exit code
-// (-1 when the child died). With RunAs::Nobody a root test drops to uid and gid
-// 65534 first. The child never touches the test framework: it reports through
-// the exit code only.
+// (-1 when the child died, kChildThrew when body threw). With RunAs::Nobody a
+// root test drops to uid and gid 65534 first. The child never touches the test
+// framework: it reports through the exit code only.
 inline int RunInChild(RunAs who, const std::function<int()>& body) {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (who == RunAs::Nobody && ::geteuid() == 0) {
-      if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-        ::_exit(120);
-      }
+    if (who == RunAs::Nobody && ::geteuid() == 0 && !DropToNobody()) ::_exit(120);
+    int result = kChildThrew;
+    try {
+      result = body();
+    } catch (...) {
+      // Caught here, or the child would go on with the test's own copy.
     }
-    ::_exit(body());
+    ::_exit(result);
   }
   int status = 0;
   if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
+}
+
+// The exit codes of RunWithoutThreads's child when the limit failed to hold.
+inline constexpr int kLimitNotSet = 121;
+inline constexpr int kThreadStarted = 122;
+
+// Drops this process to a user who may run one process at once: itself, so
+// it can start no thread. Returns 0, or else kLimitNotSet or kThreadStarted.
+inline int LimitToThisThread() {
+  const rlimit one{1, 1};
+  if (::setrlimit(RLIMIT_NPROC, &one) != 0) return kLimitNotSet;
+  try {
+    std::thread([] {}).join();
+    return kThreadStarted;
+  } catch (const std::system_error&) {
+    return 0;
+  }
+}
+
+// Runs body as the user nobody in a child that cannot start a thread (as in a
+// container with a low process limit), and returns its result as RunInChild
+// does; kThreadStarted when a thread could start all the same, so that a case
+// cannot pass without the work having been done on the one thread. Root only.
+inline int RunWithoutThreads(const std::function<int()>& body) {
+  return RunInChild(RunAs::Nobody, [&] {
+    const int limited = LimitToThisThread();
+    return limited != 0 ? limited : body();
+  });
 }
 
 // How a child ended: the signal that ended it, or else its exit code.
