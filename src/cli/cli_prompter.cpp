@@ -1,23 +1,36 @@
 #include "cli/cli_prompter.h"
 
+#include "cli/message_texts.h"
 #include "files/display_utf8.h"
 
 namespace vextora {
 
 namespace {
+
 constexpr const char* kEraseLine = "\r\033[K";
-}
 
-void CliPrompter::Show(const std::string& text) { Tell(DisplayUtf8(text)); }
-
-FileError CliPrompter::Displayable(FileError error) {
+// error with its path made valid UTF-8, as messages quote it.
+FileError Displayable(FileError error) {
   error.path = DisplayUtf8(error.path);
   return error;
 }
 
+}  // namespace
+
+void CliPrompter::Show(const std::string& text) { Tell(DisplayUtf8(text)); }
+
 void CliPrompter::Report(const FileError& error, const std::string& message) {
   const std::string detail = FailureDetail(Displayable(error), message);
   Tell(detail.empty() ? message : message + " (" + detail + ")");
+}
+
+void CliPrompter::Report(const FileError& error) {
+  const std::string message = cli_text::Failure(error);
+  if (IsNotAFolder(error)) {
+    Tell(message);
+  } else {
+    Report(error, message);
+  }
 }
 
 void CliPrompter::Tell(const std::string& text) {

@@ -18,11 +18,11 @@ class CliPrompter : public TellOnlyPrompter {
 
   void Show(const std::string& text) override;
 
-  // A failure: the window's message for it (message, "<path>不存在！" by
+  // A failure: the window's message for it (message, cli_text::Failure by
   // default), then the path unless the message names it, and the system's
   // reason. A path that is not UTF-8 is shown decoded as GB18030.
   void Report(const FileError& error, const std::string& message);
-  void Report(const FileError& error) { Report(error, FailureMessage(Displayable(error))); }
+  void Report(const FileError& error);
 
   // A line that reports rather than warns (the code count, the end of a batch).
   void Tell(const std::string& text);
@@ -31,9 +31,6 @@ class CliPrompter : public TellOnlyPrompter {
   void ShowProgress(const std::string& line);
   // Removes the progress line, so what follows starts on a clean line.
   void EndProgress();
-
-  // error with its path made valid UTF-8, for building messages to show.
-  static FileError Displayable(FileError error);
 
  private:
   std::ostream& err_;

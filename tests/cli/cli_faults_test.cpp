@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/message_texts.h"
 #include "cli_run.h"
-#include "stats/folder_pairs.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
 
@@ -54,7 +54,7 @@ TEST(CliNames, PairsPrintsPairFilesNamedAfterGbkAndLatin1SubFolders) {
   const std::string pairFile = scratch / "caf\xE9_\xB2\xE2\xCA\xD4.txt";
   EXPECT_EQ(run.status, kExitSuccess);
   EXPECT_EQ(run.out, pairFile + "\n");
-  EXPECT_EQ(run.err, std::string(kFolderPairsDoneMessage) + "\n");
+  EXPECT_EQ(run.err, std::string(cli_text::kPairsDone) + "\n");
   EXPECT_EQ(ReadBytes(pairFile), "1234");
 }
 
