@@ -1,5 +1,8 @@
 #include "cli/cli_prompter.h"
 
+#include <algorithm>
+
+#include "cli/escape_controls.h"
 #include "cli/message_texts.h"
 #include "files/display_utf8.h"
 
@@ -35,12 +38,23 @@ void CliPrompter::Report(const FileError& error) {
 
 void CliPrompter::Tell(const std::string& text) {
   EndProgress();
-  err_ << text << '\n' << std::flush;
+  err_ << EscapeControls(text) << '\n' << std::flush;
+}
+
+void CliPrompter::TellLines(const std::string& text) {
+  EndProgress();
+  std::string::size_type start = 0;
+  while (start < text.size()) {
+    const std::string::size_type end = std::min(text.find('\n', start), text.size());
+    err_ << EscapeControls(std::string_view(text).substr(start, end - start)) << '\n';
+    start = end + 1;
+  }
+  err_ << std::flush;
 }
 
 void CliPrompter::ShowProgress(const std::string& line) {
   if (!terminal_) return;
-  err_ << kEraseLine << line << std::flush;
+  err_ << kEraseLine << EscapeControls(line) << std::flush;
   progressShown_ = true;
 }
 

@@ -10,8 +10,9 @@ namespace vextora {
 
 // The user of the command line is told everything on standard error, in UTF-8:
 // each failure on a line of its own, and, on a terminal only, one progress line
-// that is redrawn in place. Nobody can answer a question here: questions are
-// declined, dialogs cancelled.
+// that is redrawn in place. Every text goes out through here with its controls
+// escaped (EscapeControls), so no name or line of a file steers the terminal.
+// Nobody can answer a question here: questions are declined, dialogs cancelled.
 class CliPrompter : public TellOnlyPrompter {
  public:
   CliPrompter(std::ostream& err, bool errIsTerminal) : err_(err), terminal_(errIsTerminal) {}
@@ -26,6 +27,9 @@ class CliPrompter : public TellOnlyPrompter {
 
   // A line that reports rather than warns (the code count, the end of a batch).
   void Tell(const std::string& text);
+  // Lines of text (a usage message and the help): each line's controls are
+  // escaped, the line breaks stay.
+  void TellLines(const std::string& text);
 
   // Replaces the progress line (nothing when err is not a terminal).
   void ShowProgress(const std::string& line);
