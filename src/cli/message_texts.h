@@ -21,5 +21,7 @@ std::string PairsFailure(const std::string& folder, const FileError& error);
 inline constexpr const char* kFolderNotFound = "文件没有找到！";
 // Told once a pair batch has run to its end.
 inline constexpr const char* kPairsDone = "统计完毕！！";
+// A tally whose folders were listed but hold no "*.txt" file.
+inline constexpr const char* kNoNumberFiles = "文件夹中没有号码文件（*.txt）";
 
 }  // namespace vextora::cli_text

@@ -193,6 +193,50 @@ TEST(Tally, AFileGivenAsAFolderIsToldAsNoFolder) {
   EXPECT_EQ(run.err, file + "不是文件夹！\n码数: 0\n");
 }
 
+// Folders without a number file still list every candidate, as held by no
+// file, but say why; a folder that holds some, or one already told as
+// unreadable, needs no such word.
+TEST(Tally, FoldersWithoutNumberFilesAreToldAndListEveryCandidate) {
+  ScratchFolder folder;
+  folder.Write("empty/notes.md", "1234");
+  std::filesystem::create_directory(folder / "bare");
+  folder.Write("full/1.txt", "1234");
+  const std::string noFiles = "文件夹中没有号码文件（*.txt）\n";
+  const std::string everyCandidate = EveryCandidateBut(kTypeDirect);
+  const struct {
+    const char* what;
+    std::vector<std::string> folders;
+    int status;
+    std::string err;
+    std::string out;
+  } cases[] = {
+      {"no .txt file", {folder / "empty"}, kExitSuccess, noFiles + "码数: 10000\n", everyCandidate},
+      {"two folders, neither with one",
+       {folder / "empty", folder / "bare"},
+       kExitSuccess,
+       noFiles + "码数: 10000\n",
+       everyCandidate},
+      {"one folder with one",
+       {folder / "bare", folder / "full"},
+       kExitSuccess,
+       "码数: 1\n",
+       "1234 "},
+      {"a missing folder",
+       {folder / "missing"},
+       kExitFileFailure,
+       folder / "missing" + "不存在！ (No such file or directory)\n码数: 10000\n",
+       everyCandidate},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"tally"};
+    args.insert(args.end(), c.folders.begin(), c.folders.end());
+    const CliRun run = Invoke(args);
+    EXPECT_EQ(run.status, c.status) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+    EXPECT_EQ(run.out, c.out) << c.what;
+  }
+}
+
 TEST(Tally, CountsTheBundledExamplesForEveryType) {
   const std::string examples = VEXTORA_EXAMPLES_DIR;
   struct Case {
