@@ -73,6 +73,7 @@ std::string FailureText(const FileError& error, const std::string& message) {
 
 std::string FailureText(const FileError& error) {
   const std::string message = FailureMessage(error);
+  // "Not a directory" would only repeat the message in the system's words.
   return IsNotAFolder(error) ? message : FailureText(error, message);
 }
 

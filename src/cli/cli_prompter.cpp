@@ -29,6 +29,7 @@ void CliPrompter::Report(const FileError& error, const std::string& message) {
 
 void CliPrompter::Report(const FileError& error) {
   const std::string message = cli_text::Failure(error);
+  // "Not a directory" would only repeat the message in the system's words.
   if (IsNotAFolder(error)) {
     Tell(message);
   } else {

@@ -43,8 +43,7 @@ FileCause FileCauseFromErrno(int error);
 // The cause's number as a failure message shows it.
 std::string CauseNumber(FileCause cause);
 
-// A folder to list that is something else, a file most likely. Its message
-// says all there is; the system's reason would only repeat it.
+// A folder to list that is something else, a file most likely.
 bool IsNotAFolder(const FileError& error);
 
 // The system's reason for error.error (strerror), or empty when it has none.

@@ -658,7 +658,7 @@
         <translation>Reading failed, cause: %1</translation>
     </message>
     <message>
-        <location filename="../failure_text.cpp" line="39"/>
+        <location filename="../failure_text.cpp" line="38"/>
         <source>%1太大（超过64MB），未读取！</source>
         <translation>%1 is too large (over 64 MB) and was not read.</translation>
     </message>
