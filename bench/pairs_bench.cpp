@@ -26,7 +26,8 @@ constexpr CountRange kRange{0, 100};  // the window's first range: every candida
 // Nothing can be read or written wrongly in a generated corpus; a failure would
 // mean the benchmark measures the wrong thing, so it stops the run.
 void StopOnFailure(const FileError& error) {
-  std::fprintf(stderr, "unexpected failure: %s\n", FailureMessage(error).c_str());
+  std::fprintf(stderr, "unexpected failure: %s: %s\n", error.path.c_str(),
+               FailureReason(error).c_str());
   std::abort();
 }
 

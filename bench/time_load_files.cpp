@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
       bytes = 0;
       for (const vextora::LoadedFile& file : loaded.files) bytes += file.text.size();
       for (const vextora::FileError& error : loaded.errors) {
-        std::cerr << vextora::FailureMessage(error) << "\n";
+        std::cerr << error.path << ": " << vextora::FailureReason(error) << "\n";
         ++failures;
       }
     }

@@ -118,10 +118,6 @@ std::string StoppedPairsMessage(const FolderPairsOutcome& outcome) {
 
 QString Caption() { return CTallyDlg::tr("号码Vextora统计"); }
 
-// The core's own message, translated where the window shows it.
-[[maybe_unused]] const char* const kFolderPairsDoneText =
-    QT_TRANSLATE_NOOP("vextora::CTallyDlg", "统计完毕！！");
-
 // Lets the file list elide its paths: an item is as wide as the list, never
 // wider, so the list does not scroll sideways and cut the file names off.
 class FitWidthDelegate : public QStyledItemDelegate {
@@ -630,9 +626,7 @@ void CTallyDlg::OnFolderPairs() {
     AppendResultLine(path);
   };
   hooks.onFailure = [this, folder = *folder](const FileError& error) {
-    const std::string shownFolder = DisplayedError({FileFailure::List, folder, 0}).path;
-    m_prompter.Show(
-        FailureText(error, FolderPairsFailureMessage(shownFolder, DisplayedError(error))));
+    m_prompter.Show(FailureText(error, PairsFailureMessage(folder, error)));
   };
   hooks.onFinished = [this, folder = *folder](const FolderPairsOutcome& outcome) {
     OnFolderPairsFinished(folder, outcome);

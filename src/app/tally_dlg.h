@@ -31,6 +31,9 @@ class QPushButton;
 
 namespace vextora {
 
+// Told once a pair batch has run to its end.
+inline constexpr const char* kFolderPairsDoneMessage =
+    QT_TRANSLATE_NOOP("vextora::CTallyDlg", "统计完毕！！");
 // Asked before closing the window stops a running folder-pair batch.
 inline constexpr const char* kStopPairsQuestion =
     QT_TRANSLATE_NOOP("vextora::CTallyDlg", "目录统计尚未完成，是否在当前目录对写完后停止？");

@@ -1,8 +1,8 @@
 #include "cli/pairs_command.h"
 
+#include "cli/message_texts.h"
 #include "cli/run_cli.h"
 #include "cli/standard_output.h"
-#include "files/display_utf8.h"
 
 namespace vextora {
 
@@ -13,8 +13,7 @@ int RunPairs(const PairsCommand& command, std::ostream& out, CliPrompter& prompt
     prompter.ShowProgress("pairs: " + std::to_string(done) + " of " + std::to_string(total));
   };
   hooks.onFailure = [&](const FileError& error) {
-    prompter.Report(error, FolderPairsFailureMessage(DisplayUtf8(command.folder),
-                                                     CliPrompter::Displayable(error)));
+    prompter.Report(error, cli_text::PairsFailure(command.folder, error));
   };
   // A path is printed once its file is written; once standard output fails,
   // the rest would be lost too, and the failure is told once.
@@ -27,11 +26,10 @@ int RunPairs(const PairsCommand& command, std::ostream& out, CliPrompter& prompt
   const FolderPairsOutcome outcome =
       RunFolderPairs(command.folder, command.typeIndex, command.range, hooks);
   if (outcome.refusal == FolderPairsRefusal::FolderBusy) {
-    prompter.Tell("另一个目录统计正在向" + DisplayUtf8(command.folder) +
-                  "写入结果，请等它结束后再试！");
+    prompter.Tell(cli_text::FolderBusy(command.folder));
     return kExitFileFailure;
   }
-  prompter.Tell(kFolderPairsDoneMessage);
+  prompter.Tell(cli_text::kPairsDone);
   return outcome.failures.empty() && !outputError ? kExitSuccess : kExitFileFailure;
 }
 

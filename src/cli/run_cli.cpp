@@ -245,12 +245,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     command->footer("Exit status: 0 done, 1 a file could not be read or written, 2 usage error.");
   }
 
+  // Usage errors quote the words typed, so they go through the prompter too.
+  CliPrompter prompter(err, environment.errIsTerminal);
   if (const std::optional<std::string> reason = MisreadWord(args)) {
     // A sub-command's help names the program only when given it.
     const auto named = commands.find(args[0]);
     const CLI::App* command = named != commands.end() ? named->second : nullptr;
-    err << "vextora-cli: " << *reason << '\n'
-        << (command != nullptr ? command->help(app.get_name()) : app.help());
+    prompter.Show("vextora-cli: " + *reason);
+    prompter.TellLines(command != nullptr ? command->help(app.get_name()) : app.help());
     return kExitUsage;
   }
   try {
@@ -260,11 +262,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     out << app.help();
     return kExitSuccess;
   } catch (const CLI::ParseError& error) {
-    err << "vextora-cli: " << error.what() << '\n' << app.help();
+    prompter.Show("vextora-cli: " + std::string(error.what()));
+    prompter.TellLines(app.help());
     return kExitUsage;
   }
 
-  CliPrompter prompter(err, environment.errIsTerminal);
   if (tally->parsed()) return RunTally(MakeTally(*tally, parsed), out, prompter);
   if (check->parsed()) return RunCheck(MakeCheck(*check, parsed), out, prompter);
   if (backtest->parsed()) return RunBacktestCommand(MakeBacktest(parsed), out, prompter);

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "cli/folder_files.h"
+#include "cli/message_texts.h"
 #include "cli/run_cli.h"
 #include "cli/standard_output.h"
 #include "files/text_file.h"
@@ -56,6 +57,9 @@ int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompt
                   range.lower, range.upper, command.showHeaders);
   prompter.EndProgress();
   for (const FileError& failure : failures) prompter.Report(failure);
+  // Every candidate is then listed as held by no file, which reads as a
+  // result; a folder that could not be listed has been told already.
+  if (counted.fileCount == 0 && failures.empty()) prompter.Tell(cli_text::kNoNumberFiles);
 
   const std::string result =
       FormatResult(command, report, counted.fileCount, range.lower, range.upper);

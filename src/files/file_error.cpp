@@ -32,23 +32,8 @@ FileCause FileCauseFromErrno(int error) {
 
 std::string CauseNumber(FileCause cause) { return std::to_string(static_cast<int>(cause)); }
 
-std::string FailureMessage(const FileError& error) {
-  const std::string cause = CauseNumber(FileCauseFromErrno(error.error));
-  switch (error.failure) {
-    case FileFailure::Open:
-      return error.path + "不存在！";
-    case FileFailure::Read:
-      return "读取数据失败的原因是:" + cause;
-    case FileFailure::TooLarge:
-      return error.path + "太大（超过64MB），未读取！";
-    case FileFailure::Write:
-      return "写入失败的原因是:" + cause;
-    case FileFailure::List:
-      // A folder that is not there is told as a file that is not there.
-      if (error.error == ENOENT || error.error == ENOTDIR) return error.path + "不存在！";
-      return error.path + "无法读取！";
-  }
-  return {};
+bool IsNotAFolder(const FileError& error) {
+  return error.failure == FileFailure::List && error.error == ENOTDIR;
 }
 
 std::string FailureDetail(const FileError& shown, const std::string& message) {

@@ -43,10 +43,8 @@ FileCause FileCauseFromErrno(int error);
 // The cause's number as a failure message shows it.
 std::string CauseNumber(FileCause cause);
 
-// The window's text for the failure: the message each failure has always had
-// ("<path>不存在！", "读取数据失败的原因是:<cause>", "写入失败的原因是:<cause>",
-// ...), UTF-8 with the path's own bytes inside.
-std::string FailureMessage(const FileError& error);
+// A folder to list that is something else, a file most likely.
+bool IsNotAFolder(const FileError& error);
 
 // The system's reason for error.error (strerror), or empty when it has none.
 std::string FailureReason(const FileError& error);

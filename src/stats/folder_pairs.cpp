@@ -114,10 +114,9 @@ std::string PairResult(const std::vector<std::string>& candidates, const PairFol
   return PairText(candidates, PairCounts(first, second), first.fileCount + second.fileCount, range);
 }
 
-std::string FolderPairsFailureMessage(const std::string& folder, const FileError& error) {
-  if (error.failure != FileFailure::List) return FailureMessage(error);
-  if (error.path == folder) return kFolderNotFoundMessage;
-  return error.path + "无法读取，与它成对的结果未写出！";
+PairsFailureScope ScopeOfPairsFailure(const std::string& folder, const FileError& error) {
+  if (error.failure != FileFailure::List) return PairsFailureScope::File;
+  return error.path == folder ? PairsFailureScope::Folder : PairsFailureScope::SubFolder;
 }
 
 namespace {

@@ -12,10 +12,6 @@
 
 namespace vextora {
 
-// Shown when the chosen folder cannot be searched for sub-folders.
-inline constexpr const char* kFolderNotFoundMessage = "文件没有找到！";
-// Shown by the caller once a batch has run to its end.
-inline constexpr const char* kFolderPairsDoneMessage = "统计完毕！！";
 // The file that receives every candidate no pair listed.
 inline constexpr const char* kNeverListedFileName = "all_code.txt";
 
@@ -114,9 +110,13 @@ struct FolderPairsOutcome {
 FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex, CountRange range,
                                   const FolderPairsHooks& hooks);
 
-// The message for a failure of the batch on folder: "文件没有找到！" when folder
-// itself cannot be searched, a sub-folder left out by name, otherwise the
-// failure's own message.
-std::string FolderPairsFailureMessage(const std::string& folder, const FileError& error);
+// What a failure of the batch on folder cost, for the front ends to tell.
+enum class PairsFailureScope {
+  Folder,     // folder itself could not be searched: there are no pairs
+  SubFolder,  // a sub-folder could not be listed: its pairs were left out
+  File,       // one file could not be read (it counted as empty) or written
+};
+
+PairsFailureScope ScopeOfPairsFailure(const std::string& folder, const FileError& error);
 
 }  // namespace vextora

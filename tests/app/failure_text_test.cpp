@@ -32,6 +32,13 @@ class FailureTextTest : public QObject {
                                << QStringLiteral("/数据/A.txt太大（超过64MB），未读取！");
     QTest::newRow("no reason, path not named")
         << FileFailure::Write << 0 << QStringLiteral("写入失败的原因是:1\n/数据/A.txt");
+    QTest::newRow("folder gone") << FileFailure::List << ENOENT
+                                 << "/数据/A.txt不存在！\n" + missing;
+    QTest::newRow("folder unreadable")
+        << FileFailure::List << EACCES << "/数据/A.txt无法读取！\n" + denied;
+    // The message says it all; "Not a directory" would only repeat it.
+    QTest::newRow("no folder") << FileFailure::List << ENOTDIR
+                               << QStringLiteral("/数据/A.txt不是文件夹！");
   }
   void tellsTheMessageThePathAndTheReason() {
     QFETCH(FileFailure, failure);

@@ -421,8 +421,9 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.prompter.folderStarts, expected);
   }
 
-  // A path typed into 文件夹 loads on Enter as if it had been chosen; one that
-  // is no folder is told. Enter on the path a load put there loads nothing again.
+  // A path typed into 文件夹 loads on Enter as if it had been chosen; a file
+  // there is told as no folder, in one line. Enter on the path a load put
+  // there loads nothing again.
   void typedFolderLoadsOnEnter() {
     Fixture f;
     ScratchFolder scratch;
@@ -444,7 +445,7 @@ class TallyDlgTest : public QObject {
     QVERIFY(f.prompter.messages.empty());
 
     typeAndEnter(file);
-    QCOMPARE(f.prompter.messages, std::vector<std::string>{file + "不存在！\n" + Reason(ENOTDIR)});
+    QCOMPARE(f.prompter.messages, std::vector<std::string>{file + "不是文件夹！"});
     QCOMPARE(f.dlg.LoadedPaths().size(), std::size_t{4});
     QVERIFY(f.dlg.isVisible());
   }

@@ -10,15 +10,20 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 #include "app/analysis_window.h"
 #include "app/app_translations.h"
 #include "app/bar_chart.h"
+#include "app/failure_text.h"
 #include "app/tally_dlg_ids.h"
 #include "support/scratch_folder.h"
 #include "tally_dlg_fixture.h"
 
 using vextora::AppTranslations;
+using vextora::FileError;
+using vextora::FileFailure;
 using vextora::testing::Fixture;
 
 namespace {
@@ -102,6 +107,67 @@ class TranslationTest : public QObject {
     f.LoadExamples();
     f.Tally(0, "4", "4", true);
     QCOMPARE(f.dlg.Result(), kHeader4 + "0415 1234 ");
+  }
+
+  // Failures are worded by the window, in its language: every kind, the pair
+  // batch's own, and in the window's message box.
+  void failuresAreToldInTheWindowsLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("en_US") << QStringLiteral("en_US") << true;
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << false;
+    QTest::newRow("de_DE, no translation") << QStringLiteral("de_DE") << false;
+  }
+  void failuresAreToldInTheWindowsLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(bool, english);
+    AppTranslations translations;
+    translations.Install(QLocale(locale));
+    const std::string file = "/数据/A.txt";
+    const struct {
+      const char* what;
+      std::string message;
+      std::string chinese;
+      std::string english;
+    } cases[] = {
+        {"open", vextora::FailureMessage({FileFailure::Open, file, ENOENT}), "/数据/A.txt不存在！",
+         "/数据/A.txt does not exist."},
+        {"read", vextora::FailureMessage({FileFailure::Read, file, EIO}), "读取数据失败的原因是:10",
+         "Reading failed, cause: 10"},
+        {"too large", vextora::FailureMessage({FileFailure::TooLarge, file, 0}),
+         "/数据/A.txt太大（超过64MB），未读取！",
+         "/数据/A.txt is too large (over 64 MB) and was not read."},
+        {"write", vextora::FailureMessage({FileFailure::Write, file, ENOSPC}),
+         "写入失败的原因是:13", "Writing failed, cause: 13"},
+        {"folder gone", vextora::FailureMessage({FileFailure::List, "/数据", ENOENT}),
+         "/数据不存在！", "/数据 does not exist."},
+        {"folder unreadable", vextora::FailureMessage({FileFailure::List, "/数据", EACCES}),
+         "/数据无法读取！", "/数据 cannot be read."},
+        {"no folder", vextora::FailureMessage({FileFailure::List, file, ENOTDIR}),
+         "/数据/A.txt不是文件夹！", "/数据/A.txt is not a folder."},
+        {"pairs: the folder",
+         vextora::PairsFailureMessage("/数据", {FileFailure::List, "/数据", EACCES}),
+         "文件没有找到！", "Folder not found."},
+        {"pairs: a sub-folder",
+         vextora::PairsFailureMessage("/数据", {FileFailure::List, "/数据/B", EACCES}),
+         "/数据/B无法读取，与它成对的结果未写出！",
+         "/数据/B cannot be read; its pairs were not written."},
+        {"pairs: a file",
+         vextora::PairsFailureMessage("/数据", {FileFailure::Write, "/数据/A_B.txt", EACCES}),
+         "写入失败的原因是:5", "Writing failed, cause: 5"},
+    };
+    for (const auto& c : cases) QCOMPARE(c.message, english ? c.english : c.chinese);
+
+    Fixture f;
+    vextora::testing::ScratchFolder scratch;
+    const std::string plain = scratch.Write("plain.txt", "1234");
+    f.Load(scratch / "vanished");
+    f.Load(plain);
+    const std::vector<std::string> told = {
+        scratch / "vanished" + (english ? " does not exist." : "不存在！") + "\n" +
+            std::strerror(ENOENT),
+        plain + (english ? " is not a folder." : "不是文件夹！")};
+    QCOMPARE(f.prompter.messages, told);
   }
 
   // Every text of the window has its English: nothing Chinese is left.

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/escape_controls.h"
+#include "cli/message_texts.h"
 #include "cli_run.h"
 #include "files/file_descriptor.h"
 #include "stats/folder_pairs.h"
@@ -61,8 +63,89 @@ TEST(CliNames, PairsPrintsPairFilesNamedAfterGbkAndLatin1SubFolders) {
   const std::string pairFile = scratch / "caf\xE9_\xB2\xE2\xCA\xD4.txt";
   EXPECT_EQ(run.status, kExitSuccess);
   EXPECT_EQ(run.out, pairFile + "\n");
-  EXPECT_EQ(run.err, std::string(kFolderPairsDoneMessage) + "\n");
+  EXPECT_EQ(run.err, std::string(cli_text::kPairsDone) + "\n");
   EXPECT_EQ(ReadBytes(pairFile), "1234");
+}
+
+TEST(EscapeControls, WritesOutWhatSteersATerminalAndKeepsTheRest) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::string shown;
+  } cases[] = {
+      {"escape sequence", "a\x1b[2Jb", "a\\x1b[2Jb"},
+      {"line ends and tab", "1\r2\n3\t", "1\\x0d2\\x0a3\\x09"},
+      {"NUL and DEL", std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
+      {"C1 controls, at both ends",
+       "\xC2\x80"
+       "\xC2\x9B"
+       "31m\xC2\x9F",
+       "\\u0080\\u009b31m\\u009f"},
+      {"bidirectional controls", "\u202A\u202E\u2066\u2069", "\\u202a\\u202e\\u2066\\u2069"},
+      {"their neighbours stay", "\xC2\xA0\u2029\u202F\u2065\u206A",
+       "\xC2\xA0\u2029\u202F\u2065\u206A"},
+      {"text, backslashes and four-byte characters", "测试 C:\\x \U0001F600",
+       "测试 C:\\x \U0001F600"},
+      {"bytes that start no character", "\xFF\xC2", "\\xff\\xc2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EscapeControls(c.text), c.shown) << c.what;
+}
+
+// True when text holds nothing a terminal would act on but line ends.
+bool OnlyVisible(const std::string& text) {
+  const bool bytes = std::none_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && byte != '\n') || byte == 0x7F;
+  });
+  return bytes && text.find("\xC2\x9B") == std::string::npos &&
+         text.find("\u202E") == std::string::npos;
+}
+
+// Names and draws lines are quoted on standard error by every command, each
+// with its controls written out; standard output keeps a path's bytes.
+TEST(CliControls, StandardErrorShowsControlsOfNamesAndLinesWrittenOut) {
+  ScratchFolder scratch;
+  const std::string hostile = "x\x1b]0;owned\x07\u202E\xC2\x9B.txt";
+  const std::string shown = "x\\x1b]0;owned\\x07\\u202e\\u009b.txt";
+  scratch.Write("numbers/1.txt", "1234");
+  ASSERT_EQ(::symlink("gone", (scratch / "numbers/" + hostile).c_str()), 0);
+  scratch.Write("periods/2024001/a.txt", "1234");
+  const std::string draws = scratch.Write("draws.txt", "2024001 1234\n2024002\x1b[2J 1\r234\n");
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string told;
+  } cases[] = {
+      {"tally", {"tally", scratch / "numbers"}, kExitFileFailure, shown + "不存在！"},
+      {"check", {"check", "--draw", "1234", scratch / "numbers"}, kExitFileFailure, shown},
+      {"pairs",
+       {"pairs", scratch / "gone\r\x1b[1A"},
+       kExitFileFailure,
+       scratch / "gone\\x0d\\x1b[1A: No such file or directory"},
+      {"backtest",
+       {"backtest", "--draws", draws, scratch / "periods"},
+       kExitFileFailure,
+       "2024002\\x1b[2J"},
+      {"usage", {"\x1b[31mtally"}, kExitUsage, "\"\\x1b[31mtally\""},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Invoke(c.args);
+    EXPECT_EQ(run.status, c.status) << c.what;
+    EXPECT_TRUE(OnlyVisible(run.err)) << c.what << ": " << run.err;
+    EXPECT_NE(run.err.find(c.told), std::string::npos) << c.what << ": " << run.err;
+  }
+}
+
+TEST(CliControls, PairsPrintsAPairFilesPathAsItsBytes) {
+  ScratchFolder scratch;
+  scratch.Write("a\x1b[2J/1.txt", "1234");
+  scratch.Write("b\u202E/1.txt", "1234");
+
+  const CliRun run = Invoke({"pairs", scratch.path()});
+
+  EXPECT_EQ(run.status, kExitSuccess);
+  EXPECT_EQ(run.out, scratch / "a\x1b[2J_b\u202E.txt\n");
 }
 
 // The child fills the device (a file-size limit) and answers 0 when the

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/message_texts.h"
 #include "cli_run.h"
 #include "files/text_file.h"
-#include "stats/folder_pairs.h"
 #include "stats/patterns.h"
 #include "support/child_process.h"
 #include "support/never_listed.h"
@@ -183,6 +183,60 @@ TEST(Tally, AFolderThatDoesNotExistIsToldAndExitsWithOne) {
   EXPECT_EQ(run.err, folder / "missing" + "不存在！ (No such file or directory)\n码数: 0\n");
 }
 
+// A file where a folder is expected is told as what it is, not as missing.
+TEST(Tally, AFileGivenAsAFolderIsToldAsNoFolder) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("1.txt", "1234");
+  const CliRun run = Invoke({"tally", "--from", "1", file});
+
+  EXPECT_EQ(run.status, kExitFileFailure);
+  EXPECT_EQ(run.err, file + "不是文件夹！\n码数: 0\n");
+}
+
+// Folders without a number file still list every candidate, as held by no
+// file, but say why; a folder that holds some, or one already told as
+// unreadable, needs no such word.
+TEST(Tally, FoldersWithoutNumberFilesAreToldAndListEveryCandidate) {
+  ScratchFolder folder;
+  folder.Write("empty/notes.md", "1234");
+  std::filesystem::create_directory(folder / "bare");
+  folder.Write("full/1.txt", "1234");
+  const std::string noFiles = "文件夹中没有号码文件（*.txt）\n";
+  const std::string everyCandidate = EveryCandidateBut(kTypeDirect);
+  const struct {
+    const char* what;
+    std::vector<std::string> folders;
+    int status;
+    std::string err;
+    std::string out;
+  } cases[] = {
+      {"no .txt file", {folder / "empty"}, kExitSuccess, noFiles + "码数: 10000\n", everyCandidate},
+      {"two folders, neither with one",
+       {folder / "empty", folder / "bare"},
+       kExitSuccess,
+       noFiles + "码数: 10000\n",
+       everyCandidate},
+      {"one folder with one",
+       {folder / "bare", folder / "full"},
+       kExitSuccess,
+       "码数: 1\n",
+       "1234 "},
+      {"a missing folder",
+       {folder / "missing"},
+       kExitFileFailure,
+       folder / "missing" + "不存在！ (No such file or directory)\n码数: 10000\n",
+       everyCandidate},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"tally"};
+    args.insert(args.end(), c.folders.begin(), c.folders.end());
+    const CliRun run = Invoke(args);
+    EXPECT_EQ(run.status, c.status) << c.what;
+    EXPECT_EQ(run.err, c.err) << c.what;
+    EXPECT_EQ(run.out, c.out) << c.what;
+  }
+}
+
 TEST(Tally, CountsTheBundledExamplesForEveryType) {
   const std::string examples = VEXTORA_EXAMPLES_DIR;
   struct Case {
@@ -345,7 +399,7 @@ TEST(PairsCommand, ReproducesTheWorkedExampleAndPrintsEachPairFile) {
 
   EXPECT_EQ(run.status, kExitSuccess);
   EXPECT_EQ(run.out, folder / "A_B.txt" + "\n");
-  EXPECT_EQ(run.err, std::string(kFolderPairsDoneMessage) + "\n");
+  EXPECT_EQ(run.err, std::string(cli_text::kPairsDone) + "\n");
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1234 0000 5678");
   EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
             EveryCandidateBut(kTypeDirect, {"0000", "1234", "5678"}));
@@ -372,8 +426,8 @@ TEST(PairsCommand, AMissingFolderIsNotFoundAndExitsWithOne) {
 
   EXPECT_EQ(run.status, kExitFileFailure);
   EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(run.err.starts_with(std::string(kFolderNotFoundMessage) + " (" + folder / "missing" +
-                                  ": No such file or directory)\n"))
+  EXPECT_TRUE(run.err.starts_with(std::string(cli_text::kFolderNotFound) + " (" +
+                                  folder / "missing" + ": No such file or directory)\n"))
       << run.err;
 }
 
@@ -385,7 +439,7 @@ TEST(PairsCommand, ProgressIsDrawnOnATerminalAndClearedBeforeEachLine) {
 
   EXPECT_EQ(run.out.size(), 3 * (folder / "X_Y.txt").size() + 3);
   EXPECT_NE(run.err.find("pairs: 0 of 3"), std::string::npos);
-  EXPECT_TRUE(run.err.ends_with("\r\033[K" + std::string(kFolderPairsDoneMessage) + "\n"));
+  EXPECT_TRUE(run.err.ends_with("\r\033[K" + std::string(cli_text::kPairsDone) + "\n"));
 }
 
 }  // namespace

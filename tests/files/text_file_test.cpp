@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/message_texts.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
 
@@ -138,7 +139,7 @@ TEST(ReadTextFile, ReportsWhatCannotBeReadAndGivesTheEmptyText) {
     const TextRead read = ReadTextFile(c.error.path);
     EXPECT_EQ(read.text, "") << c.what;
     EXPECT_EQ(read.error, c.error) << c.what;
-    EXPECT_EQ(FailureMessage(c.error), c.message) << c.what;
+    EXPECT_EQ(cli_text::Failure(c.error), c.message) << c.what;
   }
 }
 
@@ -224,7 +225,7 @@ TEST(WriteTextFile, ReportsTheRealCauseAndCreatesNothing) {
     ASSERT_TRUE(error) << c.what;
     EXPECT_EQ(error->failure, FileFailure::Write) << c.what;
     EXPECT_EQ(error->path, c.path) << c.what;
-    EXPECT_EQ(FailureMessage(*error), c.message) << c.what;
+    EXPECT_EQ(cli_text::Failure(*error), c.message) << c.what;
   }
   EXPECT_EQ(NamesIn(scratch.path()), (Strings{"fifo", "plain.txt"}));
   EXPECT_EQ(ReadBytes(file), "keep");
@@ -259,7 +260,7 @@ TEST(WriteTextFile, KeepsTheOldContentWhenTheDeviceIsFull) {
       const FileResult error = WriteTextFile(std::string(1000, '7'), path);
       if (!error) return 1;
       if (error->error != EFBIG) return 2;
-      return FailureMessage(*error) == "写入失败的原因是:13" ? 0 : 3;
+      return cli_text::Failure(*error) == "写入失败的原因是:13" ? 0 : 3;
     });
     EXPECT_EQ(result, 0) << c.what << " (1: reported success, 2: not EFBIG, 3: wrong message)";
     EXPECT_EQ(ReadBytes(path), "old content") << c.what;

@@ -191,7 +191,7 @@ TEST(FolderPairs, AMissingFolderIsReportedAndGivesNoPairs) {
   const BatchRun run = RunBatch(folder / "missing", {0, 100});
 
   ASSERT_EQ(run.messages.size(), 2u);
-  EXPECT_EQ(run.messages[0], kFolderNotFoundMessage);
+  EXPECT_EQ(run.messages[0], cli_text::kFolderNotFound);
   EXPECT_EQ(run.messages[1], "写入失败的原因是:" + CauseNumber(FileCauseFromErrno(ENOENT)));
   EXPECT_EQ(run.outcome.pairsTotal, 0);
   EXPECT_EQ(run.outcome.filesWritten, 0);
@@ -300,7 +300,7 @@ TEST_F(FolderPairsPermissions, AnUnlistableFolderIsNotFoundButAllCodeIsStillWrit
 
   const int result = RunInChild(RunAs::Nobody, [&] {
     const BatchRun run = RunBatch(folder.path(), {1, 2});
-    if (run.messages != std::vector<std::string>{kFolderNotFoundMessage}) return 1;
+    if (run.messages != std::vector<std::string>{cli_text::kFolderNotFound}) return 1;
     if (!run.written.empty() || run.outcome.filesWritten != 1) return 2;
     return 0;
   });

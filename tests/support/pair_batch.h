@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/message_texts.h"
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
 
@@ -18,7 +19,7 @@ struct BatchRun {
   FolderPairsOutcome outcome;
   std::vector<std::string> written;
   std::vector<std::pair<std::int64_t, std::int64_t>> progress;
-  std::vector<std::string> messages;  // as a front end shows the failures
+  std::vector<std::string> messages;  // as the command line words the failures
 };
 
 // Runs the batch over folder on this thread, recording every hook call.
@@ -33,7 +34,7 @@ inline BatchRun RunBatch(const std::string& folder, CountRange range, int typeIn
     if (!error) run.written.push_back(path);
   };
   hooks.onFailure = [&](const FileError& error) {
-    run.messages.push_back(FolderPairsFailureMessage(folder, error));
+    run.messages.push_back(cli_text::PairsFailure(folder, error));
   };
   hooks.stop = stop;
   run.outcome = RunFolderPairs(folder, typeIndex, range, hooks);

@@ -472,7 +472,7 @@
         <translation>Vextora Number Tally</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="123"/>
+        <location filename="../tally_dlg.h" line="36"/>
         <source>统计完毕！！</source>
         <translation>Tally finished!</translation>
     </message>
@@ -497,136 +497,136 @@
         <translation>Two fixed</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="201"/>
+        <location filename="../tally_dlg.cpp" line="195"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="203"/>
+        <location filename="../tally_dlg.cpp" line="197"/>
         <source>退出</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="204"/>
+        <location filename="../tally_dlg.cpp" line="198"/>
         <source>文件夹：</source>
         <translation>Folder:</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="207"/>
-        <location filename="../tally_dlg.cpp" line="352"/>
+        <location filename="../tally_dlg.cpp" line="201"/>
+        <location filename="../tally_dlg.cpp" line="347"/>
         <source>统计</source>
         <translation>Tally</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="208"/>
-        <location filename="../tally_dlg.cpp" line="355"/>
-        <location filename="../tally_dlg.cpp" line="689"/>
+        <location filename="../tally_dlg.cpp" line="202"/>
+        <location filename="../tally_dlg.cpp" line="350"/>
+        <location filename="../tally_dlg.cpp" line="668"/>
         <source>统计分析</source>
         <translation>Analysis</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="209"/>
-        <location filename="../tally_dlg.cpp" line="280"/>
+        <location filename="../tally_dlg.cpp" line="203"/>
+        <location filename="../tally_dlg.cpp" line="275"/>
         <source>文件名</source>
         <translation>Files</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="217"/>
-        <location filename="../tally_dlg.cpp" line="281"/>
+        <location filename="../tally_dlg.cpp" line="211"/>
+        <location filename="../tally_dlg.cpp" line="276"/>
         <source>号码</source>
         <translation>Numbers</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="219"/>
+        <location filename="../tally_dlg.cpp" line="213"/>
         <source>保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="220"/>
-        <location filename="../tally_dlg.cpp" line="283"/>
+        <location filename="../tally_dlg.cpp" line="214"/>
+        <location filename="../tally_dlg.cpp" line="278"/>
         <source>统计结果</source>
         <translation>Result</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="223"/>
-        <location filename="../tally_dlg.cpp" line="285"/>
-        <location filename="../tally_dlg.cpp" line="286"/>
+        <location filename="../tally_dlg.cpp" line="217"/>
+        <location filename="../tally_dlg.cpp" line="280"/>
+        <location filename="../tally_dlg.cpp" line="281"/>
         <source>次数</source>
         <translation>Count</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="226"/>
-        <location filename="../tally_dlg.cpp" line="287"/>
-        <location filename="../tally_dlg.cpp" line="288"/>
+        <location filename="../tally_dlg.cpp" line="221"/>
+        <location filename="../tally_dlg.cpp" line="282"/>
+        <location filename="../tally_dlg.cpp" line="283"/>
         <source>至</source>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="229"/>
+        <location filename="../tally_dlg.cpp" line="224"/>
         <source>清空</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="231"/>
-        <location filename="../tally_dlg.cpp" line="684"/>
+        <location filename="../tally_dlg.cpp" line="226"/>
+        <location filename="../tally_dlg.cpp" line="663"/>
         <source>目录统计</source>
         <translation>Folder pairs</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="233"/>
+        <location filename="../tally_dlg.cpp" line="228"/>
         <source>显示次数信息</source>
         <translation>Count headers</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="235"/>
-        <location filename="../tally_dlg.cpp" line="289"/>
+        <location filename="../tally_dlg.cpp" line="230"/>
+        <location filename="../tally_dlg.cpp" line="284"/>
         <source>码数</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="243"/>
-        <location filename="../tally_dlg.cpp" line="284"/>
+        <location filename="../tally_dlg.cpp" line="238"/>
+        <location filename="../tally_dlg.cpp" line="279"/>
         <source>统计类型</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="278"/>
+        <location filename="../tally_dlg.cpp" line="273"/>
         <source>文件夹</source>
         <translation>Folder</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="279"/>
-        <location filename="../tally_dlg.cpp" line="351"/>
+        <location filename="../tally_dlg.cpp" line="274"/>
+        <location filename="../tally_dlg.cpp" line="346"/>
         <source>载入文件夹</source>
         <translation>Load folder</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="282"/>
+        <location filename="../tally_dlg.cpp" line="277"/>
         <source>进度</source>
         <translation>Progress</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="290"/>
+        <location filename="../tally_dlg.cpp" line="285"/>
         <source>文件与统计结果</source>
         <translation>Files and result</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="354"/>
+        <location filename="../tally_dlg.cpp" line="349"/>
         <source>保存统计结果</source>
         <translation>Save the result</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="510"/>
+        <location filename="../tally_dlg.cpp" line="489"/>
         <source>请选择目录</source>
         <translation>Choose a folder</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="511"/>
+        <location filename="../tally_dlg.cpp" line="490"/>
         <source>选择配置文件目录</source>
         <translation>Choose the folder of the number files</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="630"/>
+        <location filename="../tally_dlg.cpp" line="609"/>
         <source>%1 - 目录统计 第 %2/%3 对</source>
         <translation>%1 - folder pairs, pair %2/%3</translation>
     </message>
@@ -641,12 +641,12 @@
         <translation>&amp;Recent folders</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="701"/>
+        <location filename="../tally_dlg.cpp" line="680"/>
         <source>关于 Vextora(&amp;A)...</source>
         <translation>&amp;About Vextora...</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.h" line="36"/>
+        <location filename="../tally_dlg.h" line="39"/>
         <source>目录统计尚未完成，是否在当前目录对写完后停止？</source>
         <translation>The folder pairs are not finished. Stop once the current pair is written?</translation>
     </message>
@@ -672,6 +672,50 @@
         <location filename="../code_table_model.cpp" line="127"/>
         <source>组</source>
         <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::FailureText</name>
+    <message>
+        <location filename="../failure_text.cpp" line="33"/>
+        <location filename="../failure_text.cpp" line="48"/>
+        <source>%1不存在！</source>
+        <translation>%1 does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../failure_text.cpp" line="35"/>
+        <source>读取数据失败的原因是:%1</source>
+        <translation>Reading failed, cause: %1</translation>
+    </message>
+    <message>
+        <location filename="../failure_text.cpp" line="38"/>
+        <source>%1太大（超过64MB），未读取！</source>
+        <translation>%1 is too large (over 64 MB) and was not read.</translation>
+    </message>
+    <message>
+        <location filename="../failure_text.cpp" line="41"/>
+        <source>写入失败的原因是:%1</source>
+        <translation>Writing failed, cause: %1</translation>
+    </message>
+    <message>
+        <location filename="../failure_text.cpp" line="44"/>
+        <source>%1不是文件夹！</source>
+        <translation>%1 is not a folder.</translation>
+    </message>
+    <message>
+        <location filename="../failure_text.cpp" line="50"/>
+        <source>%1无法读取！</source>
+        <translation>%1 cannot be read.</translation>
+    </message>
+    <message>
+        <location filename="../failure_text.cpp" line="58"/>
+        <source>文件没有找到！</source>
+        <translation>Folder not found.</translation>
+    </message>
+    <message>
+        <location filename="../failure_text.cpp" line="61"/>
+        <source>%1无法读取，与它成对的结果未写出！</source>
+        <translation>%1 cannot be read; its pairs were not written.</translation>
     </message>
 </context>
 </TS>
