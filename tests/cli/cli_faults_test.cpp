@@ -194,6 +194,9 @@ ProgramRun RunProgram(const std::vector<std::string>& args, int stdoutFd,
     if (threads == Threads::None) {
       if (!testing::DropToNobody()) ::_exit(120);
       if (const int limited = testing::LimitToThisThread(); limited != 0) ::_exit(limited);
+      // LeakSanitizer checks at exit from a thread of its own, which the limit
+      // refuses; the sanitized build then fails the run for want of it.
+      ::setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
     }
     std::vector<char*> argv{const_cast<char*>(VEXTORA_CLI_PATH)};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
