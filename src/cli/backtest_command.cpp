@@ -1,5 +1,6 @@
 #include "cli/backtest_command.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <functional>
 
@@ -25,7 +26,7 @@ std::string DrawLineMessage(const std::string& drawsPath, const DrawLineError& e
          EchoedLine(error.text) + "）";
 }
 
-std::string BacktestJson(const BacktestCommand& command, const BacktestResult& result) {
+std::string BacktestJson(const BacktestRequest& request, const BacktestResult& result) {
   nlohmann::ordered_json periods = nlohmann::ordered_json::array();
   for (const PeriodOutcome& period : result.periods) {
     nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
@@ -49,7 +50,7 @@ std::string BacktestJson(const BacktestCommand& command, const BacktestResult& r
   for (const RankCount& r : result.rankHistogram) {
     histogram.push_back({{"rank", r.rank}, {"periods", r.periods}});
   }
-  return JsonDocument({{"type", kTypeNames[command.typeIndex]},
+  return JsonDocument({{"type", kTypeNames[request.typeIndex]},
                        {"periods", std::move(periods)},
                        {"forecasters", std::move(forecasters)},
                        {"rank_histogram", std::move(histogram)}});
@@ -91,8 +92,8 @@ std::string HistogramTable(const BacktestResult& result) {
   return TextTable(rows);
 }
 
-std::string BacktestText(const BacktestCommand& command, const BacktestResult& result) {
-  return "回测（" + std::string(kTypeTitles[command.typeIndex]) + "），" +
+std::string BacktestText(const BacktestRequest& request, const BacktestResult& result) {
+  return "回测（" + std::string(kTypeTitles[request.typeIndex]) + "），" +
          std::to_string(result.periods.size()) + " 期有开奖号码\n\n" + PeriodTable(result) + "\n" +
          ForecasterTable(result) + "\n" + HistogramTable(result);
 }
@@ -129,18 +130,18 @@ void TellUnmatched(const BacktestResult& result, CliPrompter& prompter) {
 
 }  // namespace
 
-int RunBacktestCommand(const BacktestCommand& command, std::ostream& out, CliPrompter& prompter) {
-  const DrawsFile drawsFile = ReadDrawsFile(command.drawsPath);
+int RunBacktestCommand(const BacktestRequest& request, std::ostream& out, CliPrompter& prompter) {
+  const DrawsFile drawsFile = ReadDrawsFile(request.drawsPath);
   if (drawsFile.error) {
     prompter.Report(*drawsFile.error);
     return kExitFileFailure;
   }
   const DrawList& draws = drawsFile.list;
   for (const DrawLineError& error : draws.errors) {
-    prompter.Tell(DrawLineMessage(command.drawsPath, error));
+    prompter.Tell(DrawLineMessage(request.drawsPath, error));
   }
   prompter.ShowProgress("backtest: reading the period folders");
-  const BacktestResult result = RunBacktest(command.root, draws.draws, command.typeIndex);
+  const BacktestResult result = RunBacktest(request.root, draws.draws, request.typeIndex);
   prompter.EndProgress();
   if (result.rootFailure) {
     // Without its period folders there is nothing to report on.
@@ -150,12 +151,35 @@ int RunBacktestCommand(const BacktestCommand& command, std::ostream& out, CliPro
   TellUnmatched(result, prompter);
   for (const FileError& failure : result.failures) prompter.Report(failure);
 
-  const std::string text = command.format == OutputFormat::Json ? BacktestJson(command, result)
-                                                                : BacktestText(command, result);
+  const std::string text = request.format == OutputFormat::Json ? BacktestJson(request, result)
+                                                                : BacktestText(request, result);
   const FileResult written = WriteStandardOutput(out, text);
   if (written) prompter.Report(*written);
   const bool whole = draws.errors.empty() && result.failures.empty() && result.conflicts.empty();
   return whole && !written ? kExitSuccess : kExitFileFailure;
+}
+
+BacktestCommand::BacktestCommand()
+    : CliCommand("backtest",
+                 "For each period sub-folder of ROOT that has a draw, where the draw's candidates "
+                 "stood, and how often each forecaster's file held one") {}
+
+void BacktestCommand::AddOptions(CLI::App& command) {
+  command.add_option("--draws", drawsPath_, "\"PERIOD NUMBER\" lines, one per period")
+      ->required()
+      ->type_name("FILE");
+  type_.AddTo(command);
+  format_.AddTo(command);
+  command.add_option("ROOT", root_, "Folder of period sub-folders")->required();
+}
+
+int BacktestCommand::Run(std::ostream& out, CliPrompter& prompter) const {
+  BacktestRequest request;
+  request.drawsPath = drawsPath_;
+  request.typeIndex = type_.index();
+  request.format = format_.format();
+  request.root = FolderArgument(root_);
+  return RunBacktestCommand(request, out, prompter);
 }
 
 }  // namespace vextora

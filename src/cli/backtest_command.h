@@ -3,7 +3,9 @@
 #include <ostream>
 #include <string>
 
+#include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
+#include "cli/command_options.h"
 #include "cli/output_format.h"
 #include "stats/patterns.h"
 
@@ -11,7 +13,7 @@ namespace vextora {
 
 // `vextora-cli backtest`: how past draws stood in each period folder's tally,
 // and how often each forecaster's file held a draw candidate.
-struct BacktestCommand {
+struct BacktestRequest {
   std::string drawsPath;  // "PERIOD NUMBER" lines
   int typeIndex = kTypeDirect;
   OutputFormat format = OutputFormat::Text;
@@ -24,6 +26,20 @@ struct BacktestCommand {
 // goes on; a root that cannot be listed is told and nothing is written.
 // Returns the exit status: 1 when the draws file, root, a folder or a file
 // could not be read, a draws line was bad or a draw had several folders.
-int RunBacktestCommand(const BacktestCommand& command, std::ostream& out, CliPrompter& prompter);
+int RunBacktestCommand(const BacktestRequest& request, std::ostream& out, CliPrompter& prompter);
+
+// backtest's options and what the command line gave them.
+class BacktestCommand final : public CliCommand {
+ public:
+  BacktestCommand();
+  void AddOptions(CLI::App& command) override;
+  int Run(std::ostream& out, CliPrompter& prompter) const override;
+
+ private:
+  std::string drawsPath_;
+  TypeOption type_;
+  OutputFormatOption format_;
+  std::string root_;
+};
 
 }  // namespace vextora

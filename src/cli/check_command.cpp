@@ -1,5 +1,9 @@
 #include "cli/check_command.h"
 
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iterator>
+
 #include "cli/folder_files.h"
 #include "cli/json_output.h"
 #include "cli/run_cli.h"
@@ -7,6 +11,7 @@
 #include "cli/tally_command.h"
 #include "cli/type_names.h"
 #include "files/display_utf8.h"
+#include "stats/draw_candidates.h"
 #include "stats/draw_standing.h"
 #include "stats/file_code_sets.h"
 
@@ -25,12 +30,12 @@ struct CheckResult {
   std::vector<CheckedCandidate> candidates;
 };
 
-CheckResult Check(const CheckCommand& command, const std::vector<std::string>& paths,
+CheckResult Check(const CheckRequest& request, const std::vector<std::string>& paths,
                   const FileCodeSets& sets) {
-  const CountRange range = ListedRange(command.lower, command.upper, sets.fileCount());
+  const CountRange range = ListedRange(request.lower, request.upper, sets.fileCount());
   CheckResult result{sets.fileCount(), {}};
   for (CandidateStanding& standing :
-       DrawStanding(command.typeIndex).Stand(sets.counts(), command.draw)) {
+       DrawStanding(request.typeIndex).Stand(sets.counts(), request.draw)) {
     CheckedCandidate checked;
     const auto files = static_cast<long long>(standing.files);
     checked.listed = files >= range.lower && files <= range.upper;
@@ -43,7 +48,7 @@ CheckResult Check(const CheckCommand& command, const std::vector<std::string>& p
   return result;
 }
 
-std::string CheckJson(const CheckCommand& command, const CheckResult& result) {
+std::string CheckJson(const CheckRequest& request, const CheckResult& result) {
   nlohmann::ordered_json candidates = nlohmann::ordered_json::array();
   for (const CheckedCandidate& c : result.candidates) {
     nlohmann::ordered_json paths = nlohmann::ordered_json::array();
@@ -55,15 +60,15 @@ std::string CheckJson(const CheckCommand& command, const CheckResult& result) {
                           {"listed", c.listed},
                           {"paths", std::move(paths)}});
   }
-  return JsonDocument({{"draw", command.draw},
-                       {"type", kTypeNames[command.typeIndex]},
+  return JsonDocument({{"draw", request.draw},
+                       {"type", kTypeNames[request.typeIndex]},
                        {"files", result.fileCount},
                        {"candidates", std::move(candidates)}});
 }
 
-std::string CheckText(const CheckCommand& command, const CheckResult& result) {
-  std::string text = "开奖号码 " + command.draw + "（" +
-                     std::string(kTypeTitles[command.typeIndex]) + "），共 " +
+std::string CheckText(const CheckRequest& request, const CheckResult& result) {
+  std::string text = "开奖号码 " + request.draw + "（" +
+                     std::string(kTypeTitles[request.typeIndex]) + "），共 " +
                      std::to_string(result.fileCount) + " 个文件\n";
   for (const CheckedCandidate& c : result.candidates) {
     text += c.standing.candidate + "  出现于 " + std::to_string(c.standing.files) + " 个文件  第 " +
@@ -77,24 +82,65 @@ std::string CheckText(const CheckCommand& command, const CheckResult& result) {
 
 }  // namespace
 
-int RunCheck(const CheckCommand& command, std::ostream& out, CliPrompter& prompter) {
+int RunCheck(const CheckRequest& request, std::ostream& out, CliPrompter& prompter) {
   std::vector<FileError> failures;
-  const std::vector<FolderFileNames> files = ListFolderFileNames(command.folders, failures);
+  const std::vector<FolderFileNames> files = ListFolderFileNames(request.folders, failures);
   const std::vector<std::string> paths = FolderFilePaths(files);
   prompter.ShowProgress("check: reading " + std::to_string(paths.size()) + " files");
   const FileCodeSets sets = LoadFileCodeSets(files);
   failures.insert(failures.end(), sets.errors().begin(), sets.errors().end());
-  const CheckResult result = Check(command, paths, sets);
+  const CheckResult result = Check(request, paths, sets);
   prompter.EndProgress();
   for (const FileError& failure : failures) prompter.Report(failure);
 
-  const std::string text = command.format == OutputFormat::Json ? CheckJson(command, result)
-                                                                : CheckText(command, result);
+  const std::string text = request.format == OutputFormat::Json ? CheckJson(request, result)
+                                                                : CheckText(request, result);
   if (const FileResult written = WriteStandardOutput(out, text)) {
     prompter.Report(*written);
     failures.push_back(*written);
   }
   return failures.empty() ? kExitSuccess : kExitFileFailure;
+}
+
+namespace {
+
+const CLI::Validator kDrawNumber(
+    [](std::string& text) {
+      return IsDrawNumber(text) ? std::string() : "\"" + text + "\" is not four digits";
+    },
+    "");
+
+}  // namespace
+
+CheckCommand::CheckCommand()
+    : CliCommand("check",
+                 "Where the candidates of a drawn number stand in the tally of the folders' "
+                 "\"*.txt\" files, and which files hold them") {}
+
+void CheckCommand::AddOptions(CLI::App& command) {
+  command.add_option("--draw", draw_, "The drawn number, four digits")
+      ->required()
+      ->check(kDrawNumber)
+      ->type_name("NUMBER");
+  type_.AddTo(command);
+  bounds_.AddTo(command,
+                "Lowest count tally would list (default: the number of files); marks \"listed\"",
+                "Highest count tally would list (default: 100, or the number of files when "
+                "more)");
+  format_.AddTo(command);
+  command.add_option("FOLDER", folders_, "Folders of number files")->required();
+}
+
+int CheckCommand::Run(std::ostream& out, CliPrompter& prompter) const {
+  CheckRequest request;
+  request.draw = draw_;
+  request.typeIndex = type_.index();
+  request.lower = bounds_.lower();
+  request.upper = bounds_.upper();
+  request.format = format_.format();
+  std::transform(folders_.begin(), folders_.end(), std::back_inserter(request.folders),
+                 FolderArgument);
+  return RunCheck(request, out, prompter);
 }
 
 }  // namespace vextora

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
+#include "cli/command_options.h"
 #include "cli/output_format.h"
 #include "stats/patterns.h"
 
@@ -13,7 +15,7 @@ namespace vextora {
 
 // `vextora-cli check`: where a drawn number's candidates stand in the folders'
 // tally, and which files hold each.
-struct CheckCommand {
+struct CheckRequest {
   std::string draw;  // four digits
   int typeIndex = kTypeDirect;
   std::optional<int> lower;  // the bounds of tally, deciding what "listed" means
@@ -24,6 +26,21 @@ struct CheckCommand {
 
 // Loads the folders as tally does, writes each draw candidate's count, group and
 // files. Returns the exit status.
-int RunCheck(const CheckCommand& command, std::ostream& out, CliPrompter& prompter);
+int RunCheck(const CheckRequest& request, std::ostream& out, CliPrompter& prompter);
+
+// check's options and what the command line gave them.
+class CheckCommand final : public CliCommand {
+ public:
+  CheckCommand();
+  void AddOptions(CLI::App& command) override;
+  int Run(std::ostream& out, CliPrompter& prompter) const override;
+
+ private:
+  std::string draw_;
+  TypeOption type_;
+  CountBoundOptions bounds_;
+  OutputFormatOption format_;
+  std::vector<std::string> folders_;
+};
 
 }  // namespace vextora

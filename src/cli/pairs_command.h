@@ -3,7 +3,9 @@
 #include <ostream>
 #include <string>
 
+#include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
+#include "cli/command_options.h"
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
 
@@ -11,7 +13,7 @@ namespace vextora {
 
 // `vextora-cli pairs`: the window's "目录统计" on one folder, with the count
 // range the window starts with unless given.
-struct PairsCommand {
+struct PairsRequest {
   int typeIndex = kTypeDirect;
   CountRange range;
   std::string folder;  // without a final "/" (except the root)
@@ -19,6 +21,19 @@ struct PairsCommand {
 
 // Runs the batch, printing each pair file's path on out as it is written.
 // Returns the exit status.
-int RunPairs(const PairsCommand& command, std::ostream& out, CliPrompter& prompter);
+int RunPairs(const PairsRequest& request, std::ostream& out, CliPrompter& prompter);
+
+// pairs' options and what the command line gave them.
+class PairsCommand final : public CliCommand {
+ public:
+  PairsCommand();
+  void AddOptions(CLI::App& command) override;
+  int Run(std::ostream& out, CliPrompter& prompter) const override;
+
+ private:
+  TypeOption type_;
+  CountBoundOptions bounds_;
+  std::string folder_;
+};
 
 }  // namespace vextora

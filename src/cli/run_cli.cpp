@@ -2,173 +2,77 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <iterator>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string_view>
 
 #include "cli/backtest_command.h"
 #include "cli/check_command.h"
+#include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/pairs_command.h"
-#include "cli/report_formats.h"
 #include "cli/tally_command.h"
-#include "cli/type_names.h"
-#include "stats/draw_candidates.h"
 
 namespace vextora {
 
 namespace {
 
-// The position of text among names, or names.size() when it is none of them.
-template <std::size_t N>
-std::size_t IndexOfName(const std::array<std::string_view, N>& names, std::string_view text) {
-  return static_cast<std::size_t>(std::find(names.begin(), names.end(), text) - names.begin());
+// The commands in the order the help lists them.
+std::vector<std::unique_ptr<CliCommand>> MakeCommands() {
+  std::vector<std::unique_ptr<CliCommand>> commands;
+  commands.push_back(std::make_unique<TallyCommand>());
+  commands.push_back(std::make_unique<PairsCommand>());
+  commands.push_back(std::make_unique<CheckCommand>());
+  commands.push_back(std::make_unique<BacktestCommand>());
+  return commands;
 }
 
-// Takes exactly one of names, and says which ones when given another.
-template <std::size_t N>
-CLI::Validator OneOf(const std::array<std::string_view, N>& names) {
-  return CLI::Validator(
-      [&names](std::string& text) {
-        if (IndexOfName(names, text) < N) return std::string();
-        std::string reason = "\"" + text + "\" is not one of ";
-        for (std::size_t i = 0; i < N; ++i) reason.append(i == 0 ? "" : ", ").append(names[i]);
-        return reason;
-      },
-      "");
-}
-
-// A count bound: an optional sign and decimal digits, nothing else, within int.
-std::optional<int> ParseWholeNumber(const std::string& text) {
-  const char* begin = text.data();
-  const char* end = begin + text.size();
-  if (begin != end && *begin == '+' && ++begin != end && *begin == '-') return std::nullopt;
-  int value = 0;
-  const auto [stop, error] = std::from_chars(begin, end, value);
-  if (begin == end || error != std::errc() || stop != end) return std::nullopt;
-  return value;
-}
-
-const CLI::Validator kWholeNumber(
-    [](std::string& text) {
-      return ParseWholeNumber(text)
-                 ? std::string()
-                 : "\"" + text + "\" is not a whole number from -2147483648 to 2147483647";
-    },
-    "");
-
-const CLI::Validator kDrawNumber(
-    [](std::string& text) {
-      return IsDrawNumber(text) ? std::string() : "\"" + text + "\" is not four digits";
-    },
-    "");
-
-// One "/" at the end is dropped, so paths come out as folder + "/" + name; the
-// root stays as it is.
-std::string FolderArgument(std::string folder) {
-  if (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
-  return folder;
-}
-
-// The option texts as typed, converted once the parse has succeeded.
-struct ParsedArgs {
-  std::string type = "direct";
-  std::string format = "text";
-  std::string from;
-  std::string to;
-  bool headers = false;
-  std::string output;
-  std::vector<std::string> folders;
-  std::string folder;
-  std::string draw;
-  std::string draws;
+// A command and the sub-command of the parser that its options were added to.
+struct DeclaredCommand {
+  const CliCommand* command;
+  const CLI::App* parser;
 };
 
-void AddType(CLI::App& command, ParsedArgs& parsed) {
-  command
-      .add_option("--type", parsed.type,
-                  "Statistic type: direct (直码, default), three (三定), two (二定)")
-      ->check(OneOf(kTypeNames))
-      ->type_name("direct|three|two");
+// Every option word that some command takes ("--from", "-h"), and whether a
+// value follows it. An option of another command is no misread folder: the
+// parser says it is not expected there.
+std::map<std::string, bool, std::less<>> OptionWords(const std::vector<DeclaredCommand>& commands) {
+  std::map<std::string, bool, std::less<>> words;
+  for (const DeclaredCommand& declared : commands) {
+    for (const CLI::Option* option : declared.parser->get_options()) {
+      const bool takesValue = option->get_expected_min() > 0;
+      for (const std::string& name : option->get_lnames()) words.emplace("--" + name, takesValue);
+      for (const std::string& name : option->get_snames()) words.emplace("-" + name, takesValue);
+    }
+  }
+  return words;
 }
 
-void AddTypeAndRange(CLI::App& command, ParsedArgs& parsed, const std::string& fromHelp,
-                     const std::string& toHelp) {
-  AddType(command, parsed);
-  command.add_option("--from", parsed.from, fromHelp)->check(kWholeNumber)->type_name("N");
-  command.add_option("--to", parsed.to, toHelp)->check(kWholeNumber)->type_name("N");
+const DeclaredCommand* FindCommand(const std::vector<DeclaredCommand>& commands,
+                                   std::string_view name) {
+  const auto found = std::find_if(commands.begin(), commands.end(), [&](const DeclaredCommand& c) {
+    return c.command->name() == name;
+  });
+  return found != commands.end() ? &*found : nullptr;
 }
-
-TallyCommand MakeTally(const CLI::App& command, const ParsedArgs& parsed) {
-  TallyCommand tally;
-  tally.typeIndex = static_cast<int>(IndexOfName(kTypeNames, parsed.type));
-  if (command.count("--from") > 0) tally.lower = ParseWholeNumber(parsed.from);
-  if (command.count("--to") > 0) tally.upper = ParseWholeNumber(parsed.to);
-  tally.showHeaders = parsed.headers;
-  tally.format = static_cast<ReportFormat>(IndexOfName(kReportFormatNames, parsed.format));
-  // "-" is standard output, as for the tools it is used with.
-  if (command.count("--output") > 0 && parsed.output != "-") tally.outputPath = parsed.output;
-  std::transform(parsed.folders.begin(), parsed.folders.end(), std::back_inserter(tally.folders),
-                 FolderArgument);
-  return tally;
-}
-
-PairsCommand MakePairs(const CLI::App& command, const ParsedArgs& parsed) {
-  PairsCommand pairs;
-  pairs.typeIndex = static_cast<int>(IndexOfName(kTypeNames, parsed.type));
-  if (command.count("--from") > 0) pairs.range.lower = *ParseWholeNumber(parsed.from);
-  if (command.count("--to") > 0) pairs.range.upper = *ParseWholeNumber(parsed.to);
-  pairs.folder = FolderArgument(parsed.folder);
-  return pairs;
-}
-
-CheckCommand MakeCheck(const CLI::App& command, const ParsedArgs& parsed) {
-  CheckCommand check;
-  check.draw = parsed.draw;
-  check.typeIndex = static_cast<int>(IndexOfName(kTypeNames, parsed.type));
-  if (command.count("--from") > 0) check.lower = ParseWholeNumber(parsed.from);
-  if (command.count("--to") > 0) check.upper = ParseWholeNumber(parsed.to);
-  check.format = static_cast<OutputFormat>(IndexOfName(kOutputFormatNames, parsed.format));
-  std::transform(parsed.folders.begin(), parsed.folders.end(), std::back_inserter(check.folders),
-                 FolderArgument);
-  return check;
-}
-
-BacktestCommand MakeBacktest(const ParsedArgs& parsed) {
-  BacktestCommand backtest;
-  backtest.drawsPath = parsed.draws;
-  backtest.typeIndex = static_cast<int>(IndexOfName(kTypeNames, parsed.type));
-  backtest.format = static_cast<OutputFormat>(IndexOfName(kOutputFormatNames, parsed.format));
-  backtest.root = FolderArgument(parsed.folder);
-  return backtest;
-}
-
-void AddFormat(CLI::App& command, ParsedArgs& parsed) {
-  command.add_option("--format", parsed.format, "Result as text (default) or json")
-      ->check(OneOf(kOutputFormatNames))
-      ->type_name("text|json");
-}
-
-const std::set<std::string> kCommands = {"tally", "pairs", "check", "backtest"};
-const std::set<std::string> kValueOptions = {"--type", "--from",   "--to",   "--output",
-                                             "--draw", "--format", "--draws"};
-const std::set<std::string> kFlags = {"--headers", "-h", "--help"};
 
 // What the parser would get wrong or say unhelpfully: a word that names no
 // command, and a folder whose name starts with "-", taken for an option.
-std::optional<std::string> MisreadWord(const std::vector<std::string>& args) {
+std::optional<std::string> MisreadWord(const std::vector<std::string>& args,
+                                       const std::vector<DeclaredCommand>& commands) {
   if (args.empty() || args[0].starts_with('-')) return std::nullopt;
-  if (!kCommands.contains(args[0])) return "unknown command \"" + args[0] + "\"";
+  if (FindCommand(commands, args[0]) == nullptr) return "unknown command \"" + args[0] + "\"";
+  const auto options = OptionWords(commands);
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& word = args[i];
     if (word == "--") break;
-    const std::string name = word.substr(0, word.find('='));
-    if (kValueOptions.contains(name)) {
-      if (name == word) ++i;  // its value follows, perhaps a negative number
-    } else if (word.starts_with('-') && word != "-" && !kFlags.contains(word)) {
+    const auto option = options.find(std::string_view(word).substr(0, word.find('=')));
+    const bool known = option != options.end();
+    if (known && option->second) {
+      if (option->first == word) ++i;  // its value follows, perhaps a negative number
+    } else if (word.starts_with('-') && word != "-" && !(known && option->first == word)) {
       return "unknown option \"" + word +
              "\"; a FOLDER whose name starts with \"-\" goes after "
              "\"--\" or is written \"./" +
@@ -184,75 +88,26 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
            const CliEnvironment& environment) {
   CLI::App app("Counts in how many number files each candidate occurs.", "vextora-cli");
   app.require_subcommand(1);
-  ParsedArgs parsed;
+  const std::string footer =
+      "Exit status: 0 done, 1 a file could not be read or written, 2 usage error.";
+  app.footer(footer);
 
-  CLI::App* tally = app.add_subcommand("tally",
-                                       "Tally the \"*.txt\" files of the folders; the result goes "
-                                       "to standard output, the code count to standard error");
-  AddTypeAndRange(*tally, parsed, "Lowest occurrence count listed (default: the number of files)",
-                  "Highest occurrence count listed (default: 100, or the number of files when "
-                  "more)");
-  tally->add_flag("--headers", parsed.headers, "Put a header line over each count's group");
-  tally
-      ->add_option("--format", parsed.format,
-                   "Result format: text (the window's bytes, default), csv (code,files rows), "
-                   "json (the groups and the range)")
-      ->check(OneOf(kReportFormatNames))
-      ->type_name("text|csv|json");
-  tally
-      ->add_option("--output", parsed.output,
-                   "Write the result to FILE instead of stdout (\"-\": stdout)")
-      ->type_name("FILE");
-  tally->add_option("FOLDER", parsed.folders, "Folders of number files")->required();
-
-  CLI::App* pairs = app.add_subcommand("pairs",
-                                       "For every pair of sub-folders of FOLDER, write the pair's "
-                                       "result file into it and print its path");
-  AddTypeAndRange(*pairs, parsed, "Lowest occurrence count listed (default: 0)",
-                  "Highest occurrence count listed (default: 100)");
-  pairs->add_option("FOLDER", parsed.folder, "Folder whose sub-folders are paired")->required();
-
-  CLI::App* check = app.add_subcommand(
-      "check",
-      "Where the candidates of a drawn number stand in the tally of the folders' \"*.txt\" "
-      "files, and which files hold them");
-  check->add_option("--draw", parsed.draw, "The drawn number, four digits")
-      ->required()
-      ->check(kDrawNumber)
-      ->type_name("NUMBER");
-  AddTypeAndRange(*check, parsed,
-                  "Lowest count tally would list (default: the number of files); marks "
-                  "\"listed\"",
-                  "Highest count tally would list (default: 100, or the number of files when "
-                  "more)");
-  AddFormat(*check, parsed);
-  check->add_option("FOLDER", parsed.folders, "Folders of number files")->required();
-
-  CLI::App* backtest = app.add_subcommand(
-      "backtest",
-      "For each period sub-folder of ROOT that has a draw, where the draw's candidates stood, "
-      "and how often each forecaster's file held one");
-  backtest->add_option("--draws", parsed.draws, "\"PERIOD NUMBER\" lines, one per period")
-      ->required()
-      ->type_name("FILE");
-  AddType(*backtest, parsed);
-  AddFormat(*backtest, parsed);
-  backtest->add_option("ROOT", parsed.folder, "Folder of period sub-folders")->required();
-
-  const std::map<std::string, const CLI::App*> commands = {
-      {"tally", tally}, {"pairs", pairs}, {"check", check}, {"backtest", backtest}};
-  for (CLI::App* command : {&app, tally, pairs, check, backtest}) {
-    command->footer("Exit status: 0 done, 1 a file could not be read or written, 2 usage error.");
+  const std::vector<std::unique_ptr<CliCommand>> commands = MakeCommands();
+  std::vector<DeclaredCommand> declared;
+  for (const std::unique_ptr<CliCommand>& command : commands) {
+    CLI::App* parser = app.add_subcommand(command->name(), command->description());
+    command->AddOptions(*parser);
+    parser->footer(footer);
+    declared.push_back({command.get(), parser});
   }
 
   // Usage errors quote the words typed, so they go through the prompter too.
   CliPrompter prompter(err, environment.errIsTerminal);
-  if (const std::optional<std::string> reason = MisreadWord(args)) {
+  if (const std::optional<std::string> reason = MisreadWord(args, declared)) {
     // A sub-command's help names the program only when given it.
-    const auto named = commands.find(args[0]);
-    const CLI::App* command = named != commands.end() ? named->second : nullptr;
+    const DeclaredCommand* command = FindCommand(declared, args[0]);
     prompter.Show("vextora-cli: " + *reason);
-    prompter.TellLines(command != nullptr ? command->help(app.get_name()) : app.help());
+    prompter.TellLines(command != nullptr ? command->parser->help(app.get_name()) : app.help());
     return kExitUsage;
   }
   try {
@@ -267,10 +122,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kExitUsage;
   }
 
-  if (tally->parsed()) return RunTally(MakeTally(*tally, parsed), out, prompter);
-  if (check->parsed()) return RunCheck(MakeCheck(*check, parsed), out, prompter);
-  if (backtest->parsed()) return RunBacktestCommand(MakeBacktest(parsed), out, prompter);
-  return RunPairs(MakePairs(*pairs, parsed), out, prompter);
+  // The parse has required exactly one command.
+  const auto chosen = std::find_if(declared.begin(), declared.end(),
+                                   [](const DeclaredCommand& c) { return c.parser->parsed(); });
+  return chosen->command->Run(out, prompter);
 }
 
 }  // namespace vextora

@@ -1,8 +1,10 @@
 #include "cli/tally_command.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <iterator>
 
 #include "cli/folder_files.h"
 #include "cli/message_texts.h"
@@ -25,15 +27,15 @@ CountRange ListedRange(std::optional<int> lower, std::optional<int> upper, std::
 namespace {
 
 // The text is the window's own; the other formats carry the groups it lists.
-std::string FormatResult(const TallyCommand& command, const TallyReport& report,
+std::string FormatResult(const TallyRequest& request, const TallyReport& report,
                          std::size_t fileCount, int lower, int upper) {
-  switch (command.format) {
+  switch (request.format) {
     case ReportFormat::Text:
       return report.text;
     case ReportFormat::Csv:
       return TallyCsv(ListedGroups(report, lower, upper));
     case ReportFormat::Json:
-      return TallyJson({command.typeIndex, fileCount, lower, upper, report.codeCount,
+      return TallyJson({request.typeIndex, fileCount, lower, upper, report.codeCount,
                         ListedGroups(report, lower, upper)});
   }
   return report.text;
@@ -41,20 +43,20 @@ std::string FormatResult(const TallyCommand& command, const TallyReport& report,
 
 }  // namespace
 
-int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompter) {
+int RunTally(const TallyRequest& request, std::ostream& out, CliPrompter& prompter) {
   std::vector<FileError> failures;
-  const std::vector<FolderFileNames> files = ListFolderFileNames(command.folders, failures);
+  const std::vector<FolderFileNames> files = ListFolderFileNames(request.folders, failures);
   std::size_t fileCount = 0;
   for (const FolderFileNames& names : files) fileCount += names.size();
-  const std::vector<std::string> candidates = BuildPatterns(command.typeIndex);
+  const std::vector<std::string> candidates = BuildPatterns(request.typeIndex);
   prompter.ShowProgress("tally: reading and counting " + std::to_string(fileCount) + " files");
   // Only the counts are needed here, so no text is kept once it is counted.
   FileSetCounts counted = CountFileCodes(files);
   failures.insert(failures.end(), counted.errors.begin(), counted.errors.end());
-  const CountRange range = ListedRange(command.lower, command.upper, counted.fileCount);
+  const CountRange range = ListedRange(request.lower, request.upper, counted.fileCount);
   const TallyReport report =
       BuildReport(candidates, CountCandidates(counted.counts, candidates), counted.fileCount,
-                  range.lower, range.upper, command.showHeaders);
+                  range.lower, range.upper, request.showHeaders);
   prompter.EndProgress();
   for (const FileError& failure : failures) prompter.Report(failure);
   // Every candidate is then listed as held by no file, which reads as a
@@ -62,8 +64,8 @@ int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompt
   if (counted.fileCount == 0 && failures.empty()) prompter.Tell(cli_text::kNoNumberFiles);
 
   const std::string result =
-      FormatResult(command, report, counted.fileCount, range.lower, range.upper);
-  const FileResult written = command.outputPath ? WriteTextFile(result, *command.outputPath)
+      FormatResult(request, report, counted.fileCount, range.lower, range.upper);
+  const FileResult written = request.outputPath ? WriteTextFile(result, *request.outputPath)
                                                 : WriteStandardOutput(out, result);
   if (written) {
     prompter.Report(*written);
@@ -71,6 +73,40 @@ int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompt
   }
   prompter.Tell("码数: " + std::to_string(report.codeCount));
   return failures.empty() ? kExitSuccess : kExitFileFailure;
+}
+
+TallyCommand::TallyCommand()
+    : CliCommand("tally",
+                 "Tally the \"*.txt\" files of the folders; the result goes to standard output, "
+                 "the code count to standard error") {}
+
+void TallyCommand::AddOptions(CLI::App& command) {
+  type_.AddTo(command);
+  bounds_.AddTo(command, "Lowest occurrence count listed (default: the number of files)",
+                "Highest occurrence count listed (default: 100, or the number of files when "
+                "more)");
+  command.add_flag("--headers", headers_, "Put a header line over each count's group");
+  AddChoiceOption(command, "--format", format_, kReportFormatNames,
+                  "Result format: text (the window's bytes, default), csv (code,files rows), "
+                  "json (the groups and the range)");
+  command
+      .add_option("--output", output_, "Write the result to FILE instead of stdout (\"-\": stdout)")
+      ->type_name("FILE");
+  command.add_option("FOLDER", folders_, "Folders of number files")->required();
+}
+
+int TallyCommand::Run(std::ostream& out, CliPrompter& prompter) const {
+  TallyRequest request;
+  request.typeIndex = type_.index();
+  request.lower = bounds_.lower();
+  request.upper = bounds_.upper();
+  request.showHeaders = headers_;
+  request.format = static_cast<ReportFormat>(IndexOfName(kReportFormatNames, format_));
+  // "-" is standard output, as for the tools it is used with.
+  if (output_ != "-") request.outputPath = output_;
+  std::transform(folders_.begin(), folders_.end(), std::back_inserter(request.folders),
+                 FolderArgument);
+  return RunTally(request, out, prompter);
 }
 
 }  // namespace vextora

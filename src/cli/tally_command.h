@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
+#include "cli/command_options.h"
 #include "cli/report_formats.h"
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
@@ -17,7 +19,7 @@ inline constexpr int kDefaultUpperBound = 100;
 
 // `vextora-cli tally`: what the window does after loading folders with "..."
 // and pressing "统计" (and "保存" when outputPath is given).
-struct TallyCommand {
+struct TallyRequest {
   int typeIndex = kTypeDirect;
   std::optional<int> lower;  // the number of loaded files when not given
   std::optional<int> upper;  // 100, or the number of loaded files when more
@@ -31,8 +33,24 @@ struct TallyCommand {
 // else 100 or the number of loaded files when more.
 CountRange ListedRange(std::optional<int> lower, std::optional<int> upper, std::size_t fileCount);
 
-// Loads the folders in order, writes the result in the command's format and "码数: N" on
+// Loads the folders in order, writes the result in the request's format and "码数: N" on
 // the prompter's stream. Returns the exit status.
-int RunTally(const TallyCommand& command, std::ostream& out, CliPrompter& prompter);
+int RunTally(const TallyRequest& request, std::ostream& out, CliPrompter& prompter);
+
+// tally's options and what the command line gave them.
+class TallyCommand final : public CliCommand {
+ public:
+  TallyCommand();
+  void AddOptions(CLI::App& command) override;
+  int Run(std::ostream& out, CliPrompter& prompter) const override;
+
+ private:
+  TypeOption type_;
+  CountBoundOptions bounds_;
+  bool headers_ = false;
+  std::string format_{kReportFormatNames[static_cast<std::size_t>(ReportFormat::Text)]};
+  std::optional<std::string> output_;
+  std::vector<std::string> folders_;
+};
 
 }  // namespace vextora

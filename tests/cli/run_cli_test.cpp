@@ -323,6 +323,39 @@ TEST(Usage, ErrorsExitWithTwoAReasonAndTheHelp) {
   }
 }
 
+// The word after an option that takes a value is that value even when it
+// starts with "-": it is checked or used as such, never taken for a folder.
+TEST(Usage, EveryOptionsValueMayStartWithADash) {
+  ScratchFolder folder;
+  folder.Write("numbers/1.txt", "1234");
+  const std::string numbers = folder / "numbers";
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string firstLine;
+  } cases[] = {
+      {{"tally", "--type", "-x", numbers}, kExitUsage, "--type: \"-x\" is not one of"},
+      {{"tally", "--format", "-x", numbers}, kExitUsage, "--format: \"-x\" is not one of"},
+      {{"check", "--format", "-x", "--draw", "1234", numbers},
+       kExitUsage,
+       "--format: \"-x\" is not one of"},
+      {{"pairs", "--from", "-x", numbers}, kExitUsage, "--from: \"-x\" is not a whole number"},
+      {{"check", "--draw", "1234", "--to", "-x", numbers},
+       kExitUsage,
+       "--to: \"-x\" is not a whole number"},
+      {{"check", "--draw", "-123", numbers}, kExitUsage, "--draw: \"-123\" is not four digits"},
+      {{"tally", "--output", "-missing/A.txt", numbers}, kExitFileFailure, "-missing/A.txt"},
+      {{"backtest", "--draws", "-missing.txt", folder.path()}, kExitFileFailure, "-missing.txt"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Invoke(c.args);
+    const std::string firstLine = run.err.substr(0, run.err.find('\n'));
+
+    EXPECT_EQ(run.status, c.status) << firstLine;
+    EXPECT_NE(firstLine.find(c.firstLine), std::string::npos) << firstLine;
+  }
+}
+
 TEST(Usage, HelpGoesToStandardOutput) {
   const CliRun run = Invoke({"tally", "--help"});
   EXPECT_EQ(run.status, kExitSuccess);

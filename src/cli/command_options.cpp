@@ -1,0 +1,91 @@
+#include "cli/command_options.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
+
+namespace vextora {
+
+namespace {
+
+// The names joined by separator, as the help and the usage errors list them.
+std::string JoinedNames(std::span<const std::string_view> names, std::string_view separator) {
+  std::string joined;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    joined.append(i == 0 ? "" : separator).append(names[i]);
+  }
+  return joined;
+}
+
+// A count bound: an optional sign and decimal digits, nothing else, within int.
+std::optional<int> ParseWholeNumber(const std::string& text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  if (begin != end && *begin == '+' && ++begin != end && *begin == '-') return std::nullopt;
+  int value = 0;
+  const auto [stop, error] = std::from_chars(begin, end, value);
+  if (begin == end || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+const CLI::Validator kWholeNumber(
+    [](std::string& text) {
+      return ParseWholeNumber(text)
+                 ? std::string()
+                 : "\"" + text + "\" is not a whole number from -2147483648 to 2147483647";
+    },
+    "");
+
+std::optional<int> GivenBound(const std::optional<std::string>& text) {
+  return text ? ParseWholeNumber(*text) : std::nullopt;
+}
+
+}  // namespace
+
+std::size_t IndexOfName(std::span<const std::string_view> names, std::string_view text) {
+  return static_cast<std::size_t>(std::find(names.begin(), names.end(), text) - names.begin());
+}
+
+void AddChoiceOption(CLI::App& command, const std::string& option, std::string& value,
+                     std::span<const std::string_view> names, const std::string& help) {
+  const CLI::Validator oneOf(
+      [names](std::string& text) {
+        if (IndexOfName(names, text) < names.size()) return std::string();
+        return "\"" + text + "\" is not one of " + JoinedNames(names, ", ");
+      },
+      "");
+  command.add_option(option, value, help)->check(oneOf)->type_name(JoinedNames(names, "|"));
+}
+
+void TypeOption::AddTo(CLI::App& command) {
+  AddChoiceOption(command, "--type", name_, kTypeNames,
+                  "Statistic type: direct (直码, default), three (三定), two (二定)");
+}
+
+int TypeOption::index() const { return static_cast<int>(IndexOfName(kTypeNames, name_)); }
+
+void CountBoundOptions::AddTo(CLI::App& command, const std::string& fromHelp,
+                              const std::string& toHelp) {
+  command.add_option("--from", from_, fromHelp)->check(kWholeNumber)->type_name("N");
+  command.add_option("--to", to_, toHelp)->check(kWholeNumber)->type_name("N");
+}
+
+std::optional<int> CountBoundOptions::lower() const { return GivenBound(from_); }
+
+std::optional<int> CountBoundOptions::upper() const { return GivenBound(to_); }
+
+void OutputFormatOption::AddTo(CLI::App& command) {
+  AddChoiceOption(command, "--format", name_, kOutputFormatNames,
+                  "Result as text (default) or json");
+}
+
+OutputFormat OutputFormatOption::format() const {
+  return static_cast<OutputFormat>(IndexOfName(kOutputFormatNames, name_));
+}
+
+std::string FolderArgument(std::string folder) {
+  if (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+  return folder;
+}
+
+}  // namespace vextora

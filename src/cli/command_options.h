@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "cli/output_format.h"
+#include "cli/type_names.h"
+
+namespace CLI {
+class App;
+}
+
+namespace vextora {
+
+// The position of text among names, or names.size() when it is none of them.
+std::size_t IndexOfName(std::span<const std::string_view> names, std::string_view text);
+
+// Declares option, which takes exactly one of names into value; any other
+// text is a usage error that lists them.
+void AddChoiceOption(CLI::App& command, const std::string& option, std::string& value,
+                     std::span<const std::string_view> names, const std::string& help);
+
+// --type: the statistic type, direct unless given.
+class TypeOption {
+ public:
+  void AddTo(CLI::App& command);
+  int index() const;  // kTypeDirect, kTypeThreeFixed or kTypeTwoFixed
+
+ private:
+  std::string name_{kTypeNames[kTypeDirect]};
+};
+
+// --from and --to: the bounds of the occurrence counts listed.
+class CountBoundOptions {
+ public:
+  void AddTo(CLI::App& command, const std::string& fromHelp, const std::string& toHelp);
+  // Each bound only when given.
+  std::optional<int> lower() const;
+  std::optional<int> upper() const;
+
+ private:
+  std::optional<std::string> from_;  // as typed: the parse lets only whole numbers through
+  std::optional<std::string> to_;
+};
+
+// --format of a command whose result is text or JSON, text unless given.
+class OutputFormatOption {
+ public:
+  void AddTo(CLI::App& command);
+  OutputFormat format() const;
+
+ private:
+  std::string name_{kOutputFormatNames[static_cast<std::size_t>(OutputFormat::Text)]};
+};
+
+// One "/" at the end is dropped, so paths come out as folder + "/" + name; the
+// root stays as it is.
+std::string FolderArgument(std::string folder);
+
+}  // namespace vextora
