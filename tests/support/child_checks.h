@@ -124,11 +124,8 @@ inline ::testing::AssertionResult ChecksInChild(RunAs who,
 inline ::testing::AssertionResult ChecksWithoutThreads(
     const std::function<void(ChildChecks&)>& body) {
   return ChecksInChild(RunAs::Nobody, [&](ChildChecks& checks) {
-    const int limited = LimitToThisThread();
-    if (limited == kLimitNotSet) {
-      checks.Fail("could not limit the user nobody to one process");
-    } else if (limited == kThreadStarted) {
-      checks.Fail("a thread started despite the limit of one process");
+    if (const char* failure = LimitToThisThread()) {
+      checks.Fail(failure);
     } else {
       body(checks);
     }
