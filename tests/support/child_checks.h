@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,8 +32,10 @@ class ChildChecks {
   bool Equal(std::string_view what, const Actual& actual,
              const std::type_identity_t<Actual>& expected) {
     if (actual == expected) return true;
-    Fail(std::string(what) + ": expected " + ::testing::PrintToString(expected) + ", got " +
-         ::testing::PrintToString(actual));
+    std::string shownExpected = ::testing::PrintToString(expected);
+    std::string shownActual = ::testing::PrintToString(actual);
+    CutToTheDifference(shownExpected, shownActual);
+    Fail(std::string(what) + ": expected " + shownExpected + ", got " + shownActual);
     return false;
   }
 
@@ -56,6 +59,21 @@ class ChildChecks {
   bool failed() const { return failed_; }
 
  private:
+  // Long values (a whole file's text) are shown only from a little before
+  // where they first differ, and only so far, lest they bury the line.
+  static void CutToTheDifference(std::string& a, std::string& b) {
+    constexpr std::size_t kBefore = 80;
+    constexpr std::size_t kShown = 400;
+    const std::size_t differs = static_cast<std::size_t>(
+        std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    const std::size_t from = differs > kBefore ? differs - kBefore : 0;
+    for (std::string* shown : {&a, &b}) {
+      const std::size_t length = shown->size();
+      *shown = (from > 0 ? "..." : "") + shown->substr(from, kShown) +
+               (length > from + kShown ? "... (" + std::to_string(length) + " characters)" : "");
+    }
+  }
+
   int reportFd_;
   bool failed_ = false;
 };
