@@ -41,6 +41,8 @@ class BacktestView : public QWidget {
   QLineEdit* rootEdit() const { return root_; }
   QLineEdit* drawsEdit() const { return draws_; }
   QProgressBar* progressBar() const { return progress_; }
+  // The run's worker, whose signals come from its own threads.
+  const BacktestThread& worker() const { return thread_; }
 
  signals:
   // A run ended, its outcome shown (also after a cancel).

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
@@ -18,12 +20,14 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 
 #include "../stats/reference_count.h"
 #include "app/analysis_input.h"
 #include "app/analysis_window.h"
+#include "app/backtest_thread.h"
 #include "app/backtest_view.h"
 #include "app/bar_chart.h"
 #include "app/code_filter_proxy.h"
@@ -620,23 +624,65 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(page.rankChart()->bars().empty());
   }
 
-  // Closing the window while a run goes on stops it and waits for it.
+  // Closing the window for good (as its owner, the main window, does when it
+  // goes) while a run goes on stops the run and waits for it. The worker is
+  // held at its first period, so the run is surely going on at the close; by
+  // the time the window is gone the worker must have ended, its outcome shown
+  // by no one.
   void closingDuringABacktestWaitsForIt() {
+    constexpr int kPeriods = 1000;
     ScratchFolder root;
     std::string draws;
-    for (int p = 0; p < 200; ++p) {
+    for (int p = 0; p < kPeriods; ++p) {
       const std::string period = "p" + std::to_string(1000 + p);
       root.Write(period + "/a.txt", "0415 1234");
       draws += period + " 0415\n";
     }
     root.Write("draws.txt", draws);
     RecordingPrompter prompter;
+    // Made before the window, so that they outlive its worker.
+    std::atomic<bool> held = false;
+    std::atomic<bool> outcomeSent = false;
+    std::atomic<bool> workerEnded = false;
+    QSemaphore letGo;
     auto window = std::make_unique<AnalysisWindow>(prompter);
-    window->backtest()->rootEdit()->setText(PathForDisplay(root.path()));
-    window->backtest()->drawsEdit()->setText(PathForDisplay(root / "draws.txt"));
-    window->backtest()->Start();
-    window.reset();  // must neither hang nor deliver to a deleted page
-    QTest::qWait(50);
+    // Lets the worker go should a check fail, or the window would wait forever.
+    const auto letGoAtLast = qScopeGuard([&] { letGo.release(); });
+    window->show();
+    BacktestView& page = *window->backtest();
+    page.rootEdit()->setText(PathForDisplay(root.path()));
+    page.drawsEdit()->setText(PathForDisplay(root / "draws.txt"));
+    QSignalSpy shown(&page, &BacktestView::finished);
+    // Direct connections: these run on the worker's own threads. Progress is
+    // told with the other periods' threads kept waiting, so holding the first
+    // progress holds the whole run.
+    const BacktestThread& worker = page.worker();
+    QObject::connect(
+        &worker, &BacktestThread::progressed, &worker,
+        [&] {
+          if (!held.exchange(true)) letGo.acquire();
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &worker, &BacktestThread::outcomeReady, &worker, [&] { outcomeSent = true; },
+        Qt::DirectConnection);
+    QObject::connect(
+        &worker, &QThread::finished, &worker, [&] { workerEnded = true; }, Qt::DirectConnection);
+
+    page.Start();
+    QTRY_VERIFY(held.load());
+    QTRY_COMPARE(page.progressBar()->value(), 1);
+    QCOMPARE(page.progressBar()->maximum(), kPeriods);
+    QVERIFY(page.IsRunning());
+    QVERIFY(!outcomeSent);
+
+    letGo.release();
+    window.reset();
+    QVERIFY(workerEnded);
+    QVERIFY(outcomeSent);
+    // An outcome queued to the page would be delivered now, to a freed page.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(shown.count(), 0);
   }
 
   // Esc stops a running backtest and leaves the window open; with nothing

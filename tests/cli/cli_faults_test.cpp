@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,18 +23,19 @@
 #include "files/file_descriptor.h"
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
-#include "support/child_process.h"
+#include "support/child_checks.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
+using testing::ChecksInChild;
+using testing::ChildChecks;
 using testing::CliRun;
 using testing::Invoke;
 using testing::NamesIn;
 using testing::ReadBytes;
 using testing::RunAs;
-using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
 
@@ -148,24 +150,24 @@ TEST(CliControls, PairsPrintsAPairFilesPathAsItsBytes) {
   EXPECT_EQ(run.out, scratch / "a\x1b[2J_b\u202E.txt\n");
 }
 
-// The child fills the device (a file-size limit) and answers 0 when the
-// program failed as expected.
+// The child fills the device (a file-size limit).
 TEST(CliFullDevice, TallyOutputFailsWithOneAndKeepsTheOldFile) {
   ScratchFolder scratch;
   scratch.Write("numbers/1.txt", "1234 5678");
   const std::string output = scratch.Write("A.txt", "old result");
 
-  const int result = RunInChild(RunAs::Self, [&] {
+  const ::testing::AssertionResult child = ChecksInChild(RunAs::Self, [&](ChildChecks& check) {
     const rlimit small{100, 100};
     ::setrlimit(RLIMIT_FSIZE, &small);
     std::signal(SIGXFSZ, SIG_IGN);
     // From 0 every one of the 10000 candidates is listed: far past the limit.
     const CliRun run = Invoke({"tally", "--from", "0", "--output", output, scratch / "numbers"});
-    if (run.status != kExitFileFailure) return 1;
-    return run.err == "写入失败的原因是:13 (" + output + ": File too large)\n码数: 10000\n" ? 0 : 2;
+    check.Equal("exit status", run.status, kExitFileFailure);
+    check.Equal("standard error", run.err,
+                "写入失败的原因是:13 (" + output + ": File too large)\n码数: 10000\n");
   });
 
-  EXPECT_EQ(result, 0) << "1: exit status, 2: messages";
+  EXPECT_TRUE(child);
   EXPECT_EQ(ReadBytes(output), "old result");
   EXPECT_EQ(NamesIn(scratch.path()), (Strings{"A.txt", "numbers"}));
 }
@@ -193,7 +195,10 @@ ProgramRun RunProgram(const std::vector<std::string>& args, int stdoutFd,
     if (stdoutFd >= 0 && ::dup2(stdoutFd, STDOUT_FILENO) != STDOUT_FILENO) ::_exit(120);
     if (threads == Threads::None) {
       if (!testing::DropToNobody()) ::_exit(120);
-      if (const int limited = testing::LimitToThisThread(); limited != 0) ::_exit(limited);
+      if (const char* failure = testing::LimitToThisThread()) {
+        std::fputs(failure, stderr);  // told with the run's standard error
+        ::_exit(120);
+      }
       // LeakSanitizer checks at exit from a thread of its own, which the limit
       // refuses; the sanitized build then fails the run for want of it.
       ::setenv("LSAN_OPTIONS", "detect_leaks=0", 1);

@@ -11,6 +11,7 @@
 
 #include "files/number_files.h"
 #include "files/text_file.h"
+#include "support/file_error_printer.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {

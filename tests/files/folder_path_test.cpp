@@ -13,16 +13,17 @@
 
 #include <gtest/gtest.h>
 
-#include "support/child_process.h"
+#include "support/child_checks.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
+using testing::ChecksInChild;
+using testing::ChildChecks;
 using testing::RecordingPrompter;
 using testing::RunAs;
-using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
 using enum FolderCheck;
@@ -326,14 +327,14 @@ TEST(ConfirmAndCreateFolder, KeepsTheLevelsMadeBeforeAnUnwritableOne) {
   ScratchFolder scratch;
   ::chmod(scratch.path().c_str(), 0777);
   const std::string path = scratch / "made/refused";
-  const int result = RunInChild(RunAs::Nobody, [&] {
+  const ::testing::AssertionResult child = ChecksInChild(RunAs::Nobody, [&](ChildChecks& check) {
     ::umask(0222);
     RecordingPrompter prompter;
     prompter.yesNoAnswers.push_back(true);
-    if (ConfirmAndCreateFolder(path.c_str(), prompter) != NotCreated) return 1;
-    return prompter.messages == Strings{CreateWarning(path)} ? 0 : 2;
+    check.Equal("result", ConfirmAndCreateFolder(path.c_str(), prompter), NotCreated);
+    check.Equal("messages", prompter.messages, {CreateWarning(path)});
   });
-  EXPECT_EQ(result, 0) << "1: wrong result, 2: wrong message";
+  EXPECT_TRUE(child);
   EXPECT_TRUE(std::filesystem::is_directory(scratch / "made"));
   EXPECT_FALSE(std::filesystem::exists(scratch / "made/refused"));
 }

@@ -9,14 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "files/file_entry_array.h"
-#include "support/child_process.h"
+#include "support/child_checks.h"
+#include "support/file_error_printer.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
+using testing::ChecksInChild;
+using testing::ChildChecks;
 using testing::RunAs;
-using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
 using Errors = std::vector<FileError>;
@@ -99,12 +101,12 @@ TEST(LoadNumberFiles, ReportsAFolderWithoutReadPermission) {
   const std::string folder = scratch / "closed";
   scratch.Write("closed/a.txt", "1234");
   ::chmod(folder.c_str(), 0311);  // may be searched, not listed
-  const int result = RunInChild(RunAs::Nobody, [&] {
+  const ::testing::AssertionResult child = ChecksInChild(RunAs::Nobody, [&](ChildChecks& check) {
     const LoadedFolder loaded = LoadNumberFiles(folder);
-    if (!loaded.files.empty()) return 1;
-    return loaded.errors == Errors{{FileFailure::List, folder, EACCES}} ? 0 : 2;
+    check.Equal("files loaded", PathsOf(loaded), {});
+    check.Equal("failures", loaded.errors, {{FileFailure::List, folder, EACCES}});
   });
-  EXPECT_EQ(result, 0) << "1: files listed, 2: wrong failure";
+  EXPECT_TRUE(child);
 }
 
 // The listing goes by the type readdir gives and the name's last bytes; it

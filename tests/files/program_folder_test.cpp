@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/child_process.h"
+#include "support/child_checks.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
@@ -69,15 +69,16 @@ TEST(ChooserStartFolder, PrefersAWritableProgramFolderThenHomeThenRoot) {
       skipped = true;
       continue;
     }
-    const int result = RunInChild(c.who, [&] {
-      if (c.home != nullptr) {
-        ::setenv("HOME", c.home, 1);
-      } else {
-        ::unsetenv("HOME");
-      }
-      return ChooserStartFolder() == c.expected ? 0 : 1;
-    });
-    EXPECT_EQ(result, 0) << c.what;
+    const ::testing::AssertionResult child =
+        testing::ChecksInChild(c.who, [&](testing::ChildChecks& check) {
+          if (c.home != nullptr) {
+            ::setenv("HOME", c.home, 1);
+          } else {
+            ::unsetenv("HOME");
+          }
+          check.Equal("start folder", ChooserStartFolder(), c.expected);
+        });
+    EXPECT_TRUE(child) << c.what;
   }
   if (skipped) GTEST_SKIP() << "the cases of an unwritable program folder " << testing::kNeedsRoot;
 }

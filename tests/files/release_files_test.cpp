@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/child_process.h"
+#include "support/child_checks.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
@@ -42,22 +42,23 @@ TEST(ReleaseFiles, ClosesEveryFile) {
 // Where no closing thread can start, this thread closes them all.
 TEST(ReleaseFiles, ClosesEveryFileWhereNoThreadCanStart) {
   if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
-  const int result = testing::RunWithoutThreads([] {
-    std::vector<FileDescriptor> files;
-    std::vector<int> numbers;
-    for (int k = 0; k < 40; ++k) {
-      files.emplace_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-      if (!files.back().valid()) return 1;
-      numbers.push_back(files.back().get());
-    }
-    ReleaseFiles(std::move(files));
-    for (const int fd : numbers) {
-      if (::fcntl(fd, F_GETFD) != -1) return 2;
-    }
-    return 0;
-  });
-  EXPECT_EQ(result, 0) << "1: could not open, 2: a descriptor stays open; "
-                       << "122: a thread started despite the limit";
+  const ::testing::AssertionResult child =
+      testing::ChecksWithoutThreads([](testing::ChildChecks& check) {
+        std::vector<FileDescriptor> files;
+        std::vector<int> numbers;
+        for (int k = 0; k < 40; ++k) {
+          files.emplace_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+          if (!check.True("/dev/null opened", files.back().valid())) return;
+          numbers.push_back(files.back().get());
+        }
+        ReleaseFiles(std::move(files));
+        std::vector<int> open;
+        for (const int fd : numbers) {
+          if (::fcntl(fd, F_GETFD) != -1) open.push_back(fd);
+        }
+        check.Equal("descriptors still open", open, {});
+      });
+  EXPECT_TRUE(child);
 }
 
 }  // namespace

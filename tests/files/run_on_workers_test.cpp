@@ -11,14 +11,15 @@
 
 #include <gtest/gtest.h>
 
-#include "support/child_process.h"
+#include "support/child_checks.h"
 
 namespace vextora {
 namespace {
 
 using testing::CanActAsNobody;
+using testing::ChecksWithoutThreads;
+using testing::ChildChecks;
 using testing::kNeedsRoot;
-using testing::RunWithoutThreads;
 
 // Each call: the worker's number and the thread that ran it, in call order.
 using Calls = std::vector<std::pair<unsigned, std::thread::id>>;
@@ -51,14 +52,14 @@ TEST(RunOnWorkers, CallsEachWorkerOnceWorkerZeroHereEveryOtherOnAThreadOfItsOwn)
 
 TEST(RunOnWorkers, WhereNoThreadStartsThisThreadCallsEveryWorkerInTurn) {
   if (!CanActAsNobody()) GTEST_SKIP() << kNeedsRoot;
-  const int result = RunWithoutThreads([] {
+  const ::testing::AssertionResult child = ChecksWithoutThreads([](ChildChecks& check) {
     Calls expected;
     for (unsigned worker = 0; worker < 8; ++worker) {
       expected.emplace_back(worker, std::this_thread::get_id());
     }
-    return RecordCalls(8) == expected ? 0 : 1;
+    check.Equal("calls (worker, thread)", RecordCalls(8), expected);
   });
-  EXPECT_EQ(result, 0) << "1: the calls differ; 122: a thread started despite the limit";
+  EXPECT_TRUE(child);
 }
 
 // The exception leaves only once the other workers are done with what they

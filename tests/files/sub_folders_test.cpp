@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/file_error_printer.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {

@@ -11,16 +11,18 @@
 #include <gtest/gtest.h>
 
 #include "cli/message_texts.h"
-#include "support/child_process.h"
+#include "support/child_checks.h"
+#include "support/file_error_printer.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
+using testing::ChecksInChild;
+using testing::ChildChecks;
 using testing::NamesIn;
 using testing::ReadBytes;
 using testing::RunAs;
-using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
 using namespace std::string_literals;
@@ -149,12 +151,12 @@ TEST(ReadTextFile, ReportsAFileWithoutReadPermissionAsMissing) {
   ::chmod(scratch.path().c_str(), 0755);
   const std::string path = scratch.Write("secret.txt", "1234");
   ::chmod(path.c_str(), 0600);
-  const int result = RunInChild(RunAs::Nobody, [&] {
+  const ::testing::AssertionResult child = ChecksInChild(RunAs::Nobody, [&](ChildChecks& check) {
     const TextRead read = ReadTextFile(path);
-    if (read.text != "") return 1;
-    return read.error == FileError{FileFailure::Open, path, EACCES} ? 0 : 2;
+    check.Equal("text", read.text, "");
+    check.Equal("failure", read.error, FileError{FileFailure::Open, path, EACCES});
   });
-  EXPECT_EQ(result, 0) << "1: text not empty, 2: wrong failure";
+  EXPECT_TRUE(child);
 }
 
 TEST(WriteTextFile, WritesExactlyTheTextAndLeavesNothingElse) {
@@ -252,17 +254,17 @@ TEST(WriteTextFile, KeepsTheOldContentWhenTheDeviceIsFull) {
     if (c.secondName) {
       ASSERT_EQ(::link(path.c_str(), other.c_str()), 0);
     }
-    const int result = RunInChild(RunAs::Self, [&] {
+    const ::testing::AssertionResult child = ChecksInChild(RunAs::Self, [&](ChildChecks& check) {
       // A file-size limit fails writes as a full device does, with EFBIG.
       const rlimit small{100, 100};
       ::setrlimit(RLIMIT_FSIZE, &small);
       std::signal(SIGXFSZ, SIG_IGN);
       const FileResult error = WriteTextFile(std::string(1000, '7'), path);
-      if (!error) return 1;
-      if (error->error != EFBIG) return 2;
-      return cli_text::Failure(*error) == "写入失败的原因是:13" ? 0 : 3;
+      if (!check.True("the write failed", error.has_value())) return;
+      check.Equal("errno", error->error, EFBIG);
+      check.Equal("message", cli_text::Failure(*error), "写入失败的原因是:13");
     });
-    EXPECT_EQ(result, 0) << c.what << " (1: reported success, 2: not EFBIG, 3: wrong message)";
+    EXPECT_TRUE(child) << c.what;
     EXPECT_EQ(ReadBytes(path), "old content") << c.what;
     EXPECT_EQ(NamesIn(scratch.path()), names) << c.what;
   }

@@ -11,7 +11,8 @@
 
 #include "files/text_file.h"
 #include "stats/patterns.h"
-#include "support/child_process.h"
+#include "support/child_checks.h"
+#include "support/file_error_printer.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
@@ -208,15 +209,17 @@ TEST(Backtest, AFileWithoutReadPermissionIsNoForecastOfItsPeriod) {
   root.Write("p1/B.txt", "0415");
   ::chmod(root.Write("p2/B.txt", "1234").c_str(), 0);
   ::chmod(root.path().c_str(), 0755);
-  const int status = testing::RunInChild(testing::RunAs::Nobody, [&] {
-    const BacktestResult result =
-        RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, kTypeDirect);
-    const bool leftOut = result.periods.size() == 2 && result.periods[1].files == 0 &&
-                         result.forecasters.size() == 1 && result.forecasters[0].periods == 1;
-    const bool told = result.failures.size() == 1 && result.failures[0].path == root / "p2/B.txt";
-    return (leftOut ? 0 : 1) + (told ? 0 : 2);
-  });
-  EXPECT_EQ(status, 0) << "1: the file counted in its period; 2: its failure was not told";
+  const ::testing::AssertionResult child =
+      testing::ChecksInChild(testing::RunAs::Nobody, [&](testing::ChildChecks& check) {
+        const BacktestResult result =
+            RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, kTypeDirect);
+        if (check.Equal("periods", result.periods.size(), 2)) {
+          check.Equal("files of p2", result.periods[1].files, 0);
+        }
+        check.Equal("forecasters", Records(result), {"B 1/1"});
+        check.Equal("failures", result.failures, {{FileFailure::Open, root / "p2/B.txt", EACCES}});
+      });
+  EXPECT_TRUE(child);
 }
 
 // A period of no file read has no candidate to rank: it is listed, not ranked.
@@ -273,8 +276,7 @@ TEST(Backtest, PeriodNamesMatchAsTextAndFoldersAlikeConflict) {
   EXPECT_EQ(Records(result), std::vector<std::string>{"a 1/1"});
 }
 
-// Root ignores permission bits, so the backtest runs as nobody in a child,
-// which can only answer through its exit code.
+// Root ignores permission bits, so the backtest runs as nobody in a child.
 TEST(Backtest, APeriodFolderThatCannotBeListedIsAFailureAndNoPeriod) {
   if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
   ScratchFolder root;
@@ -282,18 +284,20 @@ TEST(Backtest, APeriodFolderThatCannotBeListedIsAFailureAndNoPeriod) {
   root.Write("p2/a.txt", "0415");
   ::chmod(root.path().c_str(), 0777);
   ::chmod((root / "p2").c_str(), 0311);
-  const int status = testing::RunInChild(testing::RunAs::Nobody, [&] {
-    const BacktestResult result =
-        RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "0415"}}, kTypeDirect);
-    const bool leftOut = result.periods.size() == 1 && result.periods[0].period == "p1" &&
-                         result.rankHistogram.size() == 1 && result.rankHistogram[0].periods == 1 &&
-                         result.forecasters.size() == 1 && result.forecasters[0].periods == 1;
-    const bool told = result.failures.size() == 1 &&
-                      result.failures[0].failure == FileFailure::List &&
-                      result.failures[0].path == root / "p2";
-    return (leftOut ? 0 : 1) + (told ? 0 : 2);
-  });
-  EXPECT_EQ(status, 0) << "1: the period was not left out; 2: its failure was not told";
+  const ::testing::AssertionResult child =
+      testing::ChecksInChild(testing::RunAs::Nobody, [&](testing::ChildChecks& check) {
+        const BacktestResult result =
+            RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "0415"}}, kTypeDirect);
+        if (check.Equal("periods", result.periods.size(), 1)) {
+          check.Equal("period", result.periods[0].period, "p1");
+        }
+        if (check.Equal("group ranks", result.rankHistogram.size(), 1)) {
+          check.Equal("periods ranked", result.rankHistogram[0].periods, 1);
+        }
+        check.Equal("forecasters", Records(result), {"a 1/1"});
+        check.Equal("failures", result.failures, {{FileFailure::List, root / "p2", EACCES}});
+      });
+  EXPECT_TRUE(child);
 }
 
 }  // namespace

@@ -12,15 +12,17 @@
 
 #include "files/number_files.h"
 #include "stats/file_set_counter.h"
-#include "support/child_process.h"
+#include "support/child_checks.h"
+#include "support/file_error_printer.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
+using testing::ChecksInChild;
+using testing::ChildChecks;
 using testing::kNobody;
 using testing::RunAs;
-using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
 using Errors = std::vector<FileError>;
@@ -52,7 +54,7 @@ TEST(CountChangedFiles, CountsWhatEachFileHoldsWhenItIsRead) {
 
 // Root reads every file, so the loss of the read permission is seen by the
 // unprivileged user, who owns the files and takes the permission away itself
-// after the listing. The child answers 0 when everything was as expected.
+// after the listing.
 TEST(CountChangedFiles, AFileThatLosesItsReadPermissionIsReportedAndCountsAsEmpty) {
   ScratchFolder scratch;
   ::chmod(scratch.path().c_str(), 0755);
@@ -63,15 +65,19 @@ TEST(CountChangedFiles, AFileThatLosesItsReadPermissionIsReportedAndCountsAsEmpt
     }
   }
 
-  const int result = RunInChild(RunAs::Nobody, [&] {
+  const ::testing::AssertionResult child = ChecksInChild(RunAs::Nobody, [&](ChildChecks& check) {
     const Strings paths = ListNumberFiles(scratch.path()).paths;
-    if (paths.size() != 3 || ::chmod(paths[1].c_str(), 0) != 0) return 1;
+    if (!check.Equal("files listed", paths.size(), 3) ||
+        !check.Equal("chmod of the second", ::chmod(paths[1].c_str(), 0), 0)) {
+      return;
+    }
     const FileSetCounts counted = CountFileCodes(paths, {2, Kernel::Auto});
-    if (counted.fileCount != 3 || FilesHolding(counted, "1234") != 2) return 2;
-    return counted.errors == Errors{{FileFailure::Open, paths[1], EACCES}} ? 0 : 3;
+    check.Equal("files counted", counted.fileCount, 3);
+    check.Equal("files holding 1234", FilesHolding(counted, "1234"), 2);
+    check.Equal("failures", counted.errors, {{FileFailure::Open, paths[1], EACCES}});
   });
 
-  EXPECT_EQ(result, 0) << "1: listing, 2: counts, 3: failures";
+  EXPECT_TRUE(child);
 }
 
 TEST(CountNamesThatAreNoUtf8, CountsEveryListedFile) {

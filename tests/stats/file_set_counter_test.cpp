@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_error_printer.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {

@@ -17,7 +17,7 @@
 
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
-#include "support/child_process.h"
+#include "support/child_checks.h"
 #include "support/never_listed.h"
 #include "support/pair_batch.h"
 #include "support/scratch_folder.h"
@@ -26,12 +26,13 @@ namespace vextora {
 namespace {
 
 using testing::BatchRun;
+using testing::ChecksInChild;
+using testing::ChildChecks;
 using testing::EveryCandidateBut;
 using testing::NamesIn;
 using testing::ReadBytes;
 using testing::RunAs;
 using testing::RunBatch;
-using testing::RunInChild;
 using testing::ScratchFolder;
 using Strings = std::vector<std::string>;
 
@@ -129,15 +130,14 @@ TEST(FolderPairsFaults, AFullOrReadOnlyResultFolderLosesNoEarlierResult) {
     }
     ::chmod(folder.path().c_str(), c.folderMode);
 
-    const int result = RunInChild(c.who, [&] {
+    const ::testing::AssertionResult child = ChecksInChild(c.who, [&](ChildChecks& check) {
       c.limit();
       const BatchRun batch = RunBatch(folder.path(), {1, 2});
-      if (batch.messages != c.messages) return 1;
-      if (batch.outcome.pairsDone != 3) return 2;
-      return 0;
+      check.Equal("messages", batch.messages, c.messages);
+      check.Equal("pairs done (the batch goes on)", batch.outcome.pairsDone, 3);
     });
 
-    EXPECT_EQ(result, 0) << c.what << " (1: messages, 2: the batch did not go on)";
+    EXPECT_TRUE(child) << c.what;
     EXPECT_EQ(ReadBytes(folder / "A_C.txt"), "old A_C.txt") << c.what;
     EXPECT_EQ(ReadBytes(folder / "all_code.txt"), "old all_code.txt") << c.what;
     EXPECT_EQ(NamesIn(folder.path()), c.namesAfter) << c.what;

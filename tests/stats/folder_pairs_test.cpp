@@ -17,7 +17,8 @@
 
 #include "files/text_file.h"
 #include "stats/patterns.h"
-#include "support/child_process.h"
+#include "support/child_checks.h"
+#include "support/file_error_printer.h"
 #include "support/never_listed.h"
 #include "support/pair_batch.h"
 #include "support/scratch_folder.h"
@@ -26,12 +27,13 @@ namespace vextora {
 namespace {
 
 using testing::BatchRun;
+using testing::ChecksInChild;
+using testing::ChildChecks;
 using testing::EveryCandidateBut;
 using testing::NamesIn;
 using testing::ReadBytes;
 using testing::RunAs;
 using testing::RunBatch;
-using testing::RunInChild;
 using testing::ScratchFolder;
 
 using Progress = std::vector<std::pair<std::int64_t, std::int64_t>>;
@@ -279,16 +281,16 @@ TEST_F(FolderPairsPermissions, AnUnwritableFolderIsReportedForEveryFileAndTheBat
   folder.Write("B/b.txt", "1234");
   ::chmod(folder.path().c_str(), 0555);
 
-  const int result = RunInChild(RunAs::Nobody, [&] {
+  const ::testing::AssertionResult child = ChecksInChild(RunAs::Nobody, [&](ChildChecks& check) {
     const BatchRun run = RunBatch(folder.path(), {1, 2});
     const std::string failed = "写入失败的原因是:" + CauseNumber(FileCauseFromErrno(EACCES));
-    if (run.messages != std::vector<std::string>{failed, failed}) return 1;
-    if (!run.written.empty()) return 2;
-    if (run.outcome.pairsDone != 1 || run.outcome.filesWritten != 0) return 3;
-    return 0;
+    check.Equal("messages", run.messages, {failed, failed});
+    check.Equal("files written", run.written, {});
+    check.Equal("pairs done", run.outcome.pairsDone, 1);
+    check.Equal("files counted as written", run.outcome.filesWritten, 0);
   });
 
-  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(child);
   EXPECT_EQ(NamesIn(folder.path()), (std::vector<std::string>{"A", "B"}));
 }
 
@@ -298,14 +300,14 @@ TEST_F(FolderPairsPermissions, AnUnlistableFolderIsNotFoundButAllCodeIsStillWrit
   folder.Write("B/b.txt", "1234");
   ::chmod(folder.path().c_str(), 0333);
 
-  const int result = RunInChild(RunAs::Nobody, [&] {
+  const ::testing::AssertionResult child = ChecksInChild(RunAs::Nobody, [&](ChildChecks& check) {
     const BatchRun run = RunBatch(folder.path(), {1, 2});
-    if (run.messages != std::vector<std::string>{cli_text::kFolderNotFound}) return 1;
-    if (!run.written.empty() || run.outcome.filesWritten != 1) return 2;
-    return 0;
+    check.Equal("messages", run.messages, {cli_text::kFolderNotFound});
+    check.Equal("pair files written", run.written, {});
+    check.Equal("files counted as written", run.outcome.filesWritten, 1);
   });
 
-  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(child);
   EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {}));
 }
 
@@ -318,13 +320,13 @@ TEST_F(FolderPairsPermissions, AnUnreadableFileIsReportedOnceAndCountsAsEmpty) {
   ::chmod(locked.c_str(), 0);
   ::chmod(folder.path().c_str(), 0777);
 
-  const int result = RunInChild(RunAs::Nobody, [&] {
+  const ::testing::AssertionResult child = ChecksInChild(RunAs::Nobody, [&](ChildChecks& check) {
     const BatchRun run = RunBatch(folder.path(), {2, 2});
-    if (run.messages != std::vector<std::string>{locked + "不存在！"}) return 1;
-    return run.outcome.pairsDone == 3 ? 0 : 2;
+    check.Equal("messages", run.messages, {locked + "不存在！"});
+    check.Equal("pairs done", run.outcome.pairsDone, 3);
   });
 
-  EXPECT_EQ(result, 0);
+  EXPECT_TRUE(child);
   // Read, the locked file would put 1234 into two files of the pairs with A.
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "");
   EXPECT_EQ(ReadBytes(folder / "A_C.txt"), "");
@@ -342,19 +344,16 @@ TEST_F(FolderPairsPermissions, ASubFolderThatCannotBeListedLeavesOutItsPairs) {
   ::chmod(folder.path().c_str(), 0777);
   ::chmod((folder / "B").c_str(), 0311);
 
-  const int result = RunInChild(RunAs::Nobody, [&] {
+  const ::testing::AssertionResult child = ChecksInChild(RunAs::Nobody, [&](ChildChecks& check) {
     const BatchRun run = RunBatch(folder.path(), {1, 1});
-    const FileError unlisted{FileFailure::List, folder / "B", EACCES};
-    if (run.outcome.failures != std::vector<FileError>{unlisted}) return 1;
-    if (run.messages != std::vector<std::string>{folder / "B无法读取，与它成对的结果未写出！"}) {
-      return 2;
-    }
-    if (run.written != std::vector<std::string>{folder / "A_C.txt"}) return 3;
-    if (run.outcome.leftOutFolders != std::vector<std::string>{"B"}) return 4;
-    return run.outcome.pairsDone == 3 ? 0 : 5;
+    check.Equal("failures", run.outcome.failures, {{FileFailure::List, folder / "B", EACCES}});
+    check.Equal("messages", run.messages, {folder / "B无法读取，与它成对的结果未写出！"});
+    check.Equal("pair files written", run.written, {folder / "A_C.txt"});
+    check.Equal("folders left out", run.outcome.leftOutFolders, {"B"});
+    check.Equal("pairs done", run.outcome.pairsDone, 3);
   });
 
-  EXPECT_EQ(result, 0) << "1: failures, 2: message, 3: pairs written, 4: left out, 5: progress";
+  EXPECT_TRUE(child);
   EXPECT_EQ(NamesIn(folder.path()),
             (std::vector<std::string>{"A", "A_C.txt", "B", "C", "all_code.txt"}));
   EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {"1111", "3333"}));

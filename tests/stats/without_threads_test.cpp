@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -17,13 +18,15 @@
 #include "stats/file_set_counter.h"
 #include "stats/occurrence_counter.h"
 #include "stats/patterns.h"
-#include "support/child_process.h"
+#include "support/child_checks.h"
+#include "support/file_error_printer.h"
 #include "support/pair_batch.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
 namespace {
 
+using testing::ChildChecks;
 using testing::ReadBytes;
 using testing::RunBatch;
 using testing::ScratchFolder;
@@ -123,38 +126,51 @@ TEST_F(WithoutThreads, TallyCodeSetsPairsAndBacktestGiveTheResultsTheyGiveOnThre
   const std::string backtest = Shown(RunBacktest(root_.path(), kDraws, kTypeDirect));
   ASSERT_NE(backtest.find("A 1234 4:"), std::string::npos) << backtest;
 
-  const auto counted = [&](const CodeCounts& counts) {
-    return CountCandidates(counts, candidates) == reference;
+  // Names the first candidate the counts hold in another number of files.
+  const auto checkCounts = [&](ChildChecks& check, const CodeCounts& counts) {
+    const std::vector<std::uint32_t> got = CountCandidates(counts, candidates);
+    if (!check.Equal("candidates counted", got.size(), reference.size())) return;
+    const auto [differs, expected] = std::mismatch(got.begin(), got.end(), reference.begin());
+    if (differs == got.end()) return;
+    check.Equal("files holding " + candidates[static_cast<std::size_t>(differs - got.begin())],
+                *differs, *expected);
   };
   const struct {
     const char* what;
-    std::function<bool()> sameResult;
+    std::function<void(ChildChecks&)> check;
   } cases[] = {
-      {"the counts of texts", [&] { return counted(CountCodes(texts_, kFourWorkers)); }},
+      {"the counts of texts",
+       [&](ChildChecks& check) { checkCounts(check, CountCodes(texts_, kFourWorkers)); }},
       {"the code sets of texts",
-       [&] { return counted(CodeSetsOfTexts(texts_, kFourWorkers).counts()); }},
+       [&](ChildChecks& check) {
+         checkCounts(check, CodeSetsOfTexts(texts_, kFourWorkers).counts());
+       }},
       {"the tally of files",
-       [&] {
+       [&](ChildChecks& check) {
          const FileSetCounts tally = CountFileCodes(paths_, kFourWorkers);
-         return tally.errors.empty() && tally.fileCount == paths_.size() && counted(tally.counts);
+         check.Equal("failures", tally.errors, {});
+         check.Equal("files", tally.fileCount, paths_.size());
+         checkCounts(check, tally.counts);
        }},
       {"the code sets of files",
-       [&] {
+       [&](ChildChecks& check) {
          const FileCodeSets sets = LoadFileCodeSets(paths_, kFourWorkers);
-         return sets.errors().empty() && counted(sets.counts());
+         check.Equal("failures", sets.errors(), {});
+         checkCounts(check, sets.counts());
        }},
       {"the pair batch",
-       [&] {
-         const bool written = RunBatch(root_.path(), kPairRange).outcome.filesWritten == 4;
-         return written && PairFiles() == pairFiles;
+       [&](ChildChecks& check) {
+         check.Equal("files written", RunBatch(root_.path(), kPairRange).outcome.filesWritten, 4);
+         check.Equal("pair files", PairFiles(), pairFiles);
        }},
       {"the backtest",
-       [&] { return Shown(RunBacktest(root_.path(), kDraws, kTypeDirect)) == backtest; }},
+       [&](ChildChecks& check) {
+         check.Equal("result", Shown(RunBacktest(root_.path(), kDraws, kTypeDirect)), backtest);
+       }},
   };
   for (const auto& c : cases) {
-    const int result = testing::RunWithoutThreads([&] { return c.sameResult() ? 0 : 1; });
-    EXPECT_EQ(result, 0) << c.what
-                         << " (1: another result; 122: a thread started all the same; 123: threw)";
+    const ::testing::AssertionResult child = testing::ChecksWithoutThreads(c.check);
+    EXPECT_TRUE(child) << c.what;
   }
 }
 

@@ -34,7 +34,8 @@ inline constexpr int kChildThrew = 123;
 // Runs body in a forked child and returns its result as the child's exit code
 // (-1 when the child died, kChildThrew when body threw). With RunAs::Nobody a
 // root test drops to uid and gid 65534 first. The child never touches the test
-// framework: it reports through the exit code only.
+// framework: it reports through the exit code only (ChecksInChild, in
+// child_checks.h, lets it tell what differed).
 inline int RunInChild(RunAs who, const std::function<int()>& body) {
   const pid_t child = ::fork();
   if (child == 0) {
@@ -52,32 +53,17 @@ inline int RunInChild(RunAs who, const std::function<int()>& body) {
   return WEXITSTATUS(status);
 }
 
-// The exit codes of RunWithoutThreads's child when the limit failed to hold.
-inline constexpr int kLimitNotSet = 121;
-inline constexpr int kThreadStarted = 122;
-
 // Drops this process to a user who may run one process at once: itself, so
-// it can start no thread. Returns 0, or else kLimitNotSet or kThreadStarted.
-inline int LimitToThisThread() {
+// it can start no thread. Returns null, or else what went wrong.
+inline const char* LimitToThisThread() {
   const rlimit one{1, 1};
-  if (::setrlimit(RLIMIT_NPROC, &one) != 0) return kLimitNotSet;
+  if (::setrlimit(RLIMIT_NPROC, &one) != 0) return "could not limit the user to one process";
   try {
     std::thread([] {}).join();
-    return kThreadStarted;
+    return "a thread started despite the limit of one process";
   } catch (const std::system_error&) {
-    return 0;
+    return nullptr;
   }
-}
-
-// Runs body as the user nobody in a child that cannot start a thread (as in a
-// container with a low process limit), and returns its result as RunInChild
-// does; kThreadStarted when a thread could start all the same, so that a case
-// cannot pass without the work having been done on the one thread. Root only.
-inline int RunWithoutThreads(const std::function<int()>& body) {
-  return RunInChild(RunAs::Nobody, [&] {
-    const int limited = LimitToThisThread();
-    return limited != 0 ? limited : body();
-  });
 }
 
 // How a child ended: the signal that ended it, or else its exit code.
