@@ -1,6 +1,9 @@
 #include "app/backtest_thread.h"
 
 #include <QMutexLocker>
+#include <utility>
+
+#include "app/start_or_run_here.h"
 
 namespace vextora {
 
@@ -14,14 +17,21 @@ BacktestThread::~BacktestThread() {
 }
 
 void BacktestThread::Start(const std::string& root, const std::string& drawsPath, int typeIndex) {
-  if (isRunning()) return;
+  if (Busy()) return;
   const QMutexLocker locker(&mutex_);
   abort_ = false;
   root_ = root;
   drawsPath_ = drawsPath;
   typeIndex_ = typeIndex;
-  start(QThread::LowPriority);
+  runsHere_ = !StartOrRunHere(*this, QThread::LowPriority, [this] {
+    std::shared_ptr<const BacktestOutcome> outcome = Run();
+    // Over before the outcome is told, so that its slots may start the next run.
+    runsHere_ = false;
+    emit outcomeReady(std::move(outcome));
+  });
 }
+
+bool BacktestThread::Busy() const { return runsHere_ || isRunning(); }
 
 void BacktestThread::Cancel() {
   const QMutexLocker locker(&mutex_);
@@ -33,7 +43,9 @@ bool BacktestThread::AbortRequested() {
   return abort_;
 }
 
-void BacktestThread::run() {
+void BacktestThread::run() { emit outcomeReady(Run()); }
+
+std::shared_ptr<const BacktestOutcome> BacktestThread::Run() {
   auto outcome = std::make_shared<BacktestOutcome>();
   int typeIndex = 0;
   {
@@ -57,7 +69,7 @@ void BacktestThread::run() {
     outcome->cancelled = result.stopped;
     if (!result.stopped) outcome->result = std::move(result);
   }
-  emit outcomeReady(std::move(outcome));
+  return outcome;
 }
 
 }  // namespace vextora

@@ -26,7 +26,9 @@ struct BacktestOutcome {
 // Runs one backtest away from the window's thread. Progress and the outcome
 // come back by queued signals; Cancel and the destructor set the abort flag
 // under the mutex, and the destructor waits for the run to end, so no signal
-// outlives the thread's owner.
+// outlives the thread's owner. Where the thread cannot be started, the run is
+// done on the window's thread instead, from its event loop, with the same
+// signals; a Cancel cannot reach it there once it has begun.
 class BacktestThread : public QThread {
   Q_OBJECT
 
@@ -37,6 +39,8 @@ class BacktestThread : public QThread {
   // Starts a run unless one is going on.
   void Start(const std::string& root, const std::string& drawsPath, int typeIndex);
   void Cancel();
+  // From Start until the outcome is told, on a thread or on the window's.
+  bool Busy() const;
 
  signals:
   void progressed(qint64 done, qint64 total);
@@ -46,6 +50,7 @@ class BacktestThread : public QThread {
   void run() override;
 
  private:
+  std::shared_ptr<const BacktestOutcome> Run();
   bool AbortRequested();
 
   QMutex mutex_;
@@ -53,6 +58,7 @@ class BacktestThread : public QThread {
   std::string root_;
   std::string drawsPath_;
   int typeIndex_ = 0;
+  bool runsHere_ = false;  // the window's thread only
 };
 
 }  // namespace vextora

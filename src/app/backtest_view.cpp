@@ -205,7 +205,7 @@ void BacktestView::ExportCsv(const QTableWidget& table, const QString& proposedN
 
 void BacktestView::SetType(int typeIndex) { type_->setCurrentIndex(typeIndex); }
 
-bool BacktestView::IsRunning() const { return thread_.isRunning(); }
+bool BacktestView::IsRunning() const { return thread_.Busy(); }
 
 void BacktestView::ChooseRoot() {
   const std::optional<std::string> folder = prompter_.ChooseFolder(

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <utility>
 
+#include "app/start_or_run_here.h"
 #include "files/number_files.h"
 
 namespace vextora {
@@ -34,10 +35,10 @@ void LoadThread::Load(LoadRequest request) {
   const std::lock_guard lock(mutex_);
   request_ = std::move(request);
   cancel_ = false;
-  if (!isRunning()) {
-    start(LowPriority);
-  } else {
+  if (isRunning()) {
     condition_.notify_one();
+  } else {
+    StartOrRunHere(*this, LowPriority, [this] { LoadHere(); });
   }
 }
 
@@ -61,18 +62,31 @@ void LoadThread::run() {
       request = std::move(*request_);
       request_.reset();
     }
-    if (request.IsFolder()) {
-      NumberFileList list = ListNumberFiles(request.folder);
-      if (list.error) {
-        auto part = std::make_shared<LoadPart>();
-        part->listError = list.error;
-        emit partLoaded(std::move(part));
-      }
-      request.files = std::move(list.paths);
-    }
-    LoadFiles(request.files);
-    emit loadEnded();
+    Serve(request);
   }
+}
+
+void LoadThread::LoadHere() {
+  std::optional<LoadRequest> request;
+  {
+    const std::lock_guard lock(mutex_);
+    request = std::exchange(request_, std::nullopt);
+  }
+  if (request) Serve(*request);
+}
+
+void LoadThread::Serve(LoadRequest& request) {
+  if (request.IsFolder()) {
+    NumberFileList list = ListNumberFiles(request.folder);
+    if (list.error) {
+      auto part = std::make_shared<LoadPart>();
+      part->listError = list.error;
+      emit partLoaded(std::move(part));
+    }
+    request.files = std::move(list.paths);
+  }
+  LoadFiles(request.files);
+  emit loadEnded();
 }
 
 void LoadThread::LoadFiles(const std::vector<std::string>& paths) {

@@ -38,7 +38,9 @@ struct LoadPart {
 // responsive. Each part comes by a queued signal, then loadEnded; Cancel stops
 // a load between two parts, and what was handed over stays handed over. A
 // stopped load's last part, empty if need be, tells how far it came. Destroying the
-// thread stops a load the same way and waits for it.
+// thread stops a load the same way and waits for it. Where the thread cannot
+// be started, each load is done on the window's thread instead, from its
+// event loop, with the same signals; Cancel cannot stop it there.
 class LoadThread : public QThread {
   Q_OBJECT
 
@@ -58,6 +60,10 @@ class LoadThread : public QThread {
   void run() override;
 
  private:
+  // The request Load left, on the window's thread: the thread could not start.
+  void LoadHere();
+  // Lists a folder's files if need be, loads them and ends the load.
+  void Serve(LoadRequest& request);
   void LoadFiles(const std::vector<std::string>& paths);
   bool Stopping();
 

@@ -1,0 +1,183 @@
+// The window's loads and backtests where no thread can be started (a
+// container's process limit, under which QThread::start only warns): each
+// request is done on the window's own thread, with the signals a thread would
+// send, in the same order. Not a Qt Test program: QtTest's watchdog is a
+// thread, and it cannot start there either.
+
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QObject>
+#include <cstddef>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/backtest_thread.h"
+#include "app/load_thread.h"
+#include "stats/occurrence_counter.h"
+#include "stats/patterns.h"
+#include "support/child_process.h"
+#include "support/number_files.h"
+#include "support/scratch_folder.h"
+
+namespace vextora {
+namespace {
+
+using testing::ReadBytes;
+using testing::ScratchFolder;
+
+std::string Shown(const FileError& error) {
+  return "failure " + std::to_string(static_cast<int>(error.failure)) + " " + error.path +
+         " errno " + std::to_string(error.error) + "\n";
+}
+
+// A part's paths, failures and, per code any file holds, the files holding it.
+std::string Shown(const LoadPart& part) {
+  std::string shown =
+      "partLoaded " + std::to_string(part.done) + "/" + std::to_string(part.total) + "\n";
+  if (part.listError) shown += Shown(*part.listError);
+  for (const std::string& path : part.paths) shown += path + "\n";
+  for (int code = 0; code < kCodeSpace; ++code) {
+    const std::vector<std::size_t> files = part.codeSets.FilesHolding(code);
+    if (files.empty()) continue;
+    shown += "code " + std::to_string(code) + " in";
+    for (const std::size_t file : files) shown += " " + std::to_string(file);
+    shown += "\n";
+  }
+  for (const FileError& error : part.codeSets.errors()) shown += Shown(error);
+  return shown;
+}
+
+std::string Shown(const BacktestOutcome& outcome) {
+  std::string shown = "outcomeReady " + outcome.root + " " + outcome.drawsPath +
+                      (outcome.cancelled ? " cancelled\n" : "\n");
+  if (outcome.drawsError) shown += Shown(*outcome.drawsError);
+  for (const DrawLineError& error : outcome.drawLineErrors) {
+    shown += "line " + std::to_string(error.line) + ": " + error.text + "\n";
+  }
+  if (!outcome.result) return shown + "no result\n";
+  const BacktestResult& result = *outcome.result;
+  if (result.rootFailure) shown += Shown(*result.rootFailure);
+  for (const PeriodOutcome& period : result.periods) {
+    shown += period.period + " " + period.draw + " " + std::to_string(period.files) + ":";
+    for (const CandidateStanding& c : period.candidates) {
+      shown += " " + c.candidate + "/" + std::to_string(c.files) + "/" +
+               std::to_string(c.groupRank) + "/" + std::to_string(c.groupSize);
+    }
+    shown += "\n";
+  }
+  for (const ForecasterRecord& f : result.forecasters) {
+    shown += f.name + " " + std::to_string(f.hits) + "/" + std::to_string(f.periods) + "\n";
+  }
+  for (const FileError& failure : result.failures) shown += Shown(failure);
+  return shown;
+}
+
+enum class Threads { Any, None };
+
+// Rounds of the event loop a request may take. Where no thread can start,
+// each round handles only the events already posted, without waiting, so a
+// request that is never done fails the case instead of hanging it.
+constexpr int kRounds = 1000;
+
+void WaitFor(const bool& done, Threads threads) {
+  const auto flags =
+      threads == Threads::Any ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents;
+  for (int round = 0; round < kRounds && !done; ++round) QCoreApplication::processEvents(flags);
+}
+
+// Drives a real LoadThread through loads, each started from the last one's
+// loadEnded as the window starts its next load, then a real BacktestThread,
+// and tells every signal they sent, in order.
+std::string Drive(const std::vector<LoadRequest>& loads, const std::string& root,
+                  const std::string& draws, Threads threads) {
+  int argc = 1;
+  char name[] = "window_without_threads_test";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  QObject window;  // receives as the window does: queued from a thread
+  std::string told;
+
+  LoadThread loader;
+  std::size_t next = 0;
+  bool inLoadEnded = false;
+  bool loadsEnded = false;
+  const auto nested = [&] { return inLoadEnded ? std::string("(inside loadEnded) ") : ""; };
+  QObject::connect(&loader, &LoadThread::partLoaded, &window,
+                   [&](const std::shared_ptr<LoadPart>& part) { told += nested() + Shown(*part); });
+  QObject::connect(&loader, &LoadThread::loadEnded, &window, [&] {
+    told += nested() + "loadEnded\n";
+    inLoadEnded = true;
+    if (next < loads.size()) {
+      loader.Load(loads[next++]);
+    } else {
+      loadsEnded = true;
+    }
+    inLoadEnded = false;
+  });
+  loader.Load(loads[next++]);
+  WaitFor(loadsEnded, threads);
+  if (!loadsEnded) told += "the loads never ended\n";
+
+  BacktestThread backtest;
+  bool outcomeCame = false;
+  QObject::connect(&backtest, &BacktestThread::progressed, &window, [&](qint64 done, qint64 total) {
+    told += "progressed " + std::to_string(done) + "/" + std::to_string(total) + "\n";
+  });
+  QObject::connect(&backtest, &BacktestThread::outcomeReady, &window,
+                   [&](const std::shared_ptr<const BacktestOutcome>& outcome) {
+                     told += Shown(*outcome);
+                     outcomeCame = true;
+                   });
+  backtest.Start(root, draws, kTypeDirect);
+  WaitFor(outcomeCame, threads);
+  return outcomeCame ? told : told + "the backtest never ended\n";
+}
+
+TEST(WindowWithoutThreads, LoadsAndBacktestSendWhatTheySendOnThreads) {
+  if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
+  const ScratchFolder numbers;
+  const ScratchFolder periods;
+  const ScratchFolder out;  // the draws file and what each child told
+  testing::WriteNumberFiles(numbers, 3);
+  periods.Write("p0/alice.txt", "1234 5678");
+  periods.Write("p0/bob.txt", "5678 0415");
+  periods.Write("p1/alice.txt", "0415");
+  periods.Write("p1/bob.txt", "1234 0415 9999");
+  const std::string draws = out.Write("draws.txt", "p0 1234\np1 0415\nnot a draw\n");
+  ::chmod(numbers.path().c_str(), 0755);
+  ::chmod(periods.path().c_str(), 0755);
+  ::chmod(out.path().c_str(), 0777);
+  // A folder, named files one of which is missing, a folder that cannot be listed.
+  const std::vector<LoadRequest> loads = {
+      LoadRequest::Folder(numbers.path()),
+      LoadRequest::Files({numbers / "0001.txt", numbers / "missing.txt"}),
+      LoadRequest::Folder(numbers / "missing"),
+  };
+  const auto driveTo = [&](const std::string& file, Threads threads) {
+    return [&, file, threads] {
+      std::ofstream(out / file, std::ios::binary) << Drive(loads, periods.path(), draws, threads);
+      return 0;
+    };
+  };
+
+  ASSERT_EQ(testing::RunInChild(testing::RunAs::Nobody, driveTo("threads", Threads::Any)), 0);
+  const std::string onThreads = ReadBytes(out / "threads");
+  for (const std::string& shown :
+       {numbers / "0002.txt\n", Shown(FileError{FileFailure::List, numbers / "missing", ENOENT}),
+        std::string("partLoaded 3/3\n"), std::string("p1 0415 2:")}) {
+    EXPECT_NE(onThreads.find(shown), std::string::npos) << shown << " not in:\n" << onThreads;
+  }
+
+  EXPECT_EQ(testing::RunWithoutThreads(driveTo("one thread", Threads::None)), 0)
+      << "122: a thread started all the same; 123: threw";
+  EXPECT_EQ(ReadBytes(out / "one thread"), onThreads);
+}
+
+}  // namespace
+}  // namespace vextora
