@@ -21,6 +21,7 @@
 #include "app/load_thread.h"
 #include "stats/occurrence_counter.h"
 #include "stats/patterns.h"
+#include "support/child_checks.h"
 #include "support/child_process.h"
 #include "support/number_files.h"
 #include "support/scratch_folder.h"
@@ -174,8 +175,8 @@ TEST(WindowWithoutThreads, LoadsAndBacktestSendWhatTheySendOnThreads) {
     EXPECT_NE(onThreads.find(shown), std::string::npos) << shown << " not in:\n" << onThreads;
   }
 
-  EXPECT_EQ(testing::RunWithoutThreads(driveTo("one thread", Threads::None)), 0)
-      << "122: a thread started all the same; 123: threw";
+  const auto oneThread = driveTo("one thread", Threads::None);
+  EXPECT_TRUE(testing::ChecksWithoutThreads([&](testing::ChildChecks&) { oneThread(); }));
   EXPECT_EQ(ReadBytes(out / "one thread"), onThreads);
 }
 
