@@ -12,9 +12,9 @@
 
 #include "files/number_files.h"
 #include "files/run_on_workers.h"
-#include "stats/count_workers.h"
 #include "stats/file_code_sets.h"
 #include "stats/folder_pairs.h"
+#include "stats/thread_count.h"
 
 namespace vextora {
 namespace {

@@ -1,8 +1,5 @@
 #include "stats/count_workers.h"
 
-#include <algorithm>
-#include <thread>
-
 #include "stats/text_scan.h"
 
 namespace vextora {
@@ -12,12 +9,6 @@ ScanFunction ChooseKernel(Kernel kernel) {
   if (wide && Avx512ScanAvailable()) return &ScanTextAvx512;
   if (kernel != Kernel::Scalar && Avx2ScanAvailable()) return &ScanTextAvx2;
   return &ScanTextScalar;
-}
-
-unsigned ChooseThreadCount(unsigned requested, std::size_t itemCount) {
-  unsigned threads = requested != 0 ? requested : std::thread::hardware_concurrency();
-  threads = std::max(threads, 1u);
-  return static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(itemCount, 1)));
 }
 
 CodeCounts MergeCounts(const std::vector<CodeMarker>& markers) {

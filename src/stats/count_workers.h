@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "stats/code_marker.h"
 #include "stats/occurrence_counter.h"
+#include "stats/thread_count.h"
 
 namespace vextora {
 
@@ -16,9 +16,6 @@ using ScanFunction = void (*)(std::string_view, CodeMarker&);
 // A vector kernel this CPU lacks falls back to the next narrower one, down to
 // the scalar kernel, which marks the same codes.
 ScanFunction ChooseKernel(Kernel kernel);
-
-// requested workers (0: one per core), never more than there are items to share.
-unsigned ChooseThreadCount(unsigned requested, std::size_t itemCount);
 
 // Per code, the sum over every worker's finished texts.
 CodeCounts MergeCounts(const std::vector<CodeMarker>& markers);

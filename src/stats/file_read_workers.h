@@ -7,12 +7,9 @@
 #include "files/file_error.h"
 #include "files/file_run.h"
 #include "files/text_file.h"
+#include "stats/text_bytes_in_flight.h"
 
 namespace vextora {
-
-// The bytes of text the workers of one read hold at once, whatever the number
-// of cores: room for two files of the largest size read.
-inline constexpr std::size_t kTextBytesInFlight = 2 * (kMaxTextFileBytes + 1);
 
 // What a worker does with a file it has read: worker is its number (0 to
 // threads - 1), index the file's in the run; text is empty after a failure

@@ -6,6 +6,7 @@
 
 #include "files/file_run.h"
 #include "stats/count_workers.h"
+#include "stats/file_read_workers.h"
 
 namespace vextora {
 

@@ -6,8 +6,8 @@
 
 #include "files/file_error.h"
 #include "files/folder_file_names.h"
-#include "stats/file_read_workers.h"
 #include "stats/occurrence_counter.h"
+#include "stats/text_bytes_in_flight.h"
 
 namespace vextora {
 
