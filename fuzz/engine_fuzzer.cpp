@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/occurrence_counter.h"
 #include "pattern_sets.h"
 #include "stats/kernels_under_test.h"
-#include "stats/occurrence_counter.h"
 #include "stats/reference_count.h"
 
 using namespace vextora;

@@ -3,9 +3,9 @@
 #include <ostream>
 #include <string>
 
+#include "analysis/folder_pairs.h"
 #include "cli/cli_prompter.h"
-#include "stats/folder_pairs.h"
-#include "stats/patterns.h"
+#include "engine/patterns.h"
 
 namespace vextora {
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <string_view>
 
+#include "analysis/draw_candidates.h"
 #include "cli/backtest_command.h"
 #include "cli/check_command.h"
 #include "cli/cli_prompter.h"
@@ -16,7 +17,6 @@
 #include "cli/report_formats.h"
 #include "cli/tally_command.h"
 #include "cli/type_names.h"
-#include "stats/draw_candidates.h"
 
 namespace vextora {
 

@@ -1,4 +1,4 @@
-#include "stats/backtest.h"
+#include "analysis/backtest.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/patterns.h"
 #include "files/text_file.h"
-#include "stats/patterns.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
 

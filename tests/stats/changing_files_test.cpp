@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/file_set_counter.h"
 #include "files/number_files.h"
-#include "stats/file_set_counter.h"
 #include "support/child_process.h"
 #include "support/scratch_folder.h"
 

@@ -1,4 +1,4 @@
-#include "stats/code_occurrences.h"
+#include "engine/code_occurrences.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/occurrence_counter.h"
 #include "reference_count.h"
-#include "stats/occurrence_counter.h"
 
 namespace vextora {
 namespace {

@@ -1,4 +1,4 @@
-#include "stats/count_groups.h"
+#include "analysis/count_groups.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "stats/draw_candidates.h"
+#include "analysis/draw_candidates.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "stats/patterns.h"
+#include "engine/patterns.h"
 
 namespace vextora {
 namespace {

@@ -1,4 +1,4 @@
-#include "stats/draws_file.h"
+#include "analysis/draws_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "stats/file_code_sets.h"
+#include "engine/file_code_sets.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/code_marker.h"
+#include "engine/file_set_counter.h"
 #include "kernels_under_test.h"
-#include "stats/code_marker.h"
-#include "stats/file_set_counter.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {

@@ -1,4 +1,4 @@
-#include "stats/file_set_counter.h"
+#include "engine/file_set_counter.h"
 
 #include <unistd.h>
 

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "stats/folder_pairs.h"
-#include "stats/patterns.h"
+#include "analysis/folder_pairs.h"
+#include "engine/patterns.h"
 #include "support/child_process.h"
 #include "support/never_listed.h"
 #include "support/pair_batch.h"

@@ -1,4 +1,4 @@
-#include "stats/folder_pairs.h"
+#include "analysis/folder_pairs.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/patterns.h"
 #include "files/text_file.h"
-#include "stats/patterns.h"
 #include "support/child_process.h"
 #include "support/never_listed.h"
 #include "support/pair_batch.h"

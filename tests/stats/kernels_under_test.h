@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "stats/occurrence_counter.h"
+#include "engine/occurrence_counter.h"
 
 namespace vextora::testing {
 

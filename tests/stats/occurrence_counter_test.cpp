@@ -1,4 +1,4 @@
-#include "stats/occurrence_counter.h"
+#include "engine/occurrence_counter.h"
 
 #include <gtest/gtest.h>
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/code_marker.h"
+#include "engine/occurrence_counter.h"
+#include "engine/patterns.h"
 #include "kernels_under_test.h"
 #include "reference_count.h"
-#include "stats/code_marker.h"
-#include "stats/occurrence_counter.h"
-#include "stats/patterns.h"
 
 namespace vextora {
 namespace {

@@ -1,4 +1,4 @@
-#include "stats/patterns.h"
+#include "engine/patterns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "stats/percent_text.h"
+#include "analysis/percent_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "stats/report.h"
+#include "analysis/report.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "stats/occurrence_counter.h"
-#include "stats/patterns.h"
+#include "engine/occurrence_counter.h"
+#include "engine/patterns.h"
 
 namespace vextora {
 namespace {

@@ -1,4 +1,4 @@
-#include "stats/texts_made_ahead.h"
+#include "analysis/texts_made_ahead.h"
 
 #include <atomic>
 #include <stdexcept>

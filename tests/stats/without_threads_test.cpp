@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/backtest.h"
+#include "engine/file_code_sets.h"
+#include "engine/file_set_counter.h"
+#include "engine/occurrence_counter.h"
+#include "engine/patterns.h"
 #include "reference_count.h"
-#include "stats/backtest.h"
-#include "stats/file_code_sets.h"
-#include "stats/file_set_counter.h"
-#include "stats/occurrence_counter.h"
-#include "stats/patterns.h"
 #include "support/child_process.h"
 #include "support/pair_batch.h"
 #include "support/scratch_folder.h"
