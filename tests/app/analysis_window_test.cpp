@@ -21,7 +21,7 @@
 #include <map>
 #include <memory>
 
-#include "../stats/reference_count.h"
+#include "../engine/reference_count.h"
 #include "analysis/backtest.h"
 #include "analysis/count_groups.h"
 #include "app/analysis_input.h"

@@ -16,7 +16,7 @@
 #include "engine/file_set_counter.h"
 #include "engine/occurrence_counter.h"
 #include "engine/patterns.h"
-#include "reference_count.h"
+#include "engine/reference_count.h"
 #include "support/child_process.h"
 #include "support/pair_batch.h"
 #include "support/scratch_folder.h"
