@@ -4,8 +4,8 @@
 #include <iostream>
 #include <string>
 
+#include "engine/file_code_sets.h"
 #include "files/number_files.h"
-#include "stats/file_code_sets.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

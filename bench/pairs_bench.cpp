@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "analysis/folder_pairs.h"
+#include "engine/patterns.h"
 #include "files/file_error.h"
-#include "stats/folder_pairs.h"
-#include "stats/patterns.h"
 
 namespace vextora::bench {
 namespace {

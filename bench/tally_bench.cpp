@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "corpus.h"
-#include "stats/code_marker.h"
-#include "stats/occurrence_counter.h"
+#include "engine/code_marker.h"
+#include "engine/occurrence_counter.h"
 #include "yardstick_kernel.h"
 
 namespace vextora::bench {

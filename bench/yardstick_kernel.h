@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "stats/code_marker.h"
+#include "engine/code_marker.h"
 
 namespace vextora::bench {
 

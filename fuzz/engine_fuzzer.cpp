@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/kernels_under_test.h"
+#include "engine/occurrence_counter.h"
+#include "engine/reference_count.h"
 #include "pattern_sets.h"
-#include "stats/kernels_under_test.h"
-#include "stats/occurrence_counter.h"
-#include "stats/reference_count.h"
 
 using namespace vextora;
 using fuzzing::PatternsOf;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "stats/patterns.h"
+#include "engine/patterns.h"
 
 namespace vextora::fuzzing {
 

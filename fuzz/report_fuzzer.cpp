@@ -15,8 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "analysis/report.h"
 #include "pattern_sets.h"
-#include "stats/report.h"
 
 namespace {
 

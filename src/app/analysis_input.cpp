@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "stats/occurrence_counter.h"
-#include "stats/patterns.h"
+#include "engine/occurrence_counter.h"
+#include "engine/patterns.h"
 
 namespace vextora {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "stats/file_code_sets.h"
-#include "stats/folder_pairs.h"
+#include "analysis/folder_pairs.h"
+#include "engine/file_code_sets.h"
 
 namespace vextora {
 

@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "analysis/draw_candidates.h"
+#include "analysis/draw_standing.h"
 #include "app/backtest_view.h"
 #include "app/bar_chart.h"
 #include "app/code_filter_proxy.h"
@@ -33,10 +35,8 @@
 #include "app/table_export.h"
 #include "app/type_titles.h"
 #include "app/window_settings.h"
+#include "engine/code_occurrences.h"
 #include "files/text_file.h"
-#include "stats/code_occurrences.h"
-#include "stats/draw_candidates.h"
-#include "stats/draw_standing.h"
 
 namespace vextora {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "stats/backtest.h"
-#include "stats/draws_file.h"
+#include "analysis/backtest.h"
+#include "analysis/draws_file.h"
 
 namespace vextora {
 

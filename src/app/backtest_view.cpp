@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "analysis/percent_text.h"
 #include "app/bar_chart.h"
 #include "app/display_text.h"
 #include "app/export_file.h"
@@ -24,7 +25,6 @@
 #include "app/tab_order.h"
 #include "app/table_export.h"
 #include "app/type_titles.h"
-#include "stats/percent_text.h"
 
 namespace vextora {
 

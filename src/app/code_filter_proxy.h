@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "stats/folder_pairs.h"
+#include "analysis/folder_pairs.h"
 
 namespace vextora {
 

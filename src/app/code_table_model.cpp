@@ -6,8 +6,8 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "stats/count_groups.h"
-#include "stats/percent_text.h"
+#include "analysis/count_groups.h"
+#include "analysis/percent_text.h"
 
 namespace vextora {
 

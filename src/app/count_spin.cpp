@@ -5,8 +5,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "analysis/report.h"
 #include "files/int_to_text.h"
-#include "stats/report.h"
 
 namespace vextora {
 

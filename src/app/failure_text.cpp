@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <cerrno>
 
+#include "analysis/folder_pairs.h"
 #include "app/display_text.h"
-#include "stats/folder_pairs.h"
 
 namespace vextora {
 

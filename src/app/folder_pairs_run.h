@@ -7,8 +7,8 @@
 #include <string>
 #include <thread>
 
+#include "analysis/folder_pairs.h"
 #include "app/gui_thread_calls.h"
-#include "stats/folder_pairs.h"
 
 namespace vextora {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_code_sets.h"
 #include "files/file_error.h"
-#include "stats/file_code_sets.h"
 
 namespace vextora {
 

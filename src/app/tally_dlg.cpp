@@ -29,6 +29,7 @@
 #include <limits>
 #include <utility>
 
+#include "analysis/report.h"
 #include "app/about_box.h"
 #include "app/analysis_window.h"
 #include "app/app_icon.h"
@@ -40,13 +41,12 @@
 #include "app/tab_order.h"
 #include "app/tally_dlg_ids.h"
 #include "app/type_titles.h"
+#include "engine/file_code_sets.h"
+#include "engine/occurrence_counter.h"
+#include "engine/patterns.h"
 #include "files/int_to_text.h"
 #include "files/program_folder.h"
 #include "files/text_file.h"
-#include "stats/file_code_sets.h"
-#include "stats/occurrence_counter.h"
-#include "stats/patterns.h"
-#include "stats/report.h"
 
 namespace vextora {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/folder_pairs.h"
 #include "app/load_thread.h"
 #include "app/window_settings.h"
+#include "engine/file_code_sets.h"
 #include "files/prompter.h"
-#include "stats/file_code_sets.h"
-#include "stats/folder_pairs.h"
 
 class QAction;
 class QCheckBox;

@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "analysis/backtest.h"
+#include "analysis/draws_file.h"
+#include "analysis/percent_text.h"
 #include "cli/json_output.h"
 #include "cli/run_cli.h"
 #include "cli/standard_output.h"
 #include "cli/text_table.h"
 #include "cli/type_names.h"
 #include "files/display_utf8.h"
-#include "stats/backtest.h"
-#include "stats/draws_file.h"
-#include "stats/percent_text.h"
 
 namespace vextora {
 namespace {

@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <iterator>
 
+#include "analysis/draw_candidates.h"
+#include "analysis/draw_standing.h"
 #include "cli/folder_files.h"
 #include "cli/json_output.h"
 #include "cli/run_cli.h"
 #include "cli/standard_output.h"
 #include "cli/tally_command.h"
 #include "cli/type_names.h"
+#include "engine/file_code_sets.h"
 #include "files/display_utf8.h"
-#include "stats/draw_candidates.h"
-#include "stats/draw_standing.h"
-#include "stats/file_code_sets.h"
 
 namespace vextora {
 namespace {

@@ -9,7 +9,7 @@
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
 #include "cli/output_format.h"
-#include "stats/patterns.h"
+#include "engine/patterns.h"
 
 namespace vextora {
 

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
+#include "analysis/folder_pairs.h"
 #include "files/display_utf8.h"
-#include "stats/folder_pairs.h"
 
 namespace vextora::cli_text {
 

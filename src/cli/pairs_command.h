@@ -3,11 +3,11 @@
 #include <ostream>
 #include <string>
 
+#include "analysis/folder_pairs.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
-#include "stats/folder_pairs.h"
-#include "stats/patterns.h"
+#include "engine/patterns.h"
 
 namespace vextora {
 

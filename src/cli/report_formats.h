@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "stats/report.h"
+#include "analysis/report.h"
 
 namespace vextora {
 

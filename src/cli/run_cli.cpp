@@ -8,12 +8,14 @@
 #include <optional>
 #include <string_view>
 
+#include "analysis/draw_candidates.h"
 #include "cli/backtest_command.h"
 #include "cli/check_command.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/pairs_command.h"
 #include "cli/tally_command.h"
+#include "cli/type_names.h"
 
 namespace vextora {
 

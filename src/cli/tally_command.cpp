@@ -6,14 +6,14 @@
 #include <climits>
 #include <iterator>
 
+#include "analysis/report.h"
 #include "cli/folder_files.h"
 #include "cli/message_texts.h"
 #include "cli/run_cli.h"
 #include "cli/standard_output.h"
+#include "engine/file_set_counter.h"
+#include "engine/patterns.h"
 #include "files/text_file.h"
-#include "stats/file_set_counter.h"
-#include "stats/patterns.h"
-#include "stats/report.h"
 
 namespace vextora {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/folder_pairs.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
 #include "cli/report_formats.h"
-#include "stats/folder_pairs.h"
-#include "stats/patterns.h"
+#include "engine/patterns.h"
 
 namespace vextora {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "stats/patterns.h"
+#include "engine/patterns.h"
 
 namespace vextora {
 

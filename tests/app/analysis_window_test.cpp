@@ -24,7 +24,9 @@
 #include <map>
 #include <memory>
 
-#include "../stats/reference_count.h"
+#include "../engine/reference_count.h"
+#include "analysis/backtest.h"
+#include "analysis/count_groups.h"
 #include "app/analysis_input.h"
 #include "app/analysis_window.h"
 #include "app/backtest_thread.h"
@@ -36,10 +38,8 @@
 #include "app/marked_text.h"
 #include "app/tally_dlg.h"
 #include "app/tally_dlg_ids.h"
-#include "stats/backtest.h"
-#include "stats/count_groups.h"
-#include "stats/occurrence_counter.h"
-#include "stats/patterns.h"
+#include "engine/occurrence_counter.h"
+#include "engine/patterns.h"
 #include "support/number_files.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"

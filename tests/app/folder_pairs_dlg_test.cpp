@@ -13,11 +13,11 @@
 #include <memory>
 #include <set>
 
+#include "analysis/folder_pairs.h"
 #include "app/display_text.h"
 #include "app/tally_dlg.h"
 #include "app/tally_dlg_ids.h"
 #include "files/text_file.h"
-#include "stats/folder_pairs.h"
 #include "support/never_listed.h"
 #include "support/recording_prompter.h"
 #include "support/scratch_folder.h"

@@ -12,7 +12,7 @@
 
 #include "app/display_text.h"
 #include "app/tally_dlg_ids.h"
-#include "stats/occurrence_counter.h"
+#include "engine/occurrence_counter.h"
 #include "support/number_files.h"
 #include "support/scratch_folder.h"
 #include "tally_dlg_fixture.h"

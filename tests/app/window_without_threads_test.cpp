@@ -19,8 +19,8 @@
 
 #include "app/backtest_thread.h"
 #include "app/load_thread.h"
-#include "stats/occurrence_counter.h"
-#include "stats/patterns.h"
+#include "engine/occurrence_counter.h"
+#include "engine/patterns.h"
 #include "support/child_checks.h"
 #include "support/child_process.h"
 #include "support/number_files.h"

@@ -17,13 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/folder_pairs.h"
 #include "cli/escape_controls.h"
 #include "cli/message_texts.h"
 #include "cli_run.h"
+#include "engine/patterns.h"
 #include "files/file_descriptor.h"
-#include "stats/folder_pairs.h"
-#include "stats/patterns.h"
 #include "support/child_checks.h"
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {

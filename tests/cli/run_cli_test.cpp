@@ -15,8 +15,8 @@
 
 #include "cli/message_texts.h"
 #include "cli_run.h"
+#include "engine/patterns.h"
 #include "files/text_file.h"
-#include "stats/patterns.h"
 #include "support/child_process.h"
 #include "support/never_listed.h"
 #include "support/scratch_folder.h"

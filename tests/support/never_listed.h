@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "stats/patterns.h"
+#include "engine/patterns.h"
 
 namespace vextora::testing {
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/folder_pairs.h"
 #include "cli/message_texts.h"
-#include "stats/folder_pairs.h"
-#include "stats/patterns.h"
+#include "engine/patterns.h"
 
 namespace vextora::testing {
 

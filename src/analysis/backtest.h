@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis/draw_standing.h"
+#include "analysis/draws_file.h"
+#include "files/file_error.h"
+
+namespace vextora {
+
+// One period folder that has a draw.
+struct PeriodOutcome {
+  std::string period;  // the folder's name
+  std::string draw;
+  std::size_t files = 0;                      // that could be read
+  std::vector<CandidateStanding> candidates;  // the draw's, in list order
+};
+
+// One forecaster (a file's name without ".txt") over the periods with a draw.
+struct ForecasterRecord {
+  std::string name;
+  int periods = 0;  // periods with a draw in which a file of the forecaster could be read
+  int hits = 0;     // of those, periods in which one of those files holds a draw candidate
+  double rate() const { return periods == 0 ? 0.0 : static_cast<double>(hits) / periods; }
+};
+
+// Period folders whose names differ in bytes but read as the same text (one
+// GBK, one UTF-8), named by a draw: which of them the draw is for is unknown.
+struct PeriodConflict {
+  std::string period;                // as the draws file gives it
+  std::vector<std::string> folders;  // in folder order
+};
+
+// How many periods' best-ranked draw candidate fell in group rank.
+struct RankCount {
+  int rank = 0;
+  int periods = 0;
+};
+
+struct BacktestResult {
+  // Set when root could not be listed; nothing else is then.
+  FileResult rootFailure;
+  std::vector<PeriodOutcome> periods;  // in folder order
+  // Rate, then hits, highest first; then name in ascending byte order.
+  std::vector<ForecasterRecord> forecasters;
+  // Ascending rank, ranks that occurred; periods without a file readable are
+  // in none, having no candidate held by any file to rank.
+  std::vector<RankCount> rankHistogram;
+  std::vector<std::string> foldersWithoutDraw;
+  std::vector<std::string> drawsWithoutFolder;  // periods, in draw order
+  std::vector<PeriodConflict> conflicts;        // in folder order
+  // A period folder that could not be listed (no period then), files that
+  // could not be read (left out of their period), in the order met.
+  std::vector<FileError> failures;
+  bool stopped = false;  // a stop was requested before every period was read
+};
+
+// Notes that are no failure (periods without a draw, draws without a folder)
+// are shown up to this many of each kind, the rest only counted, so that years
+// of such periods do not bury the failures, which are all shown.
+inline constexpr std::size_t kNotesShownPerKind = 20;
+
+// How a caller follows and stops a backtest. Both are called from the worker
+// threads, one call at a time.
+struct BacktestHooks {
+  // After each period read: the periods read so far and those to read in all.
+  std::function<void(std::size_t done, std::size_t total)> onProgress;
+  // Asked before each period is read; once true, no more are started.
+  std::function<bool()> stopRequested;
+};
+
+// Checks the draws against the period folders of root (the sub-folders of
+// ListPairFolders), matched by PeriodText: each period folder that has a draw
+// is read once, on every core, keeping only its files' codes until its draw is
+// stood, so memory grows with the periods read at once, not with all of them.
+BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, int typeIndex,
+                           const BacktestHooks& hooks = {});
+
+}  // namespace vextora

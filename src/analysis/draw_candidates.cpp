@@ -1,0 +1,39 @@
+#include "analysis/draw_candidates.h"
+
+#include <algorithm>
+
+#include "engine/patterns.h"
+
+namespace vextora {
+namespace {
+
+// A candidate comes true for draw when each of its characters is the draw's
+// digit or a "*" standing in for it.
+bool Covers(std::string_view candidate, std::string_view draw) {
+  return std::equal(candidate.begin(), candidate.end(), draw.begin(), draw.end(),
+                    [](char c, char digit) { return c == '*' || c == digit; });
+}
+
+}  // namespace
+
+bool IsDrawNumber(std::string_view draw) {
+  return draw.size() == 4 &&
+         std::all_of(draw.begin(), draw.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::vector<std::string> DrawCandidatesIn(std::string_view draw,
+                                          const std::vector<std::string>& candidates) {
+  std::vector<std::string> drawn;
+  if (!IsDrawNumber(draw)) return drawn;
+  // Filtering the list itself keeps its order without restating it here.
+  for (const std::string& candidate : candidates) {
+    if (Covers(candidate, draw)) drawn.push_back(candidate);
+  }
+  return drawn;
+}
+
+std::vector<std::string> DrawCandidates(std::string_view draw, int typeIndex) {
+  return DrawCandidatesIn(draw, BuildPatterns(typeIndex));
+}
+
+}  // namespace vextora

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "engine/occurrence_counter.h"
+
+namespace vextora {
+
+// One worker's tally: which codes the current text holds, and per code the
+// number of finished texts that held it. A text is marked one of two ways.
+//
+// Stamps, for short texts: a code is stamped with the text's epoch, so
+// starting a text costs nothing; only a wrap of the 16-bit epoch clears the
+// stamps, once every 65535 texts. The 16-bit stamps keep the table that every
+// code touches small enough for the first-level cache.
+//
+// Flags, for long texts: a byte per code is set to 1, with neither a load nor a
+// branch, so a code costs one store, which is what bounds a vector kernel; a
+// vector loop of the kernel then adds the flags into the counts once per text.
+// That loop costs about what stamping a few thousand codes saves, hence stamps
+// for short texts.
+class CodeMarker {
+ public:
+  // counts[code] += flags[code] for every code, written for one instruction set.
+  using AddFlagsFunction = void (*)(const std::uint8_t* flags, std::uint32_t* counts);
+
+  // The fresh list has one slot more than there are codes: a mark always writes
+  // one past the codes found so far.
+  CodeMarker()
+      : stamps_(kCodeSpace, 0),
+        fresh_(kCodeSpace + 1),
+        flags_(kCodeSpace + 1, 0),
+        counts_(kCodeSpace, 0) {}
+
+  // A code past every real one; its flag is never added or listed, so a
+  // kernel may flag it in place of a code it does not have.
+  static constexpr std::uint16_t kSinkCode = kCodeSpace;
+
+  void BeginText() {
+    if (++epoch_ == 0) {
+      std::fill(stamps_.begin(), stamps_.end(), 0);
+      epoch_ = 1;
+    }
+    freshCount_ = 0;
+    if (addFlags_ != nullptr) {
+      std::fill(flags_.begin(), flags_.end(), 0);
+      addFlags_ = nullptr;
+      flagsListed_ = false;
+    }
+  }
+
+  // Without a branch: the code is always written to the fresh list, which only
+  // grows when the code is new to this text.
+  void Mark(std::uint32_t code) {
+    const bool isNew = stamps_[code] != epoch_;
+    stamps_[code] = epoch_;
+    fresh_[freshCount_] = static_cast<std::uint16_t>(code);
+    freshCount_ += isNew;
+  }
+
+  // Mark for each code, with the table pointers and the epoch held in registers
+  // (the stamps could otherwise alias the epoch).
+  void MarkAll(const std::uint16_t* codes, const std::uint16_t* end) {
+    std::uint16_t* const stamps = stamps_.data();
+    std::uint16_t* const fresh = fresh_.data();
+    const std::uint16_t epoch = epoch_;
+    std::uint32_t freshCount = freshCount_;
+    for (; codes != end; ++codes) {
+      const std::uint16_t code = *codes;
+      const bool isNew = stamps[code] != epoch;
+      stamps[code] = epoch;
+      fresh[freshCount] = code;
+      freshCount += isNew;
+    }
+    freshCount_ = freshCount;
+  }
+
+  // From this size on, a vector kernel flags a text: measured, the add loop
+  // costs about what stamping some 1700 codes, 5 KB of numbers, would add.
+  static constexpr std::size_t kFlagFromBytes = 5 * 1024;
+  static bool ShouldFlag(std::size_t textBytes) { return textBytes >= kFlagFromBytes; }
+
+  // Turns the current text, before its first mark, to flags; `add` is the
+  // kernel's own loop for EndText. The kernel may also set the flags itself.
+  std::uint8_t* UseFlags(AddFlagsFunction add) {
+    addFlags_ = add;
+    return flags_.data();
+  }
+
+  // Flags, without a branch, kCount codes from `next` on, about what a block
+  // of a text of numbers holds; `end` is followed by at least kCount slots of
+  // kSinkCode. Returns the first code left unflagged. The codes should have
+  // been stored some time before: a load of a code still on its way to memory
+  // waits for it.
+  template <int kCount>
+  static const std::uint16_t* FlagSome(std::uint8_t* flags, const std::uint16_t* next,
+                                       const std::uint16_t* end) {
+#pragma GCC unroll 32
+    for (int k = 0; k < kCount; ++k) flags[next[k]] = 1;
+    return std::min(next + kCount, end);
+  }
+
+  // Flags each code; after UseFlags only.
+  void FlagAll(const std::uint16_t* codes, const std::uint16_t* end) {
+    std::uint8_t* const flags = flags_.data();
+    for (; codes != end; ++codes) flags[*codes] = 1;
+  }
+
+  void EndText() {
+    if (addFlags_ != nullptr) {
+      addFlags_(flags_.data(), counts_.data());
+      return;
+    }
+    for (std::uint32_t i = 0; i < freshCount_; ++i) ++counts_[fresh_[i]];
+  }
+
+  // The codes of the current text, each once: in the order first met when
+  // stamped, in code order when flagged. Valid until the next BeginText.
+  std::span<const std::uint16_t> freshCodes() {
+    if (addFlags_ != nullptr && !flagsListed_) ListFlaggedCodes();
+    return {fresh_.data(), freshCount_};
+  }
+
+  // The current text's flags, a byte of 0 or 1 per code, while it is flagged;
+  // null while it is stamped. The sink's flag, past the codes, may be set.
+  const std::uint8_t* flagsOfText() const { return addFlags_ != nullptr ? flags_.data() : nullptr; }
+
+  // Per code, the finished texts that held it.
+  const std::vector<std::uint32_t>& counts() const { return counts_; }
+
+ private:
+  // Only the lists of loaded files ask for the flagged codes, so the tally
+  // does not pay for finding them. A flag is 0 or 1, so each set bit of a word
+  // of flags is one code.
+  void ListFlaggedCodes() {
+    std::uint32_t count = 0;
+    std::size_t at = 0;
+    constexpr bool kWordsInByteOrder = std::endian::native == std::endian::little;
+    for (; kWordsInByteOrder && at + 8 <= kCodeSpace; at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, flags_.data() + at, sizeof word);
+      for (; word != 0; word &= word - 1) {
+        fresh_[count++] =
+            static_cast<std::uint16_t>(at + static_cast<std::size_t>(std::countr_zero(word)) / 8);
+      }
+    }
+    for (; at < kCodeSpace; ++at) {
+      if (flags_[at] != 0) fresh_[count++] = static_cast<std::uint16_t>(at);
+    }
+    freshCount_ = count;
+    flagsListed_ = true;
+  }
+
+  std::vector<std::uint16_t> stamps_;
+  std::vector<std::uint16_t> fresh_;  // codes first marked in the current text
+  std::vector<std::uint8_t> flags_;   // all clear unless the current text is flagged
+  std::vector<std::uint32_t> counts_;
+  std::uint32_t freshCount_ = 0;
+  std::uint16_t epoch_ = 0;
+  AddFlagsFunction addFlags_ = nullptr;  // set while the current text is flagged
+  bool flagsListed_ = false;
+};
+
+}  // namespace vextora

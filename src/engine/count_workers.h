@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/code_marker.h"
+#include "engine/occurrence_counter.h"
+#include "engine/thread_count.h"
+
+namespace vextora {
+
+// What the ways of counting share: the kernel, the number of workers, and the
+// merge of the workers' tables.
+using ScanFunction = void (*)(std::string_view, CodeMarker&);
+
+// A vector kernel this CPU lacks falls back to the next narrower one, down to
+// the scalar kernel, which marks the same codes.
+ScanFunction ChooseKernel(Kernel kernel);
+
+// Per code, the sum over every worker's finished texts.
+CodeCounts MergeCounts(const std::vector<CodeMarker>& markers);
+
+// Marks one whole text.
+inline void CountText(std::string_view text, ScanFunction scan, CodeMarker& marker) {
+  marker.BeginText();
+  scan(text, marker);
+  marker.EndText();
+}
+
+}  // namespace vextora

@@ -1,0 +1,44 @@
+#include "analysis/draw_candidates.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/patterns.h"
+
+namespace vextora {
+namespace {
+
+TEST(DrawCandidates, GivesTheFormsOfTheDrawInTheListsOrder) {
+  const struct {
+    std::string draw;
+    int type;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"0415", kTypeDirect, {"0415"}},
+      {"0415", kTypeThreeFixed, {"*415", "0*15", "04*5", "041*"}},
+      {"0415", kTypeTwoFixed, {"**15", "*4*5", "*41*", "0**5", "0*1*", "04**"}},
+      {"1111", kTypeTwoFixed, {"**11", "*1*1", "*11*", "1**1", "1*1*", "11**"}},
+      {"041", kTypeDirect, {}},
+      {"04150", kTypeThreeFixed, {}},
+      {"04*5", kTypeDirect, {}},
+      {"0a15", kTypeTwoFixed, {}},
+      {"0415", 3, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> sorted = c.expected;
+    const std::vector<std::string> list = BuildPatterns(c.type);
+    // The expected forms, reordered as the candidate list has them.
+    std::sort(sorted.begin(), sorted.end(), [&](const std::string& a, const std::string& b) {
+      return std::find(list.begin(), list.end(), a) < std::find(list.begin(), list.end(), b);
+    });
+    const std::vector<std::string> drawn = DrawCandidates(c.draw, c.type);
+    EXPECT_EQ(drawn, sorted) << c.draw << " type " << c.type;
+    EXPECT_EQ(drawn.size(), c.expected.size()) << c.draw << " type " << c.type;
+  }
+}
+
+}  // namespace
+}  // namespace vextora
