@@ -15,7 +15,6 @@
 #include "cli/cli_prompter.h"
 #include "cli/pairs_command.h"
 #include "cli/tally_command.h"
-#include "cli/type_names.h"
 
 namespace vextora {
 
