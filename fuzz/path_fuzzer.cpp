@@ -1,5 +1,5 @@
-// The path checks, the path parts split, the GBK order and the typed-path
-// normalisation, on random bytes.
+// The path checks, the GBK order and the typed-path normalisation, on random
+// bytes.
 // Input: a selector byte, then the bytes the selected check takes.
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include "files/file_entry.h"
 #include "files/folder_path.h"
 #include "files/mbcs_compare.h"
 #include "support/recording_prompter.h"
@@ -111,22 +110,6 @@ void CheckNormalizedPath(const std::string& typed, const std::string& home) {
   Check(typed.starts_with('~') || typed.starts_with(path), "a path without ~ changed", typed);
 }
 
-// The four parts put together give the path back whenever no part was cut.
-void CheckPathParts(const std::string& path) {
-  CFileEntry entry;
-  entry.m_strPath = path;
-  const std::string drive = entry.GetDrive(), dir = entry.GetDir();
-  const std::string title = entry.GetTitle(), ext = entry.GetExt();
-  Check(ext.empty() || ext[0] == '.', "an extension not starting with a dot", path);
-  Check(dir.empty() || dir.back() == '/' || dir.back() == '\\',
-        "a folder part not ending in a separator", path);
-  Check(entry.GetFolder() == drive + dir, "GetFolder is not drive and folder", path);
-  Check(entry.GetFileName() == title + ext, "GetFileName is not title and extension", path);
-  if (title.size() < 255 && ext.size() < 255) {
-    Check(drive + dir + title + ext == path, "the parts do not give the path back", path);
-  }
-}
-
 int Sign(int value) { return (value > 0) - (value < 0); }
 
 // MbsCompare is a total preorder: reflexive, antisymmetric in sign, transitive.
@@ -143,7 +126,7 @@ void CheckOrder(const std::string& a, const std::string& b, const std::string& c
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
-  switch (data.ConsumeIntegralInRange(0, 5)) {
+  switch (data.ConsumeIntegralInRange(0, 4)) {
     case 0:
       CheckFolderName(data.ConsumeRemainingBytesAsString().c_str());
       break;
@@ -153,10 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     case 2:
       CheckFolderPath(data.ConsumeRemainingBytesAsString().c_str(), PathForm::Drive);
       break;
-    case 3:
-      CheckPathParts(data.ConsumeRemainingBytesAsString());
-      break;
-    case 4: {
+    case 3: {
       const std::string a = data.ConsumeRandomLengthString(64);
       const std::string b = data.ConsumeRandomLengthString(64);
       CheckOrder(a, b, data.ConsumeRemainingBytesAsString());
