@@ -9,28 +9,8 @@
 namespace vextora {
 namespace {
 
-// How a path of one form begins and is divided.
-struct FormRules {
-  std::size_t maxBytes;
-  std::size_t rootBytes;
-  char separator;
-};
-
-// The drive form keeps its 259-byte limit; a path here may be as long as the
-// system takes one.
-FormRules RulesOf(PathForm form) {
-  if (form == PathForm::Drive) return {259, 3, '\\'};
-  return {PATH_MAX - 1, 1, '/'};
-}
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool HasRoot(std::string_view path, PathForm form) {
-  if (form == PathForm::Drive) {
-    return path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\';
-  }
-  return !path.empty() && path[0] == '/';
-}
+// A path may be as long as the system takes one.
+constexpr std::size_t kMaxPathBytes = PATH_MAX - 1;
 
 bool IsEdgeByte(char c) { return c == '\t' || c == ' ' || c == '.'; }
 
@@ -72,12 +52,11 @@ bool IsValidFolderName(const char* name) {
   return text.find_first_of("\"*/:<>?\\|") == std::string_view::npos;
 }
 
-FolderCheck CheckAndCreateFolder(const char* path, bool checkOnly, FolderOps& ops, PathForm form) {
+FolderCheck CheckAndCreateFolder(const char* path, bool checkOnly, FolderOps& ops) {
   if (path == nullptr) return FolderCheck::Invalid;
   const std::string text(path);
-  const FormRules rules = RulesOf(form);
-  if (text.size() > rules.maxBytes || !HasRoot(text, form)) return FolderCheck::Invalid;
-  if (text.size() == rules.rootBytes) {
+  if (text.size() > kMaxPathBytes || !text.starts_with('/')) return FolderCheck::Invalid;
+  if (text == "/") {
     // A root is never created: it exists or the path cannot be made.
     return checkOnly || ops.Exists(text) ? FolderCheck::Valid : FolderCheck::NotCreated;
   }
@@ -87,8 +66,8 @@ FolderCheck CheckAndCreateFolder(const char* path, bool checkOnly, FolderOps& op
   // checked. In create mode each level is made before the next name is looked
   // at, so a later failure leaves the earlier levels in place.
   bool missing = false;
-  for (std::size_t start = rules.rootBytes;;) {
-    const std::size_t end = text.find(rules.separator, start);
+  for (std::size_t start = 1;;) {
+    const std::size_t end = text.find('/', start);
     const std::string name = text.substr(start, end - start);
     const std::string level = text.substr(0, end);
     missing = missing || name.empty() || !ops.Exists(level);
@@ -116,9 +95,8 @@ std::string NormalizedFolderPath(std::string_view typed, std::string_view home) 
   return trimmed.empty() && !path.empty() ? "/" : std::string(trimmed);
 }
 
-FolderCheck ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderOps& ops,
-                                   PathForm form) {
-  if (const FolderCheck check = CheckAndCreateFolder(path, true, ops, form);
+FolderCheck ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderOps& ops) {
+  if (const FolderCheck check = CheckAndCreateFolder(path, true, ops);
       check != FolderCheck::Valid) {
     return Warn(check, path, prompter);
   }
@@ -127,7 +105,7 @@ FolderCheck ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderO
           FolderMessage(path, "does not exist. Do you want the folder to be created?"))) {
     return FolderCheck::Declined;
   }
-  const FolderCheck created = CheckAndCreateFolder(path, false, ops, form);
+  const FolderCheck created = CheckAndCreateFolder(path, false, ops);
   return created == FolderCheck::Valid ? created : Warn(created, path, prompter);
 }
 
