@@ -40,7 +40,6 @@
 #include "app/tab_order.h"
 #include "app/tally_dlg_ids.h"
 #include "app/type_titles.h"
-#include "files/int_to_text.h"
 #include "files/program_folder.h"
 #include "files/text_file.h"
 #include "stats/file_code_sets.h"
@@ -515,7 +514,7 @@ void CTallyDlg::CancelLoading() {
 // is never reversed and the tally never empty for that reason alone.
 void CTallyDlg::SetRangeToLoadedCount() {
   const int loadedCount = static_cast<int>(m_arrFilePaths.size());
-  const QString count = QString::fromStdString(IntToText(loadedCount));
+  const QString count = QString::number(loadedCount);
   m_edCountFrom->setText(count);
   if (ParseCountBound(m_edCountTo->text().toStdString()) < loadedCount) m_edCountTo->setText(count);
 }
@@ -573,7 +572,7 @@ void CTallyDlg::OnTally() {
   m_progress->setValue(progressEnd);
 
   m_strResult = std::move(report.text);
-  m_edCodeCount->setText(QString::fromStdString(IntToText(report.codeCount)));
+  m_edCodeCount->setText(QString::number(report.codeCount));
   m_edResult->setPlainText(TextForDisplay(m_strResult));
 
   // The analysis window shares this tally's codes; a later load copies them
