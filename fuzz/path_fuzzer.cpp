@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/folder_path.h"
+#include "files/folder_check.h"
 #include "files/mbcs_compare.h"
 #include "support/recording_prompter.h"
 

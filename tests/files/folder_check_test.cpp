@@ -1,4 +1,4 @@
-#include "files/folder_path.h"
+#include "files/folder_check.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
