@@ -40,6 +40,7 @@
 #include "app/tab_order.h"
 #include "app/tally_dlg_ids.h"
 #include "app/type_titles.h"
+#include "files/final_slashes.h"
 #include "files/program_folder.h"
 #include "files/text_file.h"
 #include "stats/file_code_sets.h"
@@ -127,12 +128,6 @@ class FitWidthDelegate : public QStyledItemDelegate {
     return {0, QStyledItemDelegate::sizeHint(option, index).height()};
   }
 };
-
-// "/data/" names the folder "/data"; the root stays "/".
-std::string WithoutFinalSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
 
 }  // namespace
 

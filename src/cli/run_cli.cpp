@@ -16,6 +16,7 @@
 #include "cli/report_formats.h"
 #include "cli/tally_command.h"
 #include "cli/type_names.h"
+#include "files/final_slashes.h"
 #include "stats/draw_candidates.h"
 
 namespace vextora {
@@ -66,12 +67,9 @@ const CLI::Validator kDrawNumber(
     },
     "");
 
-// One "/" at the end is dropped, so paths come out as folder + "/" + name; the
-// root stays as it is.
-std::string FolderArgument(std::string folder) {
-  if (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
-  return folder;
-}
+// The "/" at the end are dropped, so paths come out as folder + "/" + name; the
+// root stays "/".
+std::string FolderArgument(std::string folder) { return WithoutFinalSlashes(folder); }
 
 // The option texts as typed, converted once the parse has succeeded.
 struct ParsedArgs {

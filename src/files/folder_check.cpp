@@ -6,6 +6,8 @@
 #include <climits>
 #include <string_view>
 
+#include "files/final_slashes.h"
+
 namespace vextora {
 namespace {
 
@@ -29,11 +31,6 @@ FolderCheck Warn(FolderCheck check, const char* path, Prompter& prompter) {
                                         ? "is invalid. Please reenter."
                                         : "can not be created. Please double check."));
   return check;
-}
-
-std::string_view WithoutTrailingSlashes(std::string_view path) {
-  while (!path.empty() && path.back() == '/') path.remove_suffix(1);
-  return path;
 }
 
 bool NamesHome(std::string_view typed) { return typed == "~" || typed.starts_with("~/"); }
@@ -87,12 +84,13 @@ FolderCheck CheckAndCreateFolder(const char* path, bool checkOnly, FolderOps& op
 std::string NormalizedFolderPath(std::string_view typed, std::string_view home) {
   std::string path(typed);
   if (!home.empty() && NamesHome(typed)) {
-    // The "/" after "~" joins home and the rest; home's own final "/" would double it.
-    path = std::string(WithoutTrailingSlashes(home)) + std::string(typed.substr(1));
+    // The "/" after "~" joins home and the rest; home's own final "/" would
+    // double it. Where home is "/", none of it is left.
+    const std::size_t homeEnd = home.find_last_not_of('/') + 1;
+    path = std::string(home.substr(0, homeEnd)) + std::string(typed.substr(1));
     if (path.empty()) return "/";  // "~" where home is "/"
   }
-  const std::string_view trimmed = WithoutTrailingSlashes(path);
-  return trimmed.empty() && !path.empty() ? "/" : std::string(trimmed);
+  return WithoutFinalSlashes(path);
 }
 
 FolderCheck ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderOps& ops) {
