@@ -15,9 +15,9 @@ TEST(WithoutFinalSlashes, DropsEveryFinalSlashAndKeepsTheRoot) {
       {"/data///", "/data"},
       {"//data//", "//data"},  // only the end is touched
       {"/a//b/", "/a//b"},
-      {"data/", "data"},            // a relative path as given
-      {"~/", "~"},                  // no home expansion here
-      {"/\xB5/", "/\xB5"},          // a lead byte does not take the "/" after it
+      {"data/", "data"},    // a relative path as given
+      {"~/", "~"},          // no home expansion here
+      {"/\xB5/", "/\xB5"},  // a lead byte does not take the "/" after it
   };
   for (auto [path, folder] : cases) EXPECT_EQ(WithoutFinalSlashes(path), folder) << path;
 }
