@@ -1,8 +1,9 @@
-// The path checks, the path parts split, the GBK order and the typed-path
-// normalisation, on random bytes.
+// The path checks, the GBK order and the typed-path normalisation, on random
+// bytes.
 // Input: a selector byte, then the bytes the selected check takes.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,8 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/file_entry.h"
-#include "files/folder_path.h"
+#include "files/folder_check.h"
 #include "files/mbcs_compare.h"
 #include "support/recording_prompter.h"
 
@@ -43,25 +43,21 @@ class MemoryFolders : public FolderOps {
   bool mayCreate_;
 };
 
-std::size_t RootBytes(PathForm form) { return form == PathForm::Drive ? 3 : 1; }
-char Separator(PathForm form) { return form == PathForm::Drive ? '\\' : '/'; }
-
 // The path's root (or what stands where a root would) and every level below it.
-std::set<std::string> LevelsOf(const std::string& path, PathForm form) {
-  std::set<std::string> levels{path.substr(0, RootBytes(form)), path};
-  for (std::size_t at = path.find(Separator(form), RootBytes(form)); at != std::string::npos;
-       at = path.find(Separator(form), at + 1)) {
+std::set<std::string> LevelsOf(const std::string& path) {
+  std::set<std::string> levels{path.substr(0, 1), path};
+  for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
     levels.insert(path.substr(0, at));
   }
   return levels;
 }
 
 // The path with every name below the root replaced by a plain one.
-std::string WithPlainNames(const std::string& path, PathForm form) {
-  std::string plain = path.substr(0, RootBytes(form));
+std::string WithPlainNames(const std::string& path) {
+  std::string plain = path.substr(0, 1);
   bool inName = false;
   for (std::size_t at = plain.size(); at < path.size(); ++at) {
-    const bool separator = path[at] == Separator(form);
+    const bool separator = path[at] == '/';
     if (separator) plain += path[at];
     if (!separator && !inName) plain += 'n';
     inName = !separator;
@@ -81,23 +77,23 @@ void CheckFolderName(const std::string& name) {
 // Check mode answers Valid or Invalid; where it says Valid on a file system
 // holding only the root, create mode makes every level and answers Valid too. Where every level
 // exists, names are not judged: plain names in their place change nothing.
-void CheckFolderPath(const std::string& path, PathForm form) {
-  const std::string root = path.substr(0, RootBytes(form));
+void CheckFolderPath(const std::string& path) {
+  const std::string root = path.substr(0, 1);
   MemoryFolders rootOnly({root}, false);
-  const FolderCheck checked = CheckAndCreateFolder(path.c_str(), true, rootOnly, form);
+  const FolderCheck checked = CheckAndCreateFolder(path.c_str(), true, rootOnly);
   Check(checked == FolderCheck::Valid || checked == FolderCheck::Invalid,
         "check mode gave neither Valid nor Invalid", path);
-  if (path.size() < 259) {  // within the limits of both forms, plain names or not
-    const std::string plain = WithPlainNames(path, form);
-    MemoryFolders everyLevel(LevelsOf(path, form), false);
-    MemoryFolders everyPlainLevel(LevelsOf(plain, form), false);
-    Check(CheckAndCreateFolder(path.c_str(), true, everyLevel, form) ==
-              CheckAndCreateFolder(plain.c_str(), true, everyPlainLevel, form),
+  if (path.size() < PATH_MAX) {  // within the length limit, plain names or not
+    const std::string plain = WithPlainNames(path);
+    MemoryFolders everyLevel(LevelsOf(path), false);
+    MemoryFolders everyPlainLevel(LevelsOf(plain), false);
+    Check(CheckAndCreateFolder(path.c_str(), true, everyLevel) ==
+              CheckAndCreateFolder(plain.c_str(), true, everyPlainLevel),
           "an existing level's name was judged", path);
   }
   if (checked != FolderCheck::Valid) return;
   MemoryFolders folders({root}, true);
-  Check(CheckAndCreateFolder(path.c_str(), false, folders, form) == FolderCheck::Valid,
+  Check(CheckAndCreateFolder(path.c_str(), false, folders) == FolderCheck::Valid,
         "a checked path not created", path);
   Check(folders.Exists(path) || path.size() == root.size(), "the last level missing", path);
 }
@@ -109,22 +105,6 @@ void CheckNormalizedPath(const std::string& typed, const std::string& home) {
   Check(path == "/" || !path.ends_with('/'), "a final / kept", typed);
   Check(NormalizedFolderPath(path, "") == path, "normalising twice changed the path", typed);
   Check(typed.starts_with('~') || typed.starts_with(path), "a path without ~ changed", typed);
-}
-
-// The four parts put together give the path back whenever no part was cut.
-void CheckPathParts(const std::string& path) {
-  CFileEntry entry;
-  entry.m_strPath = path;
-  const std::string drive = entry.GetDrive(), dir = entry.GetDir();
-  const std::string title = entry.GetTitle(), ext = entry.GetExt();
-  Check(ext.empty() || ext[0] == '.', "an extension not starting with a dot", path);
-  Check(dir.empty() || dir.back() == '/' || dir.back() == '\\',
-        "a folder part not ending in a separator", path);
-  Check(entry.GetFolder() == drive + dir, "GetFolder is not drive and folder", path);
-  Check(entry.GetFileName() == title + ext, "GetFileName is not title and extension", path);
-  if (title.size() < 255 && ext.size() < 255) {
-    Check(drive + dir + title + ext == path, "the parts do not give the path back", path);
-  }
 }
 
 int Sign(int value) { return (value > 0) - (value < 0); }
@@ -143,20 +123,14 @@ void CheckOrder(const std::string& a, const std::string& b, const std::string& c
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
-  switch (data.ConsumeIntegralInRange(0, 5)) {
+  switch (data.ConsumeIntegralInRange(0, 3)) {
     case 0:
       CheckFolderName(data.ConsumeRemainingBytesAsString().c_str());
       break;
     case 1:
-      CheckFolderPath(data.ConsumeRemainingBytesAsString().c_str(), PathForm::Posix);
+      CheckFolderPath(data.ConsumeRemainingBytesAsString().c_str());
       break;
-    case 2:
-      CheckFolderPath(data.ConsumeRemainingBytesAsString().c_str(), PathForm::Drive);
-      break;
-    case 3:
-      CheckPathParts(data.ConsumeRemainingBytesAsString());
-      break;
-    case 4: {
+    case 2: {
       const std::string a = data.ConsumeRandomLengthString(64);
       const std::string b = data.ConsumeRandomLengthString(64);
       CheckOrder(a, b, data.ConsumeRemainingBytesAsString());

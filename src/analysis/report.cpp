@@ -1,11 +1,10 @@
 #include "analysis/report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstring>
-
-#include "files/int_to_text.h"
 
 namespace vextora {
 namespace {
@@ -115,7 +114,8 @@ std::string WriteListed(const std::vector<std::string>& candidates,
     if (showHeaders) {
       if (!text.empty()) text += "\r\n";
       text += kHeaderStart;
-      text += IntToText(static_cast<int>(c));
+      char digits[24];
+      text.append(digits, std::to_chars(digits, digits + sizeof digits, c).ptr);
       text += kHeaderEnd;
     }
     next[c] = text.size();

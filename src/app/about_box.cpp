@@ -5,6 +5,7 @@
 
 #include "app/app_icon.h"
 #include "app/dialog_units.h"
+#include "app/version.h"
 
 namespace vextora {
 
@@ -21,7 +22,7 @@ CAboutBox::CAboutBox(QWidget* parent) : QDialog(parent) {
   icon->setGeometry(iconRect);
   icon->setPixmap(AppIcon().pixmap(iconRect.size()));
 
-  auto* version = new QLabel(tr("Vextora 1.0 版"), this);
+  auto* version = new QLabel(tr("Vextora %1 版").arg(QLatin1String(kShownVersion)), this);
   version->setObjectName(QStringLiteral("version"));
   version->setTextFormat(Qt::PlainText);
   version->setGeometry(du.Rect(40, 10, 119, 8));

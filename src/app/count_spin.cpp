@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "analysis/report.h"
-#include "files/int_to_text.h"
 
 namespace vextora {
 
@@ -44,7 +43,7 @@ void CountSpin::StepBy(int delta) {
   // steps by one towards it and never jumps to its edge.
   if (current > m_maximum) next = delta > 0 ? current : current + delta;
   if (current < m_minimum) next = delta < 0 ? current : current + delta;
-  m_buddy->setText(QString::fromStdString(IntToText(static_cast<int>(next))));
+  m_buddy->setText(QString::number(next));
 }
 
 bool CountSpin::eventFilter(QObject* watched, QEvent* event) {

@@ -12,7 +12,7 @@
 #include "app/display_text.h"
 #include "app/folder_tree_model.h"
 #include "app/qt_prompter.h"
-#include "files/folder_path.h"
+#include "files/folder_check.h"
 
 namespace vextora {
 

@@ -3,7 +3,7 @@
 install(TARGETS vextora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES resources/${VEXTORA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES resources/${VEXTORA_APP_ID}.metainfo.xml
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${VEXTORA_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN LISTS VEXTORA_ICON_SIZES)
   install(FILES resources/icons/${size}.png

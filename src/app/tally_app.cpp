@@ -2,12 +2,12 @@
 
 #include <QLocale>
 #include <QTimer>
-#include <algorithm>
 #include <cstdio>
 
 #include "app/app_icon.h"
 #include "app/dialog_units.h"
 #include "app/qt_prompter.h"
+#include "app/start_arguments.h"
 #include "app/tally_dlg.h"
 
 namespace vextora {
@@ -25,25 +25,12 @@ std::vector<std::string> ArgumentsAfterProgram(int argc, char** argv) {
   return arguments;
 }
 
-// Takes -h or --help out of arguments (and the "--" that ends options);
-// true when help was asked for.
-bool TakeHelpOption(std::vector<std::string>& arguments) {
-  const auto end = std::find(arguments.begin(), arguments.end(), "--");
-  const bool asked = std::any_of(arguments.begin(), end, [](const std::string& argument) {
-    return argument == "-h" || argument == "--help";
-  });
-  if (end != arguments.end()) arguments.erase(end);
-  return asked;
-}
-
 }  // namespace
 
 // QApplication is built first and has taken its options out of argc and argv
 // by the time the folders are read.
 CTallyApp::CTallyApp(int& argc, char** argv)
-    : QApplication(argc, argv),
-      m_startFolders(ArgumentsAfterProgram(argc, argv)),
-      m_helpAsked(TakeHelpOption(m_startFolders)) {
+    : QApplication(argc, argv), m_start(ParseStartArguments(ArgumentsAfterProgram(argc, argv))) {
   // The message boxes and choosers share the window's font, so their
   // Chinese texts render too.
   setFont(DialogFont());
@@ -57,7 +44,11 @@ CTallyApp::CTallyApp(int& argc, char** argv)
 }
 
 int CTallyApp::InitInstance() {
-  if (m_helpAsked) {
+  if (!m_start.error.isEmpty()) {
+    std::fprintf(stderr, "vextora: %s\n%s", qPrintable(m_start.error), kUsage);
+    return 2;
+  }
+  if (m_start.helpAsked) {
     std::fputs(kUsage, stdout);
     return 0;
   }
@@ -65,7 +56,7 @@ int CTallyApp::InitInstance() {
   CTallyDlg dialog(prompter);
   // Once the window is up and modal, so that what a load tells is shown over it.
   QTimer::singleShot(0, &dialog, [this, &dialog] {
-    for (const std::string& folder : m_startFolders) dialog.LoadFolder(folder);
+    for (const std::string& folder : m_start.folders) dialog.LoadFolder(folder);
   });
   dialog.exec();
   return 0;

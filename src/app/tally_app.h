@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QApplication>
-#include <string>
-#include <vector>
 
 #include "app/app_translations.h"
+#include "app/start_arguments.h"
 
 namespace vextora {
 
@@ -16,7 +15,8 @@ class CTallyApp : public QApplication {
  public:
   // Qt takes its own options out of argv first; every argument left is a
   // folder to load at start, in order: "vextora FOLDER...", except -h and
-  // --help before a "--", which print the usage instead of opening the window.
+  // --help before a "--", which print the usage instead of opening the window,
+  // and any other option there, which is refused.
   CTallyApp(int& argc, char** argv);
 
   // Runs the main window; the exit code of the process.
@@ -24,8 +24,7 @@ class CTallyApp : public QApplication {
 
  private:
   AppTranslations m_translations;
-  std::vector<std::string> m_startFolders;  // bytes as the command line gave them
-  bool m_helpAsked = false;
+  StartArguments m_start;
 };
 
 }  // namespace vextora

@@ -44,7 +44,7 @@
 #include "engine/file_code_sets.h"
 #include "engine/occurrence_counter.h"
 #include "engine/patterns.h"
-#include "files/int_to_text.h"
+#include "files/final_slashes.h"
 #include "files/program_folder.h"
 #include "files/text_file.h"
 
@@ -128,12 +128,6 @@ class FitWidthDelegate : public QStyledItemDelegate {
     return {0, QStyledItemDelegate::sizeHint(option, index).height()};
   }
 };
-
-// "/data/" names the folder "/data"; the root stays "/".
-std::string WithoutFinalSlashes(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
 
 }  // namespace
 
@@ -515,7 +509,7 @@ void CTallyDlg::CancelLoading() {
 // is never reversed and the tally never empty for that reason alone.
 void CTallyDlg::SetRangeToLoadedCount() {
   const int loadedCount = static_cast<int>(m_arrFilePaths.size());
-  const QString count = QString::fromStdString(IntToText(loadedCount));
+  const QString count = QString::number(loadedCount);
   m_edCountFrom->setText(count);
   if (ParseCountBound(m_edCountTo->text().toStdString()) < loadedCount) m_edCountTo->setText(count);
 }
@@ -573,7 +567,7 @@ void CTallyDlg::OnTally() {
   m_progress->setValue(progressEnd);
 
   m_strResult = std::move(report.text);
-  m_edCodeCount->setText(QString::fromStdString(IntToText(report.codeCount)));
+  m_edCodeCount->setText(QString::number(report.codeCount));
   m_edResult->setPlainText(TextForDisplay(m_strResult));
 
   // The analysis window shares this tally's codes; a later load copies them

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "files/final_slashes.h"
+
 namespace vextora {
 
 namespace {
@@ -83,9 +85,6 @@ OutputFormat OutputFormatOption::format() const {
   return static_cast<OutputFormat>(IndexOfName(kOutputFormatNames, name_));
 }
 
-std::string FolderArgument(std::string folder) {
-  if (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
-  return folder;
-}
+std::string FolderArgument(std::string folder) { return WithoutFinalSlashes(folder); }
 
 }  // namespace vextora

@@ -56,8 +56,8 @@ class OutputFormatOption {
   std::string name_{kOutputFormatNames[static_cast<std::size_t>(OutputFormat::Text)]};
 };
 
-// One "/" at the end is dropped, so paths come out as folder + "/" + name; the
-// root stays as it is.
+// The "/" at the end are dropped, so paths come out as folder + "/" + name; the
+// root stays "/".
 std::string FolderArgument(std::string folder);
 
 }  // namespace vextora

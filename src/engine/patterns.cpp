@@ -1,13 +1,13 @@
 #include "engine/patterns.h"
 
-#include "files/int_to_text.h"
+#include <string>
 
 namespace vextora {
 namespace {
 
 // The zero-padded digits of n within its range: a leading "1" carries the
 // padding and is dropped, so 1007 gives "007".
-std::string PaddedDigits(int n) { return IntToText(n).substr(1); }
+std::string PaddedDigits(int n) { return std::to_string(n).substr(1); }
 
 std::vector<std::string> DirectPatterns() {
   std::vector<std::string> patterns;

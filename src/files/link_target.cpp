@@ -5,8 +5,8 @@
 
 #include <cerrno>
 
+#include "files/containing_folder.h"
 #include "files/own_descriptor.h"
-#include "files/path_folder.h"
 
 namespace vextora {
 namespace {

@@ -1,7 +1,5 @@
 #include "files/mbcs_compare.h"
 
-#include "files/utf8_check.h"
-
 namespace vextora {
 namespace {
 
@@ -35,15 +33,6 @@ int MbsCompare(std::string_view a, std::string_view b) {
     if (weightA != weightB) return weightA < weightB ? -1 : 1;
     if (weightA == kEndOfText) return 0;
   }
-}
-
-std::size_t CharacterLength(std::string_view text, std::size_t pos, bool utf8) {
-  if (utf8) {
-    const std::size_t length = Utf8SequenceLength(text, pos);
-    return length == 0 ? 1 : length;
-  }
-  const bool pair = IsGbkLeadByte(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size();
-  return pair ? 2 : 1;
 }
 
 }  // namespace vextora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string_view>
 
 namespace vextora {
@@ -12,10 +11,5 @@ int MbsCompare(std::string_view a, std::string_view b);
 
 // True for a GBK lead byte (0x81-0xFE).
 inline bool IsGbkLeadByte(unsigned char byte) { return byte >= 0x81 && byte <= 0xFE; }
-
-// Bytes taken by the character that starts at pos (pos < text.size()). Names
-// and paths that are valid UTF-8 are cut into UTF-8 sequences, anything else
-// as GBK, where a lead byte takes the byte after it.
-std::size_t CharacterLength(std::string_view text, std::size_t pos, bool utf8);
 
 }  // namespace vextora

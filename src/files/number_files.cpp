@@ -14,11 +14,10 @@ namespace {
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Whether name matches "*.txt" as MatchesMask (files/file_entry_array.h) has
-// it, without cutting the name into characters: none of ".txt"'s bytes can be
-// the second byte of a GBK pair behind a dot, nor part of a UTF-8 sequence,
-// so the name's last four characters are ".txt" exactly when its last four
-// bytes are, letters in either case.
+// Whether the name's last four characters are ".txt", letters in either case,
+// without cutting the name into characters: none of ".txt"'s bytes can be the
+// second byte of a GBK pair behind a dot, nor part of a UTF-8 sequence, so the
+// last four characters are ".txt" exactly when the last four bytes are.
 bool HasTxtExtension(std::string_view name) {
   constexpr std::string_view kExtension = ".txt";
   if (name.size() < kExtension.size()) return false;

@@ -6,7 +6,7 @@
 
 #include <charconv>
 
-#include "files/path_folder.h"
+#include "files/containing_folder.h"
 
 namespace vextora {
 namespace {

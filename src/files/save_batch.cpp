@@ -10,11 +10,11 @@
 #include <set>
 #include <utility>
 
+#include "files/containing_folder.h"
 #include "files/extended_attributes.h"
 #include "files/file_descriptor.h"
 #include "files/link_target.h"
 #include "files/own_descriptor.h"
-#include "files/path_folder.h"
 #include "files/release_files.h"
 #include "files/temporary_file.h"
 #include "files/write_all.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <random>
 
-#include "files/path_folder.h"
+#include "files/containing_folder.h"
 
 namespace vextora {
 namespace {

@@ -13,11 +13,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/about_box.h"
 #include "app/analysis_window.h"
 #include "app/app_translations.h"
 #include "app/bar_chart.h"
 #include "app/failure_text.h"
 #include "app/tally_dlg_ids.h"
+#include "app/version.h"
 #include "support/scratch_folder.h"
 #include "tally_dlg_fixture.h"
 
@@ -179,6 +181,16 @@ class TranslationTest : public QObject {
     const auto menu = f.dlg.CreateContextMenu();
     for (QAction* action : menu->actions())
       QVERIFY2(!Chinese(action->text()), qPrintable(action->text()));
+  }
+
+  // The version is an argument of the translated text, not part of it.
+  void englishAboutBoxShowsTheVersion() {
+    AppTranslations translations;
+    QVERIFY(translations.Install(QLocale(QStringLiteral("en_US"))));
+    vextora::CAboutBox about;
+    QCOMPARE(about.findChild<QLabel*>(QStringLiteral("version"))->text(),
+             QStringLiteral("Vextora version %1").arg(QLatin1String(vextora::kShownVersion)));
+    for (const QString& text : TextsOf(about)) QVERIFY2(!Chinese(text), qPrintable(text));
   }
 
   // The analysis window, before a tally and with one and a draw checked.

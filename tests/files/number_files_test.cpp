@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "files/file_entry_array.h"
 #include "support/child_checks.h"
 #include "support/file_error_printer.h"
+#include "support/reference_listing.h"
 #include "support/scratch_folder.h"
 
 namespace vextora {
@@ -110,8 +110,8 @@ TEST(LoadNumberFiles, ReportsAFolderWithoutReadPermission) {
 }
 
 // The listing goes by the type readdir gives and the name's last bytes; it
-// must list what the window's general listing lists, in its order.
-TEST(ListNumberFiles, ListsWhatTheGeneralListingListsInItsOrder) {
+// must list what the reference listing finds, in its order.
+TEST(ListNumberFiles, ListsWhatTheReferenceListingFindsInItsOrder) {
   ScratchFolder scratch;
   for (const char* name : {"b.txt", "A.TXT", "h.txT", ".txt", "c.txt.bak", "txt", "\xB3\xF6.txt",
                            "caf\xE9.txt", "x\x81.txt", "\x81.txt", "a\x81txt", "10.txt", "9.txt"}) {
@@ -123,10 +123,7 @@ TEST(ListNumberFiles, ListsWhatTheGeneralListingListsInItsOrder) {
   std::filesystem::create_symlink(scratch / "nowhere", scratch / "dangling.txt");
   ASSERT_EQ(::mkfifo((scratch / "fifo.txt").c_str(), 0666), 0);
 
-  CFileEntryArray entries;
-  entries.AddFolder(scratch.path() + "/", "*.txt", false, SortMode::PathAscending, false);
-  Strings expected;
-  for (const CFileEntry& entry : entries.entries()) expected.push_back(entry.m_strPath);
+  const Strings expected = testing::ReferenceNumberFilePaths(scratch.path());
 
   EXPECT_EQ(ListNumberFiles(scratch.path()).paths, expected);
   EXPECT_EQ(expected.size(), 13u) << "ten files, the file link, the dangling link and the fifo";

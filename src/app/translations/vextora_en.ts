@@ -439,22 +439,22 @@
 <context>
     <name>vextora::CAboutBox</name>
     <message>
-        <location filename="../about_box.cpp" line="14"/>
+        <location filename="../about_box.cpp" line="15"/>
         <source>关于 Vextora</source>
         <translation>About Vextora</translation>
     </message>
     <message>
-        <location filename="../about_box.cpp" line="24"/>
-        <source>Vextora 1.0 版</source>
-        <translation>Vextora version 1.0</translation>
+        <location filename="../about_box.cpp" line="25"/>
+        <source>Vextora %1 版</source>
+        <translation>Vextora version %1</translation>
     </message>
     <message>
-        <location filename="../about_box.cpp" line="29"/>
+        <location filename="../about_box.cpp" line="30"/>
         <source>版权所有 (C) 2026 Vextora 作者</source>
         <translation>Copyright (C) 2026 the Vextora authors</translation>
     </message>
     <message>
-        <location filename="../about_box.cpp" line="34"/>
+        <location filename="../about_box.cpp" line="35"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>

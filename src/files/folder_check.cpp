@@ -1,4 +1,4 @@
-#include "files/folder_path.h"
+#include "files/folder_check.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,31 +6,13 @@
 #include <climits>
 #include <string_view>
 
+#include "files/final_slashes.h"
+
 namespace vextora {
 namespace {
 
-// How a path of one form begins and is divided.
-struct FormRules {
-  std::size_t maxBytes;
-  std::size_t rootBytes;
-  char separator;
-};
-
-// The drive form keeps its 259-byte limit; a path here may be as long as the
-// system takes one.
-FormRules RulesOf(PathForm form) {
-  if (form == PathForm::Drive) return {259, 3, '\\'};
-  return {PATH_MAX - 1, 1, '/'};
-}
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-bool HasRoot(std::string_view path, PathForm form) {
-  if (form == PathForm::Drive) {
-    return path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == ':' && path[2] == '\\';
-  }
-  return !path.empty() && path[0] == '/';
-}
+// A path may be as long as the system takes one.
+constexpr std::size_t kMaxPathBytes = PATH_MAX - 1;
 
 bool IsEdgeByte(char c) { return c == '\t' || c == ' ' || c == '.'; }
 
@@ -51,11 +33,6 @@ FolderCheck Warn(FolderCheck check, const char* path, Prompter& prompter) {
   return check;
 }
 
-std::string_view WithoutTrailingSlashes(std::string_view path) {
-  while (!path.empty() && path.back() == '/') path.remove_suffix(1);
-  return path;
-}
-
 bool NamesHome(std::string_view typed) { return typed == "~" || typed.starts_with("~/"); }
 
 }  // namespace
@@ -72,12 +49,11 @@ bool IsValidFolderName(const char* name) {
   return text.find_first_of("\"*/:<>?\\|") == std::string_view::npos;
 }
 
-FolderCheck CheckAndCreateFolder(const char* path, bool checkOnly, FolderOps& ops, PathForm form) {
+FolderCheck CheckAndCreateFolder(const char* path, bool checkOnly, FolderOps& ops) {
   if (path == nullptr) return FolderCheck::Invalid;
   const std::string text(path);
-  const FormRules rules = RulesOf(form);
-  if (text.size() > rules.maxBytes || !HasRoot(text, form)) return FolderCheck::Invalid;
-  if (text.size() == rules.rootBytes) {
+  if (text.size() > kMaxPathBytes || !text.starts_with('/')) return FolderCheck::Invalid;
+  if (text == "/") {
     // A root is never created: it exists or the path cannot be made.
     return checkOnly || ops.Exists(text) ? FolderCheck::Valid : FolderCheck::NotCreated;
   }
@@ -87,8 +63,8 @@ FolderCheck CheckAndCreateFolder(const char* path, bool checkOnly, FolderOps& op
   // checked. In create mode each level is made before the next name is looked
   // at, so a later failure leaves the earlier levels in place.
   bool missing = false;
-  for (std::size_t start = rules.rootBytes;;) {
-    const std::size_t end = text.find(rules.separator, start);
+  for (std::size_t start = 1;;) {
+    const std::size_t end = text.find('/', start);
     const std::string name = text.substr(start, end - start);
     const std::string level = text.substr(0, end);
     missing = missing || name.empty() || !ops.Exists(level);
@@ -108,17 +84,17 @@ FolderCheck CheckAndCreateFolder(const char* path, bool checkOnly, FolderOps& op
 std::string NormalizedFolderPath(std::string_view typed, std::string_view home) {
   std::string path(typed);
   if (!home.empty() && NamesHome(typed)) {
-    // The "/" after "~" joins home and the rest; home's own final "/" would double it.
-    path = std::string(WithoutTrailingSlashes(home)) + std::string(typed.substr(1));
+    // The "/" after "~" joins home and the rest; home's own final "/" would
+    // double it. Where home is "/", none of it is left.
+    const std::size_t homeEnd = home.find_last_not_of('/') + 1;
+    path = std::string(home.substr(0, homeEnd)) + std::string(typed.substr(1));
     if (path.empty()) return "/";  // "~" where home is "/"
   }
-  const std::string_view trimmed = WithoutTrailingSlashes(path);
-  return trimmed.empty() && !path.empty() ? "/" : std::string(trimmed);
+  return WithoutFinalSlashes(path);
 }
 
-FolderCheck ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderOps& ops,
-                                   PathForm form) {
-  if (const FolderCheck check = CheckAndCreateFolder(path, true, ops, form);
+FolderCheck ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderOps& ops) {
+  if (const FolderCheck check = CheckAndCreateFolder(path, true, ops);
       check != FolderCheck::Valid) {
     return Warn(check, path, prompter);
   }
@@ -127,7 +103,7 @@ FolderCheck ConfirmAndCreateFolder(const char* path, Prompter& prompter, FolderO
           FolderMessage(path, "does not exist. Do you want the folder to be created?"))) {
     return FolderCheck::Declined;
   }
-  const FolderCheck created = CheckAndCreateFolder(path, false, ops, form);
+  const FolderCheck created = CheckAndCreateFolder(path, false, ops);
   return created == FolderCheck::Valid ? created : Warn(created, path, prompter);
 }
 

@@ -7,10 +7,6 @@
 
 namespace vextora {
 
-// The two accepted path forms: "/" or "/name/name" on this system, and the
-// drive form "D:\" or "D:\name\name", kept so both can be checked as pure logic.
-enum class PathForm { Posix, Drive };
-
 // What the path checks need of the file system, so tests can stand in for it.
 class FolderOps {
  public:
@@ -34,13 +30,13 @@ enum class FolderCheck {
 // either end, or one of " * / : < > ? \ |.
 bool IsValidFolderName(const char* name);
 
-// Walks path name by name; creates the missing levels unless checkOnly. Never
+// Takes "/" or "/name/name", up to PATH_MAX - 1 bytes; anything else is
+// Invalid. Walks path name by name; creates the missing levels unless checkOnly. Never
 // Declined. Levels that exist are taken whatever their names (both modes ask
 // ops whether they exist); IsValidFolderName judges the levels from the first
 // missing one on.
 FolderCheck CheckAndCreateFolder(const char* path, bool checkOnly,
-                                 FolderOps& ops = SystemFolderOps(),
-                                 PathForm form = PathForm::Posix);
+                                 FolderOps& ops = SystemFolderOps());
 
 // A typed folder path as the chooser takes it: "~" and "~/..." stand for home
 // (nothing changes while home is empty), and the "/" that end a path are
@@ -50,7 +46,6 @@ std::string NormalizedFolderPath(std::string_view typed, std::string_view home);
 // What the folder chooser's OK runs: checks, asks before creating a missing
 // folder, creates it, and warns. Valid when the folder is there to be used.
 FolderCheck ConfirmAndCreateFolder(const char* path, Prompter& prompter,
-                                   FolderOps& ops = SystemFolderOps(),
-                                   PathForm form = PathForm::Posix);
+                                   FolderOps& ops = SystemFolderOps());
 
 }  // namespace vextora

@@ -1,4 +1,4 @@
-#include "files/path_folder.h"
+#include "files/containing_folder.h"
 
 namespace vextora {
 

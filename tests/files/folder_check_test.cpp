@@ -1,12 +1,9 @@
-#include "files/folder_path.h"
+#include "files/folder_check.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -48,32 +45,20 @@ Strings WarningsFor(Warning warning, const std::string& path) {
   return {};
 }
 
-// Drive-form folders, as a drive's file system sees them: letter case does not
-// matter. Levels listed in refused cannot be made.
-class FakeDrive : public FolderOps {
+// Folders in memory; the levels listed in refused cannot be made.
+class MemoryFolders : public FolderOps {
  public:
-  explicit FakeDrive(Strings existing, Strings refused = {}) : refused_(Keys(refused)) {
-    for (const std::string& path : existing) existing_.insert(Key(path));
-  }
-  bool Exists(const std::string& path) override { return existing_.count(Key(path)) != 0; }
+  explicit MemoryFolders(Strings existing, Strings refused = {})
+      : existing_(existing.begin(), existing.end()), refused_(refused.begin(), refused.end()) {}
+  bool Exists(const std::string& path) override { return existing_.count(path) != 0; }
   void CreateFolder(const std::string& path) override {
-    if (Exists(path) || refused_.count(Key(path)) != 0) return;
-    existing_.insert(Key(path));
+    if (Exists(path) || refused_.count(path) != 0) return;
+    existing_.insert(path);
     created.push_back(path);
   }
   Strings created;
 
  private:
-  static std::string Key(std::string path) {
-    std::transform(path.begin(), path.end(), path.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return path;
-  }
-  static std::set<std::string> Keys(const Strings& paths) {
-    std::set<std::string> keys;
-    for (const std::string& path : paths) keys.insert(Key(path));
-    return keys;
-  }
   std::set<std::string> existing_;
   std::set<std::string> refused_;
 };
@@ -92,129 +77,79 @@ TEST(IsValidFolderName, RejectsEdgeBlanksAndDotsAndTheNineBytes) {
   }
 }
 
-TEST(CheckAndCreateFolder, HandlesRootsNullAndTrailingSeparatorsInBothForms) {
+TEST(CheckAndCreateFolder, HandlesTheRootNullAndAFinalSlash) {
   struct Case {
     const char* path;
-    PathForm form;
     bool checkOnly;
     FolderCheck result;
     Strings created;
   };
   const Case cases[] = {
-      {nullptr, PathForm::Posix, true, Invalid, {}},
-      {nullptr, PathForm::Drive, true, Invalid, {}},
-      {"/", PathForm::Posix, true, Valid, {}},  // check mode: a root passes, existing or not
-      {"Q:\\", PathForm::Drive, true, Valid, {}},
-      {"/", PathForm::Posix, false, NotCreated, {}},  // create mode: a missing root is never made
-      {"Q:\\", PathForm::Drive, false, NotCreated, {}},
-      {"/A/B/", PathForm::Posix, false, Invalid, {"/A", "/A/B"}},
-      {"Q:\\A\\B\\", PathForm::Drive, false, Invalid, {"Q:\\A", "Q:\\A\\B"}},
+      {nullptr, true, Invalid, {}},
+      {"/", true, Valid, {}},        // check mode: the root passes, existing or not
+      {"/", false, NotCreated, {}},  // create mode: a missing root is never made
+      {"/A/B/", false, Invalid, {"/A", "/A/B"}},
   };
   for (const Case& c : cases) {
-    FakeDrive nothing({});
-    EXPECT_EQ(CheckAndCreateFolder(c.path, c.checkOnly, nothing, c.form), c.result)
+    MemoryFolders nothing({});
+    EXPECT_EQ(CheckAndCreateFolder(c.path, c.checkOnly, nothing), c.result)
         << (c.path ? c.path : "null") << " check " << c.checkOnly;
     EXPECT_EQ(nothing.created, c.created) << (c.path ? c.path : "null");
   }
 }
 
-TEST(CheckAndCreateFolder, LimitsThePathLengthOfEachForm) {
-  const std::string drive = "D:\\" + std::string(256, 'n');  // 259 bytes
-  const std::string posix = "/" + std::string(200, 'n');
-  std::string longPosix;
-  while (longPosix.size() + posix.size() <= PATH_MAX - 1) longPosix += posix;
-  longPosix += "/" + std::string(PATH_MAX - 2 - longPosix.size(), 'n');  // PATH_MAX - 1 bytes
-  ASSERT_EQ(longPosix.size(), static_cast<std::size_t>(PATH_MAX - 1));
-  struct Case {
-    std::string path;
-    PathForm form;
-    FolderCheck result;
-  };
-  const Case cases[] = {
-      {drive, PathForm::Drive, Valid},
-      {drive + "n", PathForm::Drive, Invalid},
-      {longPosix, PathForm::Posix, Valid},
-      {longPosix + "n", PathForm::Posix, Invalid},
-  };
-  for (const Case& c : cases) {
-    FakeDrive nothing({});
-    EXPECT_EQ(CheckAndCreateFolder(c.path.c_str(), true, nothing, c.form), c.result)
-        << c.path.size();
+TEST(CheckAndCreateFolder, LimitsThePathLength) {
+  const std::string name = "/" + std::string(200, 'n');
+  std::string longest;
+  while (longest.size() + name.size() <= PATH_MAX - 1) longest += name;
+  longest += "/" + std::string(PATH_MAX - 2 - longest.size(), 'n');  // PATH_MAX - 1 bytes
+  ASSERT_EQ(longest.size(), static_cast<std::size_t>(PATH_MAX - 1));
+  for (auto [path, result] : {std::pair{longest, Valid}, {longest + "n", Invalid}}) {
+    MemoryFolders nothing({});
+    EXPECT_EQ(CheckAndCreateFolder(path.c_str(), true, nothing), result) << path.size();
   }
 }
 
-TEST(ConfirmAndCreateFolder, FollowsTheDriveFormRules) {
+// What the file system cannot be made to do for a test: a missing root, a
+// level that cannot be made below one just made.
+TEST(ConfirmAndCreateFolder, WarnsOfALevelThatCannotBeMade) {
   struct Case {
     std::string path;
-    std::optional<bool> answer;  // asked and answered; none: not asked
+    bool answer;
+    Strings existing;
+    Strings refused;
     FolderCheck result;
     Warning warning;
     Strings created;
-    Strings refused = {};
   };
-  const std::string drive259 = "D:\\Data\\" + std::string(251, 'n');
   const Case cases[] = {
-      {"", {}, Invalid, Warning::Invalid, {}},
-      {"D:", {}, Invalid, Warning::Invalid, {}},
-      {"D:\\", {}, Valid, Warning::None, {}},
-      {"Q:\\", true, NotCreated, Warning::Create, {}},
-      {"Q:\\", false, Declined, Warning::None, {}},
-      {"d:\\Data", {}, Valid, Warning::None, {}},
-      {"D:\\Data\\New", true, Valid, Warning::None, {"D:\\Data\\New"}},
-      {"D:\\Data\\New", false, Declined, Warning::None, {}},
-      {"D:\\A\\B\\E", true, Valid, Warning::None, {"D:\\A", "D:\\A\\B", "D:\\A\\B\\E"}},
-      {"D:\\Data\\", {}, Invalid, Warning::Invalid, {}},
-      {"D:\\\\Data", {}, Invalid, Warning::Invalid, {}},
-      {"D:/Data", {}, Invalid, Warning::Invalid, {}},
-      {"1:\\Data", {}, Invalid, Warning::Invalid, {}},
-      {"\\\\server\\share", {}, Invalid, Warning::Invalid, {}},
-      {"Data\\Sub", {}, Invalid, Warning::Invalid, {}},
-      {"D:\\New\\a?b", {}, Invalid, Warning::Invalid, {}},
-      {"D:\\V1.0.", {}, Valid, Warning::None, {}},
-      {"D:\\v1.0.\\New", true, Valid, Warning::None, {"D:\\v1.0.\\New"}},
-      {"D:\\v1.0.\\New.", {}, Invalid, Warning::Invalid, {}},
-      {"D:\\New\\..", {}, Invalid, Warning::Invalid, {}},
-      {"D:\\ New", {}, Invalid, Warning::Invalid, {}},
-      {"D:\\a b.c\\x.y", true, Valid, Warning::None, {"D:\\a b.c", "D:\\a b.c\\x.y"}},
-      {"D:\\Data\\list.txt", {}, Valid, Warning::None, {}},
-      {"D:\\Data\\list.txt\\Sub",
-       true,
-       NotCreated,
-       Warning::Create,
-       {},
-       {"D:\\Data\\list.txt\\Sub"}},
-      {"D:\\R\\S", true, NotCreated, Warning::Create, {"D:\\R"}, {"D:\\R\\S"}},
-      {drive259, true, Valid, Warning::None, {drive259}},
-      {drive259 + "n", {}, Invalid, Warning::Invalid, {}},
+      {"/", true, {}, {}, NotCreated, Warning::Create, {}},
+      {"/", false, {}, {}, Declined, Warning::None, {}},
+      {"/R/S", true, {"/"}, {"/R/S"}, NotCreated, Warning::Create, {"/R"}},
   };
   for (const Case& c : cases) {
-    FakeDrive drive({"D:\\", "D:\\Data", "D:\\Data\\list.txt", "D:\\v1.0."}, c.refused);
+    MemoryFolders folders(c.existing, c.refused);
     RecordingPrompter prompter;
-    if (c.answer) prompter.yesNoAnswers.push_back(*c.answer);
-    EXPECT_EQ(ConfirmAndCreateFolder(c.path.c_str(), prompter, drive, PathForm::Drive), c.result)
-        << c.path;
-    EXPECT_EQ(prompter.questions, c.answer ? Strings{Question(c.path)} : Strings{}) << c.path;
+    prompter.yesNoAnswers.push_back(c.answer);
+    EXPECT_EQ(ConfirmAndCreateFolder(c.path.c_str(), prompter, folders), c.result) << c.path;
+    EXPECT_EQ(prompter.questions, Strings{Question(c.path)}) << c.path;
     EXPECT_EQ(prompter.messages, WarningsFor(c.warning, c.path)) << c.path;
-    EXPECT_EQ(drive.created, c.created) << c.path;
+    EXPECT_EQ(folders.created, c.created) << c.path;
   }
 }
 
-// Inside a name, each of the nine bytes but the form's own separator (which
-// divides names) makes the path invalid, and not even the valid level before
-// it is made.
-TEST(ConfirmAndCreateFolder, RejectsTheNineBytesInsideANameInBothForms) {
-  for (auto [root, form] : {std::pair{"/", PathForm::Posix}, {"D:\\", PathForm::Drive}}) {
-    const char separator = root[std::strlen(root) - 1];
-    for (const char* byte = kNineBytes; *byte != '\0'; ++byte) {
-      if (*byte == separator) continue;
-      const std::string path = std::string(root) + "ok" + separator + "a" + *byte + "b";
-      FakeDrive drive({root});
-      RecordingPrompter prompter;
-      prompter.yesNoAnswers.push_back(true);
-      EXPECT_EQ(ConfirmAndCreateFolder(path.c_str(), prompter, drive, form), Invalid) << path;
-      EXPECT_EQ(prompter.messages, Strings{InvalidWarning(path)}) << path;
-      EXPECT_EQ(drive.created, Strings{}) << path;
-    }
+// Inside a name, each of the nine bytes but "/" (which divides names) makes
+// the path invalid, and not even the valid level before it is made.
+TEST(ConfirmAndCreateFolder, RejectsTheNineBytesInsideAName) {
+  for (const char* byte = kNineBytes; *byte != '\0'; ++byte) {
+    if (*byte == '/') continue;
+    const std::string path = std::string("/ok/a") + *byte + "b";
+    MemoryFolders folders({"/"});
+    RecordingPrompter prompter;
+    prompter.yesNoAnswers.push_back(true);
+    EXPECT_EQ(ConfirmAndCreateFolder(path.c_str(), prompter, folders), Invalid) << path;
+    EXPECT_EQ(prompter.messages, Strings{InvalidWarning(path)}) << path;
+    EXPECT_EQ(folders.created, Strings{}) << path;
   }
 }
 
