@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "stats/count_range.h"
 #include "stats/file_code_sets.h"
-#include "stats/folder_pairs.h"
 
 namespace vextora {
 

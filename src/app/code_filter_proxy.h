@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "stats/folder_pairs.h"
+#include "stats/count_range.h"
 
 namespace vextora {
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/gui_thread_calls.h"
+#include "stats/count_range.h"
 #include "stats/folder_pairs.h"
 
 namespace vextora {

@@ -15,6 +15,7 @@
 #include "app/load_thread.h"
 #include "app/window_settings.h"
 #include "files/prompter.h"
+#include "stats/count_range.h"
 #include "stats/file_code_sets.h"
 #include "stats/folder_pairs.h"
 

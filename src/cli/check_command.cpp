@@ -37,8 +37,7 @@ CheckResult Check(const CheckRequest& request, const std::vector<std::string>& p
   for (CandidateStanding& standing :
        DrawStanding(request.typeIndex).Stand(sets.counts(), request.draw)) {
     CheckedCandidate checked;
-    const auto files = static_cast<long long>(standing.files);
-    checked.listed = files >= range.lower && files <= range.upper;
+    checked.listed = range.Contains(standing.files);
     for (const std::size_t file : sets.FilesHolding(standing.code)) {
       checked.paths.push_back(paths[file]);
     }

@@ -6,6 +6,7 @@
 #include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
+#include "stats/count_range.h"
 #include "stats/folder_pairs.h"
 #include "stats/patterns.h"
 

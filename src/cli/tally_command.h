@@ -9,7 +9,7 @@
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
 #include "cli/report_formats.h"
-#include "stats/folder_pairs.h"
+#include "stats/count_range.h"
 #include "stats/patterns.h"
 
 namespace vextora {

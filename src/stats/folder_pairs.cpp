@@ -61,8 +61,7 @@ std::string PairText(const std::vector<std::string>& candidates,
 void DropListed(const PairFolder& first, const PairFolder& second, CountRange range,
                 std::vector<std::size_t>& unlisted) {
   std::erase_if(unlisted, [&](std::size_t j) {
-    const long long c = first.candidateCounts[j] + second.candidateCounts[j];
-    return range.lower <= c && c <= range.upper;
+    return range.Contains(first.candidateCounts[j] + second.candidateCounts[j]);
   });
 }
 

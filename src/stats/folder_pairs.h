@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "files/file_error.h"
+#include "stats/count_range.h"
 
 namespace vextora {
 
 // The file that receives every candidate no pair listed.
 inline constexpr const char* kNeverListedFileName = "all_code.txt";
-
-// Inclusive bounds of the occurrence counts a pair file lists.
-struct CountRange {
-  int lower = 0;
-  int upper = 100;
-};
 
 // One sub-folder, read once for the whole batch.
 struct PairFolder {
