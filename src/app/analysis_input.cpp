@@ -9,14 +9,14 @@
 namespace vextora {
 
 AnalysisInput MakeAnalysisInput(std::vector<std::string> paths,
-                                std::shared_ptr<const FileCodeSets> codeSets, int typeIndex,
+                                std::shared_ptr<const FileCodeSets> codeSets, StatType type,
                                 CountRange range) {
   AnalysisInput input;
-  input.candidates = BuildPatterns(typeIndex);
+  input.candidates = BuildPatterns(type);
   input.counts = CountCandidates(codeSets->counts(), input.candidates);
   input.paths = std::move(paths);
   input.codeSets = std::move(codeSets);
-  input.typeIndex = typeIndex;
+  input.type = type;
   input.range = range;
   return input;
 }

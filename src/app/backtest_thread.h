@@ -8,6 +8,7 @@
 
 #include "stats/backtest.h"
 #include "stats/draws_file.h"
+#include "stats/stat_type.h"
 
 namespace vextora {
 
@@ -35,7 +36,7 @@ class BacktestThread : public QThread {
   ~BacktestThread() override;
 
   // Starts a run unless one is going on.
-  void Start(const std::string& root, const std::string& drawsPath, int typeIndex);
+  void Start(const std::string& root, const std::string& drawsPath, StatType type);
   void Cancel();
 
  signals:
@@ -52,7 +53,7 @@ class BacktestThread : public QThread {
   bool abort_ = false;
   std::string root_;
   std::string drawsPath_;
-  int typeIndex_ = 0;
+  StatType type_ = StatType::Direct;
 };
 
 }  // namespace vextora

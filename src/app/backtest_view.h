@@ -6,6 +6,7 @@
 
 #include "app/backtest_thread.h"
 #include "files/prompter.h"
+#include "stats/stat_type.h"
 
 class QComboBox;
 class QLineEdit;
@@ -28,7 +29,7 @@ class BacktestView : public QWidget {
  public:
   explicit BacktestView(Prompter& prompter, QWidget* parent = nullptr);
 
-  void SetType(int typeIndex);
+  void SetType(StatType type);
   // Runs over the folder and draws file typed in their boxes.
   void Start();
   void Cancel();

@@ -10,6 +10,7 @@
 #include "app/gui_thread_calls.h"
 #include "stats/count_range.h"
 #include "stats/folder_pairs.h"
+#include "stats/stat_type.h"
 
 namespace vextora {
 
@@ -34,7 +35,7 @@ class FolderPairsRun : public QObject {
   Q_OBJECT
 
  public:
-  FolderPairsRun(std::string folder, int typeIndex, CountRange range, FolderPairsWindowHooks hooks);
+  FolderPairsRun(std::string folder, StatType type, CountRange range, FolderPairsWindowHooks hooks);
   ~FolderPairsRun() override;
   FolderPairsRun(const FolderPairsRun&) = delete;
   FolderPairsRun& operator=(const FolderPairsRun&) = delete;
@@ -49,7 +50,7 @@ class FolderPairsRun : public QObject {
   void ended(const FolderPairsOutcome& outcome);
 
  private:
-  void Work(const std::string& folder, int typeIndex, CountRange range);
+  void Work(const std::string& folder, StatType type, CountRange range);
 
   FolderPairsWindowHooks hooks_;
   std::atomic<bool> stop_{false};

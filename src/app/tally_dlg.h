@@ -18,6 +18,7 @@
 #include "stats/count_range.h"
 #include "stats/file_code_sets.h"
 #include "stats/folder_pairs.h"
+#include "stats/stat_type.h"
 
 class QAction;
 class QCheckBox;
@@ -146,6 +147,7 @@ class CTallyDlg : public QDialog {
   QPoint KeyboardMenuPosition() const;
   void OnAbout();
   CountRange ReadCountRange() const;
+  StatType ReadStatType() const;
   void AppendResultLine(const std::string& path);
   void ShowProgress(std::uint64_t done, std::uint64_t total);
   void ShowLoadStopped();

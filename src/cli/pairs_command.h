@@ -8,14 +8,14 @@
 #include "cli/command_options.h"
 #include "stats/count_range.h"
 #include "stats/folder_pairs.h"
-#include "stats/patterns.h"
+#include "stats/stat_type.h"
 
 namespace vextora {
 
 // `vextora-cli pairs`: the window's "目录统计" on one folder, with the count
 // range the window starts with unless given.
 struct PairsRequest {
-  int typeIndex = kTypeDirect;
+  StatType type = StatType::Direct;
   CountRange range;
   std::string folder;  // without a final "/" (except the root)
 };

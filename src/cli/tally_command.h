@@ -10,7 +10,7 @@
 #include "cli/command_options.h"
 #include "cli/report_formats.h"
 #include "stats/count_range.h"
-#include "stats/patterns.h"
+#include "stats/stat_type.h"
 
 namespace vextora {
 
@@ -20,7 +20,7 @@ inline constexpr int kDefaultUpperBound = 100;
 // `vextora-cli tally`: what the window does after loading folders with "..."
 // and pressing "统计" (and "保存" when outputPath is given).
 struct TallyRequest {
-  int typeIndex = kTypeDirect;
+  StatType type = StatType::Direct;
   std::optional<int> lower;  // the number of loaded files when not given
   std::optional<int> upper;  // 100, or the number of loaded files when more
   bool showHeaders = false;

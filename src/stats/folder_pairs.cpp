@@ -136,9 +136,9 @@ struct PendingPair {
 // One batch: its hooks, what it has met, and the steps in their order.
 class FolderPairsBatch {
  public:
-  FolderPairsBatch(const std::string& folder, int typeIndex, CountRange range,
+  FolderPairsBatch(const std::string& folder, StatType type, CountRange range,
                    const FolderPairsHooks& hooks)
-      : folder_(folder), candidates_(BuildPatterns(typeIndex)), range_(range), hooks_(hooks) {}
+      : folder_(folder), candidates_(BuildPatterns(type)), range_(range), hooks_(hooks) {}
 
   FolderPairsOutcome Run() {
     const FolderLock lock(folder_);
@@ -288,9 +288,9 @@ class FolderPairsBatch {
 
 }  // namespace
 
-FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex, CountRange range,
+FolderPairsOutcome RunFolderPairs(const std::string& folder, StatType type, CountRange range,
                                   const FolderPairsHooks& hooks) {
-  return FolderPairsBatch(folder, typeIndex, range, hooks).Run();
+  return FolderPairsBatch(folder, type, range, hooks).Run();
 }
 
 }  // namespace vextora
