@@ -96,7 +96,7 @@ std::vector<PairFolder> LoadAll(const std::string& folder,
 
 void BM_ReadAndCountSubFolders(benchmark::State& state) {
   const Corpus& corpus = TheCorpus();
-  const std::vector<std::string> candidates = BuildPatterns(kTypeDirect);
+  const std::vector<std::string> candidates = BuildPatterns(StatType::Direct);
   for (auto _ : state) {
     benchmark::DoNotOptimize(LoadAll(corpus.folder(), candidates));
   }
@@ -105,7 +105,7 @@ void BM_ReadAndCountSubFolders(benchmark::State& state) {
 
 void BM_PairResultsFromCounts(benchmark::State& state) {
   const Corpus& corpus = TheCorpus();
-  const std::vector<std::string> candidates = BuildPatterns(kTypeDirect);
+  const std::vector<std::string> candidates = BuildPatterns(StatType::Direct);
   const std::vector<PairFolder> folders = LoadAll(corpus.folder(), candidates);
   for (auto _ : state) {
     for (int i = 0; i + 1 < kSubFolders; ++i) {
@@ -121,7 +121,7 @@ void BM_PairResultsFromCounts(benchmark::State& state) {
 void BM_BatchWithoutWriting(benchmark::State& state) {
   const Corpus& corpus = TheCorpus();
   for (auto _ : state) {
-    const std::vector<std::string> candidates = BuildPatterns(kTypeDirect);
+    const std::vector<std::string> candidates = BuildPatterns(StatType::Direct);
     const std::vector<PairFolder> folders = LoadAll(corpus.folder(), candidates);
     for (int i = 0; i + 1 < kSubFolders; ++i) {
       for (int j = i + 1; j < kSubFolders; ++j) {
@@ -136,7 +136,7 @@ void BM_WholeBatchWritingItsFiles(benchmark::State& state) {
   FolderPairsHooks hooks;
   hooks.onFailure = StopOnFailure;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(RunFolderPairs(corpus.folder(), kTypeDirect, kRange, hooks));
+    benchmark::DoNotOptimize(RunFolderPairs(corpus.folder(), StatType::Direct, kRange, hooks));
     state.PauseTiming();
     corpus.RemoveResults();
     state.ResumeTiming();

@@ -20,7 +20,7 @@ using fuzzing::PatternsOf;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
-  const int type = data.ConsumeIntegralInRange(0, 2);
+  const StatType type = data.PickValueInArray(kStatTypes);
   const CountOptions options{
       data.ConsumeIntegralInRange(1u, 8u),
       data.PickValueInArray<Kernel>({Kernel::Auto, Kernel::Scalar, Kernel::Avx2, Kernel::Avx512})};

@@ -61,7 +61,7 @@ struct Input {
 
 Input ConsumeInput(FuzzedDataProvider& data) {
   Input input;
-  const std::vector<std::string>& patterns = PatternsOf(data.ConsumeIntegralInRange(0, 2));
+  const std::vector<std::string>& patterns = PatternsOf(data.PickValueInArray(kStatTypes));
   input.candidates.assign(
       patterns.begin(),
       patterns.begin() + data.ConsumeIntegralInRange<std::size_t>(0, patterns.size()));

@@ -145,7 +145,7 @@ std::vector<ForecasterRecord> RankForecasters(std::map<std::string, ForecasterRe
 
 }  // namespace
 
-BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, int typeIndex,
+BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, StatType type,
                            const BacktestHooks& hooks) {
   BacktestResult result;
   const PairFolderList folders = ListPairFolders(root);
@@ -172,7 +172,7 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
     }
   }
   std::vector<PeriodRead> reads;
-  if (!ReadPeriods(jobs, DrawStanding(typeIndex), hooks, reads)) {
+  if (!ReadPeriods(jobs, DrawStanding(type), hooks, reads)) {
     // Part of the periods would rate the forecasters on what happened to be read.
     result.stopped = true;
     return result;

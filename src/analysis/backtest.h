@@ -7,6 +7,7 @@
 
 #include "analysis/draw_standing.h"
 #include "analysis/draws_file.h"
+#include "engine/stat_type.h"
 #include "files/file_error.h"
 
 namespace vextora {
@@ -76,7 +77,7 @@ struct BacktestHooks {
 // ListPairFolders), matched by PeriodText: each period folder that has a draw
 // is read once, on every core, keeping only its files' codes until its draw is
 // stood, so memory grows with the periods read at once, not with all of them.
-BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, int typeIndex,
+BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, StatType type,
                            const BacktestHooks& hooks = {});
 
 }  // namespace vextora

@@ -32,8 +32,8 @@ std::vector<std::string> DrawCandidatesIn(std::string_view draw,
   return drawn;
 }
 
-std::vector<std::string> DrawCandidates(std::string_view draw, int typeIndex) {
-  return DrawCandidatesIn(draw, BuildPatterns(typeIndex));
+std::vector<std::string> DrawCandidates(std::string_view draw, StatType type) {
+  return DrawCandidatesIn(draw, BuildPatterns(type));
 }
 
 }  // namespace vextora

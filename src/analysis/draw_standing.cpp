@@ -6,7 +6,7 @@
 
 namespace vextora {
 
-DrawStanding::DrawStanding(int typeIndex) : candidates_(BuildPatterns(typeIndex)) {
+DrawStanding::DrawStanding(StatType type) : candidates_(BuildPatterns(type)) {
   codes_.reserve(candidates_.size());
   for (const std::string& candidate : candidates_) codes_.push_back(CandidateCode(candidate));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/occurrence_counter.h"
+#include "engine/stat_type.h"
 
 namespace vextora {
 
@@ -23,7 +24,7 @@ struct CandidateStanding {
 // once, so a backtest stands hundreds of periods without rebuilding it.
 class DrawStanding {
  public:
-  explicit DrawStanding(int typeIndex);
+  explicit DrawStanding(StatType type);
 
   // For each of the draw's candidates, in list order: its file count in
   // counts and its group among all candidates of the type. None when draw is

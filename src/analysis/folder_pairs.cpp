@@ -61,8 +61,7 @@ std::string PairText(const std::vector<std::string>& candidates,
 void DropListed(const PairFolder& first, const PairFolder& second, CountRange range,
                 std::vector<std::size_t>& unlisted) {
   std::erase_if(unlisted, [&](std::size_t j) {
-    const long long c = first.candidateCounts[j] + second.candidateCounts[j];
-    return range.lower <= c && c <= range.upper;
+    return range.Contains(first.candidateCounts[j] + second.candidateCounts[j]);
   });
 }
 
@@ -137,9 +136,9 @@ struct PendingPair {
 // One batch: its hooks, what it has met, and the steps in their order.
 class FolderPairsBatch {
  public:
-  FolderPairsBatch(const std::string& folder, int typeIndex, CountRange range,
+  FolderPairsBatch(const std::string& folder, StatType type, CountRange range,
                    const FolderPairsHooks& hooks)
-      : folder_(folder), candidates_(BuildPatterns(typeIndex)), range_(range), hooks_(hooks) {}
+      : folder_(folder), candidates_(BuildPatterns(type)), range_(range), hooks_(hooks) {}
 
   FolderPairsOutcome Run() {
     const FolderLock lock(folder_);
@@ -289,9 +288,9 @@ class FolderPairsBatch {
 
 }  // namespace
 
-FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex, CountRange range,
+FolderPairsOutcome RunFolderPairs(const std::string& folder, StatType type, CountRange range,
                                   const FolderPairsHooks& hooks) {
-  return FolderPairsBatch(folder, typeIndex, range, hooks).Run();
+  return FolderPairsBatch(folder, type, range, hooks).Run();
 }
 
 }  // namespace vextora

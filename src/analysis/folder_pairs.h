@@ -8,18 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "analysis/count_range.h"
+#include "engine/stat_type.h"
 #include "files/file_error.h"
 
 namespace vextora {
 
 // The file that receives every candidate no pair listed.
 inline constexpr const char* kNeverListedFileName = "all_code.txt";
-
-// Inclusive bounds of the occurrence counts a pair file lists.
-struct CountRange {
-  int lower = 0;
-  int upper = 100;
-};
 
 // One sub-folder, read once for the whole batch.
 struct PairFolder {
@@ -98,7 +94,7 @@ struct FolderPairsOutcome {
 // order of ListPairFolders), treating both folders' files as one set, and writes
 // folder/first_second.txt for each pair, listing the candidates whose count lies
 // in range, even when empty, then all_code.txt with
-// every candidate of typeIndex's list that no pair file written lists, each
+// every candidate of type's list that no pair file written lists, each
 // followed by a space. Each sub-folder is read and counted once; the pairs of a
 // sub-folder that cannot be listed are left out, since a pair file missing a
 // folder's files would be wrong. A pair whose file name is already taken in
@@ -107,7 +103,7 @@ struct FolderPairsOutcome {
 // nothing the caller has loaded is touched. It holds folder locked
 // (files/folder_lock.h) while it runs; where another batch holds it, it
 // refuses at once (FolderBusy).
-FolderPairsOutcome RunFolderPairs(const std::string& folder, int typeIndex, CountRange range,
+FolderPairsOutcome RunFolderPairs(const std::string& folder, StatType type, CountRange range,
                                   const FolderPairsHooks& hooks);
 
 // What a failure of the batch on folder cost, for the front ends to tell.

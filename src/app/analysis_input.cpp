@@ -9,14 +9,14 @@
 namespace vextora {
 
 AnalysisInput MakeAnalysisInput(std::vector<std::string> paths,
-                                std::shared_ptr<const FileCodeSets> codeSets, int typeIndex,
+                                std::shared_ptr<const FileCodeSets> codeSets, StatType type,
                                 CountRange range) {
   AnalysisInput input;
-  input.candidates = BuildPatterns(typeIndex);
+  input.candidates = BuildPatterns(type);
   input.counts = CountCandidates(codeSets->counts(), input.candidates);
   input.paths = std::move(paths);
   input.codeSets = std::move(codeSets);
-  input.typeIndex = typeIndex;
+  input.type = type;
   input.range = range;
   return input;
 }
@@ -25,8 +25,7 @@ std::vector<CountGroupSize> GroupSizesPerCount(const std::vector<std::uint32_t>&
                                                std::optional<CountRange> range) {
   std::map<std::uint32_t, std::size_t> sizes;
   for (const std::uint32_t count : counts) {
-    const bool inRange = !range || (static_cast<long long>(count) >= range->lower &&
-                                    static_cast<long long>(count) <= range->upper);
+    const bool inRange = !range || range->Contains(count);
     if (count > 0 && inRange) ++sizes[count];
   }
   std::vector<CountGroupSize> bars;

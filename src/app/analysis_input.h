@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/folder_pairs.h"
+#include "analysis/count_range.h"
 #include "engine/file_code_sets.h"
+#include "engine/stat_type.h"
 
 namespace vextora {
 
@@ -16,16 +17,16 @@ namespace vextora {
 struct AnalysisInput {
   std::vector<std::string> paths;                // in load order
   std::shared_ptr<const FileCodeSets> codeSets;  // per file, in the same order
-  int typeIndex = 0;
+  StatType type = StatType::Direct;
   CountRange range;                     // the tally's 次数 … 至
-  std::vector<std::string> candidates;  // BuildPatterns(typeIndex)
+  std::vector<std::string> candidates;  // BuildPatterns(type)
   std::vector<std::uint32_t> counts;    // per candidate, the files holding it
 };
 
-// The input of a tally of typeIndex over range, its candidates counted from
+// The input of a tally of type over range, its candidates counted from
 // the code sets.
 AnalysisInput MakeAnalysisInput(std::vector<std::string> paths,
-                                std::shared_ptr<const FileCodeSets> codeSets, int typeIndex,
+                                std::shared_ptr<const FileCodeSets> codeSets, StatType type,
                                 CountRange range);
 
 // One bar of the distribution: how many candidates (size) occur in count files.

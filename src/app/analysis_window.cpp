@@ -279,7 +279,7 @@ void AnalysisWindow::SaveLayout(WindowSettings& settings) const {
 void AnalysisWindow::SetInput(std::shared_ptr<const AnalysisInput> input) {
   input_ = std::move(input);
   model_->SetInput(input_);
-  if (input_) backtest_->SetType(input_->typeIndex);
+  if (input_) backtest_->SetType(input_->type);
   whichFiles_->clear();
   fileText_->clear();
   ApplyScope();
@@ -308,7 +308,7 @@ void AnalysisWindow::ShowSummary() {
     return;
   }
   summary_->setText(tr("%1，%2 个文件，次数 %3 至 %4")
-                        .arg(TypeTitles().value(input_->typeIndex))
+                        .arg(TypeTitle(input_->type))
                         .arg(input_->paths.size())
                         .arg(input_->range.lower)
                         .arg(input_->range.upper));
@@ -380,7 +380,7 @@ void AnalysisWindow::CheckDraw(const QString& draw) {
   const std::string number = draw.toStdString();
   std::vector<CandidateStanding> standings;
   if (input_ && IsDrawNumber(number)) {
-    standings = DrawStanding(input_->typeIndex).Stand(input_->codeSets->counts(), number);
+    standings = DrawStanding(input_->type).Stand(input_->codeSets->counts(), number);
   }
   std::vector<std::string> candidates;
   std::vector<std::uint32_t> counts;

@@ -16,13 +16,13 @@ BacktestThread::~BacktestThread() {
   wait();
 }
 
-void BacktestThread::Start(const std::string& root, const std::string& drawsPath, int typeIndex) {
+void BacktestThread::Start(const std::string& root, const std::string& drawsPath, StatType type) {
   if (Busy()) return;
   const QMutexLocker locker(&mutex_);
   abort_ = false;
   root_ = root;
   drawsPath_ = drawsPath;
-  typeIndex_ = typeIndex;
+  type_ = type;
   runsHere_ = !StartOrRunHere(*this, QThread::LowPriority, [this] {
     std::shared_ptr<const BacktestOutcome> outcome = Run();
     // Over before the outcome is told, so that its slots may start the next run.
@@ -47,12 +47,12 @@ void BacktestThread::run() { emit outcomeReady(Run()); }
 
 std::shared_ptr<const BacktestOutcome> BacktestThread::Run() {
   auto outcome = std::make_shared<BacktestOutcome>();
-  int typeIndex = 0;
+  StatType type = StatType::Direct;
   {
     const QMutexLocker locker(&mutex_);
     outcome->root = root_;
     outcome->drawsPath = drawsPath_;
-    typeIndex = typeIndex_;
+    type = type_;
   }
   DrawsFile draws = ReadDrawsFile(outcome->drawsPath);
   if (draws.error) {
@@ -65,7 +65,7 @@ std::shared_ptr<const BacktestOutcome> BacktestThread::Run() {
       emit progressed(static_cast<qint64>(done), static_cast<qint64>(total));
     };
     hooks.stopRequested = [this] { return AbortRequested(); };
-    BacktestResult result = RunBacktest(outcome->root, list.draws, typeIndex, hooks);
+    BacktestResult result = RunBacktest(outcome->root, list.draws, type, hooks);
     outcome->cancelled = result.stopped;
     if (!result.stopped) outcome->result = std::move(result);
   }

@@ -8,6 +8,7 @@
 
 #include "analysis/backtest.h"
 #include "analysis/draws_file.h"
+#include "engine/stat_type.h"
 
 namespace vextora {
 
@@ -37,7 +38,7 @@ class BacktestThread : public QThread {
   ~BacktestThread() override;
 
   // Starts a run unless one is going on.
-  void Start(const std::string& root, const std::string& drawsPath, int typeIndex);
+  void Start(const std::string& root, const std::string& drawsPath, StatType type);
   void Cancel();
   // From Start until the outcome is told, on a thread or on the window's.
   bool Busy() const;
@@ -57,7 +58,7 @@ class BacktestThread : public QThread {
   bool abort_ = false;
   std::string root_;
   std::string drawsPath_;
-  int typeIndex_ = 0;
+  StatType type_ = StatType::Direct;
   bool runsHere_ = false;  // the window's thread only
 };
 

@@ -203,7 +203,7 @@ void BacktestView::ExportCsv(const QTableWidget& table, const QString& proposedN
              proposedName.toStdString(), "*.csv");
 }
 
-void BacktestView::SetType(int typeIndex) { type_->setCurrentIndex(typeIndex); }
+void BacktestView::SetType(StatType type) { type_->setCurrentIndex(IndexOfType(type)); }
 
 bool BacktestView::IsRunning() const { return thread_.Busy(); }
 
@@ -232,7 +232,8 @@ void BacktestView::Start() {
   notes_->clear();
   progress_->setRange(0, 0);  // busy until the periods are known
   SetRunning(true);
-  thread_.Start(PathBytes(root_->text()), PathBytes(draws_->text()), type_->currentIndex());
+  thread_.Start(PathBytes(root_->text()), PathBytes(draws_->text()),
+                TypeAtIndex(type_->currentIndex()));
 }
 
 void BacktestView::Cancel() { thread_.Cancel(); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/backtest_thread.h"
+#include "engine/stat_type.h"
 #include "files/prompter.h"
 
 class QComboBox;
@@ -28,7 +29,7 @@ class BacktestView : public QWidget {
  public:
   explicit BacktestView(Prompter& prompter, QWidget* parent = nullptr);
 
-  void SetType(int typeIndex);
+  void SetType(StatType type);
   // Runs over the folder and draws file typed in their boxes.
   void Start();
   void Cancel();

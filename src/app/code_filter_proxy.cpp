@@ -37,8 +37,7 @@ bool CodeFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
   const qulonglong files = model.index(sourceRow, CodeTableModel::kFiles, sourceParent)
                                .data(CodeTableModel::kValueRole)
                                .toULongLong();
-  return static_cast<long long>(files) >= range_->lower &&
-         static_cast<long long>(files) <= range_->upper;
+  return range_->Contains(files);
 }
 
 }  // namespace vextora

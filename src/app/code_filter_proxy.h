@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-#include "analysis/folder_pairs.h"
+#include "analysis/count_range.h"
 
 namespace vextora {
 

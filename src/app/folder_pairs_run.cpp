@@ -6,7 +6,7 @@
 
 namespace vextora {
 
-FolderPairsRun::FolderPairsRun(std::string folder, int typeIndex, CountRange range,
+FolderPairsRun::FolderPairsRun(std::string folder, StatType type, CountRange range,
                                FolderPairsWindowHooks hooks)
     : hooks_(std::move(hooks)) {
   // Queued even where the worker has not started yet: every report waits for
@@ -30,11 +30,11 @@ FolderPairsRun::FolderPairsRun(std::string folder, int typeIndex, CountRange ran
       },
       Qt::QueuedConnection);
   try {
-    thread_ = std::thread([this, folder, typeIndex, range] { Work(folder, typeIndex, range); });
+    thread_ = std::thread([this, folder, type, range] { Work(folder, type, range); });
   } catch (const std::system_error&) {
     // With no thread to be had, the batch runs here and the window waits for
     // it; its reports still come queued, once it has ended.
-    Work(folder, typeIndex, range);
+    Work(folder, type, range);
   }
 }
 
@@ -48,7 +48,7 @@ FolderPairsRun::~FolderPairsRun() {
 
 void FolderPairsRun::RequestStop() { stop_.store(true, std::memory_order_relaxed); }
 
-void FolderPairsRun::Work(const std::string& folder, int typeIndex, CountRange range) {
+void FolderPairsRun::Work(const std::string& folder, StatType type, CountRange range) {
   FolderPairsHooks hooks;
   hooks.onProgress = [this](std::int64_t done, std::int64_t total) {
     emit progressed(done, total);
@@ -68,7 +68,7 @@ void FolderPairsRun::Work(const std::string& folder, int typeIndex, CountRange r
     }
   };
   hooks.stop = &stop_;
-  emit ended(RunFolderPairs(folder, typeIndex, range, hooks));
+  emit ended(RunFolderPairs(folder, type, range, hooks));
 }
 
 }  // namespace vextora

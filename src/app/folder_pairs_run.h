@@ -7,8 +7,10 @@
 #include <string>
 #include <thread>
 
+#include "analysis/count_range.h"
 #include "analysis/folder_pairs.h"
 #include "app/gui_thread_calls.h"
+#include "engine/stat_type.h"
 
 namespace vextora {
 
@@ -33,7 +35,7 @@ class FolderPairsRun : public QObject {
   Q_OBJECT
 
  public:
-  FolderPairsRun(std::string folder, int typeIndex, CountRange range, FolderPairsWindowHooks hooks);
+  FolderPairsRun(std::string folder, StatType type, CountRange range, FolderPairsWindowHooks hooks);
   ~FolderPairsRun() override;
   FolderPairsRun(const FolderPairsRun&) = delete;
   FolderPairsRun& operator=(const FolderPairsRun&) = delete;
@@ -48,7 +50,7 @@ class FolderPairsRun : public QObject {
   void ended(const FolderPairsOutcome& outcome);
 
  private:
-  void Work(const std::string& folder, int typeIndex, CountRange range);
+  void Work(const std::string& folder, StatType type, CountRange range);
 
   FolderPairsWindowHooks hooks_;
   std::atomic<bool> stop_{false};

@@ -146,7 +146,7 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
   CreateShortcuts();
 
   m_cbStatType->addItems(TypeTitles());
-  m_cbStatType->setCurrentIndex(m_settings.statType);
+  m_cbStatType->setCurrentIndex(IndexOfType(m_settings.statType));
   // Where the work starts; a Space or Enter typed at once must not quit.
   m_edFolder->setFocus();
 }
@@ -162,7 +162,7 @@ void CTallyDlg::ApplySettings() {
 }
 
 void CTallyDlg::SaveSettings() {
-  m_settings.statType = m_cbStatType->currentIndex();
+  m_settings.statType = ReadStatType();
   m_settings.countFrom = m_edCountFrom->text();
   m_settings.countTo = m_edCountTo->text();
   m_settings.showCounts = m_chkShowCounts->isChecked();
@@ -552,7 +552,7 @@ void CTallyDlg::OnClear() {
 }
 
 void CTallyDlg::OnTally() {
-  const int type = m_cbStatType->currentIndex();
+  const StatType type = ReadStatType();
   std::vector<std::string> patterns = BuildPatterns(type);
   // An empty candidate list still ends with a full bar, not a busy one.
   const int progressEnd = std::max(static_cast<int>(patterns.size()), 1);
@@ -605,12 +605,14 @@ CountRange CTallyDlg::ReadCountRange() const {
           ParseCountBound(m_edCountTo->text().toStdString())};
 }
 
+StatType CTallyDlg::ReadStatType() const { return TypeAtIndex(m_cbStatType->currentIndex()); }
+
 void CTallyDlg::OnFolderPairs() {
   if (IsFolderPairsRunning() || IsLoading()) return;  // one batch at a time, on a whole set
   const std::optional<std::string> folder = ChooseFolder();
   if (!folder) return;
 
-  const int type = m_cbStatType->currentIndex();
+  const StatType type = ReadStatType();
 
   FolderPairsWindowHooks hooks;
   hooks.onProgress = [this](std::int64_t done, std::int64_t total) {

@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/count_range.h"
 #include "analysis/folder_pairs.h"
 #include "app/load_thread.h"
 #include "app/window_settings.h"
 #include "engine/file_code_sets.h"
+#include "engine/stat_type.h"
 #include "files/prompter.h"
 
 class QAction;
@@ -145,6 +147,7 @@ class CTallyDlg : public QDialog {
   QPoint KeyboardMenuPosition() const;
   void OnAbout();
   CountRange ReadCountRange() const;
+  StatType ReadStatType() const;
   void AppendResultLine(const std::string& path);
   void ShowProgress(std::uint64_t done, std::uint64_t total);
   void ShowLoadStopped();

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <algorithm>
 
+#include "app/type_titles.h"
+
 namespace vextora {
 
 namespace {
@@ -34,7 +36,7 @@ WindowSettings WindowSettings::Read() {
       settings.recentFolders.push_back(bytes.toStdString());
     }
   }
-  settings.statType = std::clamp(stored.value(kStatType, 0).toInt(), 0, 2);
+  settings.statType = TypeAtIndex(stored.value(kStatType, 0).toInt());
   settings.countFrom = stored.value(kCountFrom, settings.countFrom).toString();
   settings.countTo = stored.value(kCountTo, settings.countTo).toString();
   settings.showCounts = stored.value(kShowCounts, false).toBool();
@@ -52,7 +54,7 @@ void WindowSettings::Write() const {
     folders.append(QByteArray(folder.data(), static_cast<qsizetype>(folder.size())));
   }
   stored.setValue(kRecentFolders, folders);
-  stored.setValue(kStatType, statType);
+  stored.setValue(kStatType, IndexOfType(statType));
   stored.setValue(kCountFrom, countFrom);
   stored.setValue(kCountTo, countTo);
   stored.setValue(kShowCounts, showCounts);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/stat_type.h"
+
 namespace vextora {
 
 // What the main window remembers between runs, in the application's QSettings
@@ -14,7 +16,7 @@ struct WindowSettings {
   static constexpr std::size_t kMaxRecentFolders = 10;
 
   std::vector<std::string> recentFolders;  // the last loaded first
-  int statType = 0;
+  StatType statType = StatType::Direct;
   QString countFrom = QStringLiteral("0");
   QString countTo = QStringLiteral("100");
   bool showCounts = false;

@@ -50,7 +50,7 @@ std::string BacktestJson(const BacktestRequest& request, const BacktestResult& r
   for (const RankCount& r : result.rankHistogram) {
     histogram.push_back({{"rank", r.rank}, {"periods", r.periods}});
   }
-  return JsonDocument({{"type", kTypeNames[request.typeIndex]},
+  return JsonDocument({{"type", TypeName(request.type)},
                        {"periods", std::move(periods)},
                        {"forecasters", std::move(forecasters)},
                        {"rank_histogram", std::move(histogram)}});
@@ -93,7 +93,7 @@ std::string HistogramTable(const BacktestResult& result) {
 }
 
 std::string BacktestText(const BacktestRequest& request, const BacktestResult& result) {
-  return "回测（" + std::string(kTypeTitles[request.typeIndex]) + "），" +
+  return "回测（" + std::string(ChineseTypeName(request.type)) + "），" +
          std::to_string(result.periods.size()) + " 期有开奖号码\n\n" + PeriodTable(result) + "\n" +
          ForecasterTable(result) + "\n" + HistogramTable(result);
 }
@@ -141,7 +141,7 @@ int RunBacktestCommand(const BacktestRequest& request, std::ostream& out, CliPro
     prompter.Tell(DrawLineMessage(request.drawsPath, error));
   }
   prompter.ShowProgress("backtest: reading the period folders");
-  const BacktestResult result = RunBacktest(request.root, draws.draws, request.typeIndex);
+  const BacktestResult result = RunBacktest(request.root, draws.draws, request.type);
   prompter.EndProgress();
   if (result.rootFailure) {
     // Without its period folders there is nothing to report on.
@@ -176,7 +176,7 @@ void BacktestCommand::AddOptions(CLI::App& command) {
 int BacktestCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   BacktestRequest request;
   request.drawsPath = drawsPath_;
-  request.typeIndex = type_.index();
+  request.type = type_.type();
   request.format = format_.format();
   request.root = FolderArgument(root_);
   return RunBacktestCommand(request, out, prompter);

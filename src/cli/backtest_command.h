@@ -7,7 +7,7 @@
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
 #include "cli/output_format.h"
-#include "engine/patterns.h"
+#include "engine/stat_type.h"
 
 namespace vextora {
 
@@ -15,7 +15,7 @@ namespace vextora {
 // and how often each forecaster's file held a draw candidate.
 struct BacktestRequest {
   std::string drawsPath;  // "PERIOD NUMBER" lines
-  int typeIndex = kTypeDirect;
+  StatType type = StatType::Direct;
   OutputFormat format = OutputFormat::Text;
   std::string root;  // one sub-folder per period; without a final "/" (except the root)
 };

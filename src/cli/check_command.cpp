@@ -35,10 +35,9 @@ CheckResult Check(const CheckRequest& request, const std::vector<std::string>& p
   const CountRange range = ListedRange(request.lower, request.upper, sets.fileCount());
   CheckResult result{sets.fileCount(), {}};
   for (CandidateStanding& standing :
-       DrawStanding(request.typeIndex).Stand(sets.counts(), request.draw)) {
+       DrawStanding(request.type).Stand(sets.counts(), request.draw)) {
     CheckedCandidate checked;
-    const auto files = static_cast<long long>(standing.files);
-    checked.listed = files >= range.lower && files <= range.upper;
+    checked.listed = range.Contains(standing.files);
     for (const std::size_t file : sets.FilesHolding(standing.code)) {
       checked.paths.push_back(paths[file]);
     }
@@ -61,14 +60,14 @@ std::string CheckJson(const CheckRequest& request, const CheckResult& result) {
                           {"paths", std::move(paths)}});
   }
   return JsonDocument({{"draw", request.draw},
-                       {"type", kTypeNames[request.typeIndex]},
+                       {"type", TypeName(request.type)},
                        {"files", result.fileCount},
                        {"candidates", std::move(candidates)}});
 }
 
 std::string CheckText(const CheckRequest& request, const CheckResult& result) {
   std::string text = "开奖号码 " + request.draw + "（" +
-                     std::string(kTypeTitles[request.typeIndex]) + "），共 " +
+                     std::string(ChineseTypeName(request.type)) + "），共 " +
                      std::to_string(result.fileCount) + " 个文件\n";
   for (const CheckedCandidate& c : result.candidates) {
     text += c.standing.candidate + "  出现于 " + std::to_string(c.standing.files) + " 个文件  第 " +
@@ -134,7 +133,7 @@ void CheckCommand::AddOptions(CLI::App& command) {
 int CheckCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   CheckRequest request;
   request.draw = draw_;
-  request.typeIndex = type_.index();
+  request.type = type_.type();
   request.lower = bounds_.lower();
   request.upper = bounds_.upper();
   request.format = format_.format();

@@ -9,7 +9,7 @@
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
 #include "cli/output_format.h"
-#include "engine/patterns.h"
+#include "engine/stat_type.h"
 
 namespace vextora {
 
@@ -17,7 +17,7 @@ namespace vextora {
 // tally, and which files hold each.
 struct CheckRequest {
   std::string draw;  // four digits
-  int typeIndex = kTypeDirect;
+  StatType type = StatType::Direct;
   std::optional<int> lower;  // the bounds of tally, deciding what "listed" means
   std::optional<int> upper;
   OutputFormat format = OutputFormat::Text;

@@ -64,7 +64,8 @@ void TypeOption::AddTo(CLI::App& command) {
                   "Statistic type: direct (直码, default), three (三定), two (二定)");
 }
 
-int TypeOption::index() const { return static_cast<int>(IndexOfName(kTypeNames, name_)); }
+// The option admits only the names, so one of them stands here.
+StatType TypeOption::type() const { return TypeNamed(name_).value(); }
 
 void CountBoundOptions::AddTo(CLI::App& command, const std::string& fromHelp,
                               const std::string& toHelp) {

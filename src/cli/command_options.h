@@ -27,10 +27,10 @@ void AddChoiceOption(CLI::App& command, const std::string& option, std::string& 
 class TypeOption {
  public:
   void AddTo(CLI::App& command);
-  int index() const;  // kTypeDirect, kTypeThreeFixed or kTypeTwoFixed
+  StatType type() const;
 
  private:
-  std::string name_{kTypeNames[kTypeDirect]};
+  std::string name_{TypeName(StatType::Direct)};
 };
 
 // --from and --to: the bounds of the occurrence counts listed.

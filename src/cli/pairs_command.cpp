@@ -26,7 +26,7 @@ int RunPairs(const PairsRequest& request, std::ostream& out, CliPrompter& prompt
     if (outputError) prompter.Report(*outputError);
   };
   const FolderPairsOutcome outcome =
-      RunFolderPairs(request.folder, request.typeIndex, request.range, hooks);
+      RunFolderPairs(request.folder, request.type, request.range, hooks);
   if (outcome.refusal == FolderPairsRefusal::FolderBusy) {
     prompter.Tell(cli_text::FolderBusy(request.folder));
     return kExitFileFailure;
@@ -49,7 +49,7 @@ void PairsCommand::AddOptions(CLI::App& command) {
 
 int PairsCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   PairsRequest request;
-  request.typeIndex = type_.index();
+  request.type = type_.type();
   request.range.lower = bounds_.lower().value_or(request.range.lower);
   request.range.upper = bounds_.upper().value_or(request.range.upper);
   request.folder = FolderArgument(folder_);

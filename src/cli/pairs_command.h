@@ -3,18 +3,19 @@
 #include <ostream>
 #include <string>
 
+#include "analysis/count_range.h"
 #include "analysis/folder_pairs.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
-#include "engine/patterns.h"
+#include "engine/stat_type.h"
 
 namespace vextora {
 
 // `vextora-cli pairs`: the window's "目录统计" on one folder, with the count
 // range the window starts with unless given.
 struct PairsRequest {
-  int typeIndex = kTypeDirect;
+  StatType type = StatType::Direct;
   CountRange range;
   std::string folder;  // without a final "/" (except the root)
 };

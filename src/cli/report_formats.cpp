@@ -21,7 +21,7 @@ std::string TallyJson(const TallyListing& listing) {
     groups.push_back(
         nlohmann::ordered_json::object({{"count", group.count}, {"codes", group.codes}}));
   }
-  return JsonDocument({{"type", kTypeNames.at(listing.typeIndex)},
+  return JsonDocument({{"type", TypeName(listing.type)},
                        {"files", listing.fileCount},
                        {"from", listing.lower},
                        {"to", listing.upper},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/report.h"
+#include "engine/stat_type.h"
 
 namespace vextora {
 
@@ -19,7 +20,7 @@ inline constexpr std::array<std::string_view, 3> kReportFormatNames = {"text", "
 
 // What a tally listed, beyond its text.
 struct TallyListing {
-  int typeIndex = 0;
+  StatType type = StatType::Direct;
   std::size_t fileCount = 0;
   int lower = 0;  // the range as used, defaults applied
   int upper = 0;

@@ -35,7 +35,7 @@ std::string FormatResult(const TallyRequest& request, const TallyReport& report,
     case ReportFormat::Csv:
       return TallyCsv(ListedGroups(report, lower, upper));
     case ReportFormat::Json:
-      return TallyJson({request.typeIndex, fileCount, lower, upper, report.codeCount,
+      return TallyJson({request.type, fileCount, lower, upper, report.codeCount,
                         ListedGroups(report, lower, upper)});
   }
   return report.text;
@@ -48,7 +48,7 @@ int RunTally(const TallyRequest& request, std::ostream& out, CliPrompter& prompt
   const std::vector<FolderFileNames> files = ListFolderFileNames(request.folders, failures);
   std::size_t fileCount = 0;
   for (const FolderFileNames& names : files) fileCount += names.size();
-  const std::vector<std::string> candidates = BuildPatterns(request.typeIndex);
+  const std::vector<std::string> candidates = BuildPatterns(request.type);
   prompter.ShowProgress("tally: reading and counting " + std::to_string(fileCount) + " files");
   // Only the counts are needed here, so no text is kept once it is counted.
   FileSetCounts counted = CountFileCodes(files);
@@ -97,7 +97,7 @@ void TallyCommand::AddOptions(CLI::App& command) {
 
 int TallyCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   TallyRequest request;
-  request.typeIndex = type_.index();
+  request.type = type_.type();
   request.lower = bounds_.lower();
   request.upper = bounds_.upper();
   request.showHeaders = headers_;

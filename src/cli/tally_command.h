@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/count_range.h"
 #include "analysis/folder_pairs.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
 #include "cli/report_formats.h"
-#include "engine/patterns.h"
+#include "engine/stat_type.h"
 
 namespace vextora {
 
@@ -20,7 +21,7 @@ inline constexpr int kDefaultUpperBound = 100;
 // `vextora-cli tally`: what the window does after loading folders with "..."
 // and pressing "统计" (and "保存" when outputPath is given).
 struct TallyRequest {
-  int typeIndex = kTypeDirect;
+  StatType type = StatType::Direct;
   std::optional<int> lower;  // the number of loaded files when not given
   std::optional<int> upper;  // 100, or the number of loaded files when more
   bool showHeaders = false;

@@ -48,17 +48,16 @@ std::vector<std::string> TwoFixedPatterns() {
 
 }  // namespace
 
-std::vector<std::string> BuildPatterns(int typeIndex) {
-  switch (typeIndex) {
-    case kTypeDirect:
+std::vector<std::string> BuildPatterns(StatType type) {
+  switch (type) {
+    case StatType::Direct:
       return DirectPatterns();
-    case kTypeThreeFixed:
+    case StatType::ThreeFixed:
       return ThreeFixedPatterns();
-    case kTypeTwoFixed:
+    case StatType::TwoFixed:
       return TwoFixedPatterns();
-    default:
-      return {};
   }
+  return {};
 }
 
 }  // namespace vextora

@@ -38,7 +38,7 @@ class BacktestTest : public ::testing::Test {
     root_.Write("p3/extra.txt", "0415 0415");
   }
 
-  BacktestResult Run(int type) const {
+  BacktestResult Run(StatType type) const {
     return RunBacktest(root_.path(), {{"p1", "0415"}, {"p4", "5555"}, {"p2", "1234"}}, type);
   }
 
@@ -66,25 +66,25 @@ std::vector<std::string> Records(const BacktestResult& result) {
 
 TEST_F(BacktestTest, StandsEachDrawAndRanksTheForecastersForEveryType) {
   const struct {
-    int type;
+    StatType type;
     std::vector<std::string> first;
     std::vector<std::string> second;
     std::vector<std::string> forecasters;
     std::vector<std::pair<int, int>> histogram;
   } cases[] = {
-      {kTypeDirect,
+      {StatType::Direct,
        {"0415:2:1:2"},
        {"1234:1:2:1"},
        // equal rates order by hits, equal hits by name bytes
        {kZhangGbk + " 2/2", "wang 1/1", "zhao 0/1", kLiUtf8 + " 0/2"},
        {{1, 1}, {2, 1}}},
-      {kTypeThreeFixed,
+      {StatType::ThreeFixed,
        // "*" in a file is literal: only wang's "04*5" holds a form of 0415
        {"0*15:0:2:3999", "041*:0:2:3999", "04*5:1:1:1", "*415:0:2:3999"},
        {"123*:0:1:4000", "12*4:0:1:4000", "1*34:0:1:4000", "*234:0:1:4000"},
        {"wang 1/1", "zhao 0/1", kZhangGbk + " 0/2", kLiUtf8 + " 0/2"},
        {{1, 2}}},
-      {kTypeTwoFixed,
+      {StatType::TwoFixed,
        {"0*1*:0:2:599", "04**:0:2:599", "0**5:1:1:1", "**15:0:2:599", "*41*:0:2:599",
         "*4*5:0:2:599"},
        {"12**:0:1:600", "1*3*:0:1:600", "1**4:0:1:600", "*23*:0:1:600", "*2*4:0:1:600",
@@ -93,7 +93,7 @@ TEST_F(BacktestTest, StandsEachDrawAndRanksTheForecastersForEveryType) {
        {{1, 2}}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE("type " + std::to_string(c.type));
+    SCOPED_TRACE("type " + std::to_string(static_cast<int>(c.type)));
     const BacktestResult result = Run(c.type);
     ASSERT_EQ(result.periods.size(), 2u);
     EXPECT_EQ(result.periods[0].period, "p1");
@@ -114,7 +114,7 @@ TEST_F(BacktestTest, StandsEachDrawAndRanksTheForecastersForEveryType) {
 }
 
 TEST_F(BacktestTest, RateIsHitsOverPeriods) {
-  const BacktestResult result = Run(kTypeDirect);
+  const BacktestResult result = Run(StatType::Direct);
   ASSERT_EQ(result.forecasters.size(), 4u);
   EXPECT_DOUBLE_EQ(result.forecasters[0].rate(), 1.0);
   EXPECT_DOUBLE_EQ(result.forecasters[3].rate(), 0.0);
@@ -128,7 +128,7 @@ TEST_F(BacktestTest, TellsEachPeriodReadAndStopsWhenAsked) {
     EXPECT_EQ(total, 3u);
     done.push_back(periods);
   };
-  const BacktestResult whole = RunBacktest(root_.path(), draws, kTypeDirect, hooks);
+  const BacktestResult whole = RunBacktest(root_.path(), draws, StatType::Direct, hooks);
   EXPECT_FALSE(whole.stopped);
   EXPECT_EQ(done, (std::vector<std::size_t>{1, 2, 3}));
   EXPECT_EQ(whole.periods.size(), 3u);
@@ -136,7 +136,7 @@ TEST_F(BacktestTest, TellsEachPeriodReadAndStopsWhenAsked) {
   // Asked at once: no period is read, and nothing is rated.
   done.clear();
   hooks.stopRequested = [] { return true; };
-  const BacktestResult stopped = RunBacktest(root_.path(), draws, kTypeDirect, hooks);
+  const BacktestResult stopped = RunBacktest(root_.path(), draws, StatType::Direct, hooks);
   EXPECT_TRUE(stopped.stopped);
   EXPECT_TRUE(done.empty());
   EXPECT_TRUE(stopped.periods.empty());
@@ -148,7 +148,7 @@ TEST(Backtest, ARootThatCannotBeListedIsTheOnlyThingTold) {
   ScratchFolder scratch;
   const std::string file = scratch.Write("file", "");
   for (const std::string& root : {scratch / "none", file}) {
-    const BacktestResult result = RunBacktest(root, {{"p1", "0415"}}, kTypeDirect);
+    const BacktestResult result = RunBacktest(root, {{"p1", "0415"}}, StatType::Direct);
     ASSERT_TRUE(result.rootFailure) << root;
     EXPECT_EQ(result.rootFailure->failure, FileFailure::List);
     EXPECT_EQ(result.rootFailure->path, root);
@@ -192,7 +192,7 @@ TEST(Backtest, AFileThatCannotBeReadIsNoForecastOfItsPeriod) {
     root.Write("p2/A.txt", "1234");
     spoilers[i](root.Write("p2/B.txt", "1234"));
     const BacktestResult result =
-        RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, kTypeDirect);
+        RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, StatType::Direct);
     ASSERT_EQ(result.periods.size(), 2u);
     EXPECT_EQ(result.periods[1].files, 1u);
     EXPECT_EQ(Standings(result.periods[1]), std::vector<std::string>{"1234:1:1:1"});
@@ -213,7 +213,7 @@ TEST(Backtest, AFileWithoutReadPermissionIsNoForecastOfItsPeriod) {
   const ::testing::AssertionResult child =
       testing::ChecksInChild(testing::RunAs::Nobody, [&](testing::ChildChecks& check) {
         const BacktestResult result =
-            RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, kTypeDirect);
+            RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, StatType::Direct);
         if (check.Equal("periods", result.periods.size(), 2)) {
           check.Equal("files of p2", result.periods[1].files, 0);
         }
@@ -231,7 +231,7 @@ TEST(Backtest, APeriodWithoutAFileReadIsListedButNotRanked) {
   std::filesystem::create_directories(root / "p3");
   std::filesystem::create_symlink(root / "p3/loop.txt", root / "p3/loop.txt");
   const BacktestResult result =
-      RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}, {"p3", "5678"}}, kTypeDirect);
+      RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}, {"p3", "5678"}}, StatType::Direct);
   ASSERT_EQ(result.periods.size(), 3u);
   EXPECT_EQ(result.periods[1].files, 0u);
   EXPECT_EQ(result.periods[2].files, 0u);
@@ -249,7 +249,7 @@ TEST(Backtest, AForecasterHasOnePeriodPerFolder) {
   root.Write("p2/" + kLiUtf8 + ".txt", "1111");
   root.Write("p2/" + kLiUtf8 + ".TXT", "2222");
   const BacktestResult result =
-      RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, kTypeDirect);
+      RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, StatType::Direct);
   EXPECT_EQ(Records(result), std::vector<std::string>{kLiUtf8 + " 1/2"});
   ASSERT_EQ(result.periods.size(), 2u);
   EXPECT_EQ(result.periods[0].files, 2u);
@@ -265,7 +265,7 @@ TEST(Backtest, PeriodNamesMatchAsTextAndFoldersAlikeConflict) {
   root.Write(kSecondGbk + "/a.txt", "1234");
   root.Write("第2期/a.txt", "1234");
   const BacktestResult result =
-      RunBacktest(root.path(), {{"第1期", "0415"}, {"第2期", "1234"}}, kTypeDirect);
+      RunBacktest(root.path(), {{"第1期", "0415"}, {"第2期", "1234"}}, StatType::Direct);
   ASSERT_EQ(result.periods.size(), 1u);
   EXPECT_EQ(result.periods[0].period, kFirstGbk);
   EXPECT_EQ(Standings(result.periods[0]), std::vector<std::string>{"0415:1:1:1"});
@@ -288,7 +288,7 @@ TEST(Backtest, APeriodFolderThatCannotBeListedIsAFailureAndNoPeriod) {
   const ::testing::AssertionResult child =
       testing::ChecksInChild(testing::RunAs::Nobody, [&](testing::ChildChecks& check) {
         const BacktestResult result =
-            RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "0415"}}, kTypeDirect);
+            RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "0415"}}, StatType::Direct);
         if (check.Equal("periods", result.periods.size(), 1)) {
           check.Equal("period", result.periods[0].period, "p1");
         }

@@ -14,18 +14,18 @@ namespace {
 TEST(DrawCandidates, GivesTheFormsOfTheDrawInTheListsOrder) {
   const struct {
     std::string draw;
-    int type;
+    StatType type;
     std::vector<std::string> expected;
   } cases[] = {
-      {"0415", kTypeDirect, {"0415"}},
-      {"0415", kTypeThreeFixed, {"*415", "0*15", "04*5", "041*"}},
-      {"0415", kTypeTwoFixed, {"**15", "*4*5", "*41*", "0**5", "0*1*", "04**"}},
-      {"1111", kTypeTwoFixed, {"**11", "*1*1", "*11*", "1**1", "1*1*", "11**"}},
-      {"041", kTypeDirect, {}},
-      {"04150", kTypeThreeFixed, {}},
-      {"04*5", kTypeDirect, {}},
-      {"0a15", kTypeTwoFixed, {}},
-      {"0415", 3, {}},
+      {"0415", StatType::Direct, {"0415"}},
+      {"0415", StatType::ThreeFixed, {"*415", "0*15", "04*5", "041*"}},
+      {"0415", StatType::TwoFixed, {"**15", "*4*5", "*41*", "0**5", "0*1*", "04**"}},
+      {"1111", StatType::TwoFixed, {"**11", "*1*1", "*11*", "1**1", "1*1*", "11**"}},
+      {"041", StatType::Direct, {}},
+      {"04150", StatType::ThreeFixed, {}},
+      {"04*5", StatType::Direct, {}},
+      {"0a15", StatType::TwoFixed, {}},
+      {"0415", static_cast<StatType>(3), {}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> sorted = c.expected;
@@ -35,8 +35,8 @@ TEST(DrawCandidates, GivesTheFormsOfTheDrawInTheListsOrder) {
       return std::find(list.begin(), list.end(), a) < std::find(list.begin(), list.end(), b);
     });
     const std::vector<std::string> drawn = DrawCandidates(c.draw, c.type);
-    EXPECT_EQ(drawn, sorted) << c.draw << " type " << c.type;
-    EXPECT_EQ(drawn.size(), c.expected.size()) << c.draw << " type " << c.type;
+    EXPECT_EQ(drawn, sorted) << c.draw << " type " << static_cast<int>(c.type);
+    EXPECT_EQ(drawn.size(), c.expected.size()) << c.draw << " type " << static_cast<int>(c.type);
   }
 }
 

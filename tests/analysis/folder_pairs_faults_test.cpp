@@ -48,7 +48,8 @@ TEST(FolderPairsNames, SubFoldersAndFilesNamedInGbkOrLatin1ArePairedAndCounted) 
   const std::string pairFile = folder / "\xB2\xE2\xCA\xD4_\xFF.txt";
   EXPECT_EQ(batch.written, Strings{pairFile});
   EXPECT_EQ(ReadBytes(pairFile), "0000 5678");
-  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {"0000", "5678"}));
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
+            EveryCandidateBut(StatType::Direct, {"0000", "5678"}));
   EXPECT_EQ(batch.messages, Strings{});
 }
 
@@ -161,7 +162,7 @@ TEST(FolderPairsFaults, ASecondBatchOnAFolderInUseRefusesAndWritesNothing) {
   hooks.onProgress = [&](std::int64_t, std::int64_t) {
     if (!second) second = RunBatch(folder.path(), {2, 2});
   };
-  const FolderPairsOutcome first = RunFolderPairs(folder.path(), kTypeDirect, {1, 1}, hooks);
+  const FolderPairsOutcome first = RunFolderPairs(folder.path(), StatType::Direct, {1, 1}, hooks);
 
   ASSERT_TRUE(second);
   EXPECT_EQ(second->outcome.refusal, FolderPairsRefusal::FolderBusy);

@@ -48,7 +48,7 @@ TEST(FolderPairs, WorkedExampleWritesThePairAndTheNeverListedCandidates) {
 
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1234 0000 5678");
   EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
-            EveryCandidateBut(kTypeDirect, {"0000", "1234", "5678"}));
+            EveryCandidateBut(StatType::Direct, {"0000", "1234", "5678"}));
   EXPECT_EQ(run.written, std::vector<std::string>{folder / "A_B.txt"});
   EXPECT_EQ(run.progress, (Progress{{0, 1}, {1, 1}}));
   EXPECT_TRUE(run.messages.empty());
@@ -100,11 +100,11 @@ TEST(FolderPairs, FewerThanTwoSubFoldersWriteOnlyEveryCandidate) {
     ScratchFolder folder;
     for (const std::string& name : subFolders) folder.Write(name + "/a.txt", "1234");
 
-    const BatchRun run = RunBatch(folder.path(), {0, 100}, kTypeTwoFixed);
+    const BatchRun run = RunBatch(folder.path(), {0, 100}, StatType::TwoFixed);
 
     EXPECT_TRUE(run.written.empty());
     EXPECT_EQ(run.progress, (Progress{{0, 0}}));
-    EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeTwoFixed, {}));
+    EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(StatType::TwoFixed, {}));
     EXPECT_EQ(run.outcome.filesWritten, 1);
   }
 }
@@ -119,9 +119,9 @@ TEST(FolderPairs, EmptySubFoldersPutEveryCandidateAtCountZero) {
     std::filesystem::create_directory(folder / "A");
     std::filesystem::create_directory(folder / "B");
 
-    RunBatch(folder.path(), c.range, kTypeThreeFixed);
+    RunBatch(folder.path(), c.range, StatType::ThreeFixed);
 
-    std::string every = EveryCandidateBut(kTypeThreeFixed, {});
+    std::string every = EveryCandidateBut(StatType::ThreeFixed, {});
     every.pop_back();
     EXPECT_EQ(ReadBytes(folder / "A_B.txt"), c.listsAll ? every : "");
     EXPECT_TRUE(std::filesystem::exists(folder / "A_B.txt"));
@@ -142,7 +142,7 @@ TEST(FolderPairs, APairCountsTheFilesOfBothFolders) {
   RunBatch(folder.path(), {2, 3});
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1111 2222 3333");
 
-  RunBatch(folder.path(), {2, 2}, kTypeThreeFixed);
+  RunBatch(folder.path(), {2, 2}, StatType::ThreeFixed);
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "12*4");
 }
 
@@ -155,7 +155,7 @@ TEST(FolderPairs, ARangeExcludingEverythingWritesEmptyPairFiles) {
 
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "");
   EXPECT_TRUE(std::filesystem::exists(folder / "A_B.txt"));
-  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {}));
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(StatType::Direct, {}));
 }
 
 TEST(FolderPairs, CollidingNamesGetANumberAndBothResultsCount) {
@@ -173,7 +173,7 @@ TEST(FolderPairs, CollidingNamesGetANumberAndBothResultsCount) {
   EXPECT_EQ(ReadBytes(folder / "a_b_c.txt"), "1111 2222");
   EXPECT_EQ(ReadBytes(folder / "a_b_c(2).txt"), "3333 4444");
   EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
-            EveryCandidateBut(kTypeDirect, {"1111", "2222", "3333", "4444"}));
+            EveryCandidateBut(StatType::Direct, {"1111", "2222", "3333", "4444"}));
 }
 
 TEST(FolderPairs, APairNamedLikeTheNeverListedFileKeepsItsResult) {
@@ -185,7 +185,8 @@ TEST(FolderPairs, APairNamedLikeTheNeverListedFileKeepsItsResult) {
 
   EXPECT_EQ(run.written, std::vector<std::string>{folder / "all_code(2).txt"});
   EXPECT_EQ(ReadBytes(folder / "all_code(2).txt"), "1111 2222");
-  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {"1111", "2222"}));
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
+            EveryCandidateBut(StatType::Direct, {"1111", "2222"}));
 }
 
 TEST(FolderPairs, AMissingFolderIsReportedAndGivesNoPairs) {
@@ -215,7 +216,7 @@ TEST(FolderPairs, StopEndsTheBatchAfterThePairsUnderWayWithoutTheNeverListedFile
   };
   hooks.stop = &stop;
 
-  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), kTypeDirect, {1, 2}, hooks);
+  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), StatType::Direct, {1, 2}, hooks);
 
   EXPECT_TRUE(outcome.stopped);
   EXPECT_EQ(outcome.pairsTotal, kSubFolders * (kSubFolders - 1) / 2);
@@ -233,7 +234,7 @@ TEST(FolderPairs, StopBeforeTheStartReadsAndWritesNothing) {
   for (const char* name : {"X", "Y"}) folder.Write(std::string(name) + "/a.txt", "1234");
   const std::atomic<bool> stop = true;
 
-  const BatchRun run = RunBatch(folder.path(), {0, 100}, kTypeDirect, &stop);
+  const BatchRun run = RunBatch(folder.path(), {0, 100}, StatType::Direct, &stop);
 
   EXPECT_TRUE(run.outcome.stopped);
   EXPECT_EQ(run.outcome.pairsDone, 0);
@@ -260,7 +261,7 @@ TEST(FolderPairs, CountsPairsOfManySubFoldersWithoutOverflow) {
   };
   hooks.stop = &stop;
 
-  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), kTypeDirect, {}, hooks);
+  const FolderPairsOutcome outcome = RunFolderPairs(folder.path(), StatType::Direct, {}, hooks);
 
   EXPECT_EQ(announced, kSubFolders * (kSubFolders - 1) / 2);
   EXPECT_EQ(outcome.pairsTotal, announced);
@@ -309,7 +310,7 @@ TEST_F(FolderPairsPermissions, AnUnlistableFolderIsNotFoundButAllCodeIsStillWrit
   });
 
   EXPECT_TRUE(child);
-  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {}));
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(StatType::Direct, {}));
 }
 
 TEST_F(FolderPairsPermissions, AnUnreadableFileIsReportedOnceAndCountsAsEmpty) {
@@ -357,7 +358,8 @@ TEST_F(FolderPairsPermissions, ASubFolderThatCannotBeListedLeavesOutItsPairs) {
   EXPECT_TRUE(child);
   EXPECT_EQ(NamesIn(folder.path()),
             (std::vector<std::string>{"A", "A_C.txt", "B", "C", "all_code.txt"}));
-  EXPECT_EQ(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(kTypeDirect, {"1111", "3333"}));
+  EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
+            EveryCandidateBut(StatType::Direct, {"1111", "3333"}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ std::string Header(const std::string& count) {
 
 TallyReport TallyDirect(const std::vector<std::string>& texts, int lower, int upper,
                         bool showHeaders) {
-  const std::vector<std::string> candidates = BuildPatterns(kTypeDirect);
+  const std::vector<std::string> candidates = BuildPatterns(StatType::Direct);
   return BuildReport(candidates, CountOccurrences(texts, candidates), texts.size(), lower, upper,
                      showHeaders);
 }
@@ -67,7 +67,7 @@ TEST(ReportTest, WorkedExampleRangeAboveEveryCountIsEmpty) {
 
 TEST(ReportTest, WorkedExampleRangeZeroListsTheOthers) {
   std::string expected = Header("0");
-  for (const std::string& candidate : BuildPatterns(kTypeDirect)) {
+  for (const std::string& candidate : BuildPatterns(StatType::Direct)) {
     if (candidate != "0000" && candidate != "1234" && candidate != "5678") {
       expected += candidate + " ";
     }

@@ -67,7 +67,7 @@ std::vector<std::string> WriteFiles(const ScratchFolder& folder) {
   };
 }
 
-std::shared_ptr<const AnalysisInput> Input(const std::vector<std::string>& paths, int type,
+std::shared_ptr<const AnalysisInput> Input(const std::vector<std::string>& paths, StatType type,
                                            CountRange range) {
   return std::make_shared<const AnalysisInput>(MakeAnalysisInput(
       paths, std::make_shared<const FileCodeSets>(LoadFileCodeSets(paths)), type, range));
@@ -141,11 +141,11 @@ class AnalysisWindowTest : public QObject {
     RecordingPrompter prompter;
     AnalysisWindow window(prompter);
     window.show();
-    window.SetInput(Input(paths, kTypeDirect, {1, 100}));
+    window.SetInput(Input(paths, StatType::Direct, {1, 100}));
 
     // Every candidate some file holds, with the reference's count, its share
     // and the group rank among all candidates.
-    const std::vector<std::string> candidates = BuildPatterns(kTypeDirect);
+    const std::vector<std::string> candidates = BuildPatterns(StatType::Direct);
     const std::vector<std::uint32_t> counts = testing::ReferenceCounts(Texts(paths), candidates);
     const CountGroups groups(counts);
     const CodeTableModel& model = window.tableModel();
@@ -193,7 +193,7 @@ class AnalysisWindowTest : public QObject {
     window.filterEdit()->clear();
 
     // In the tally's range only: 2 to 3 files.
-    window.SetInput(Input(paths, kTypeDirect, {2, 3}));
+    window.SetInput(Input(paths, StatType::Direct, {2, 3}));
     QVERIFY(window.rangeOnlyBox()->isChecked());
     QCOMPARE(ShownCodes(window), (QStringList{"0415"}));
     window.rangeOnlyBox()->setChecked(false);
@@ -221,7 +221,7 @@ class AnalysisWindowTest : public QObject {
     RecordingPrompter prompter;
     AnalysisWindow window(prompter);
     window.show();
-    window.SetInput(Input(paths, kTypeDirect, {1, 100}));
+    window.SetInput(Input(paths, StatType::Direct, {1, 100}));
     const std::vector<std::string> texts = Texts(paths);
 
     for (const std::string code : {"0415", "1234", "1111"}) {
@@ -311,11 +311,11 @@ class AnalysisWindowTest : public QObject {
     window.resize(800, 500);
     window.show();
     window.rangeOnlyBox()->setChecked(false);
-    window.SetInput(Input(paths, kTypeDirect, {1, 100}));
+    window.SetInput(Input(paths, StatType::Direct, {1, 100}));
 
     // Sizes per count from the reference, 1 to 4 files.
     const std::vector<std::uint32_t> counts =
-        testing::ReferenceCounts(Texts(paths), BuildPatterns(kTypeDirect));
+        testing::ReferenceCounts(Texts(paths), BuildPatterns(StatType::Direct));
     std::map<std::uint32_t, std::size_t> sizes;
     for (const std::uint32_t count : counts) ++sizes[count];
     const std::vector<BarChart::Bar>& bars = window.chart()->bars();
@@ -404,7 +404,7 @@ class AnalysisWindowTest : public QObject {
     AnalysisWindow window(prompter);
     window.show();
     window.rangeOnlyBox()->setChecked(false);
-    window.SetInput(Input(paths, kTypeThreeFixed, {1, 100}));
+    window.SetInput(Input(paths, StatType::ThreeFixed, {1, 100}));
 
     window.drawEdit()->setText(QStringLiteral("0415"));
     QTest::keyClick(window.drawEdit(), Qt::Key_Return);
@@ -439,7 +439,7 @@ class AnalysisWindowTest : public QObject {
     window.CheckDraw(QStringLiteral("0415"));
 
     // Another tally keeps the draw checked; clearing the box clears the marks.
-    window.SetInput(Input(paths, kTypeThreeFixed, {1, 100}));
+    window.SetInput(Input(paths, StatType::ThreeFixed, {1, 100}));
     QVERIFY(model.index(model.RowOf("04*5"), 0).data(Qt::BackgroundRole).isValid());
     window.drawEdit()->clear();
     window.CheckDraw(QString());
@@ -453,7 +453,7 @@ class AnalysisWindowTest : public QObject {
     RecordingPrompter prompter;
     AnalysisWindow window(prompter);
     window.show();
-    window.SetInput(Input(paths, kTypeDirect, {1, 100}));
+    window.SetInput(Input(paths, StatType::Direct, {1, 100}));
     QCOMPARE(ShownCodes(window), (QStringList{"1234", "0415", "1111", "5678", "9999"}));
 
     // Ctrl+C in the table: the selected rows in view order, tab-separated.
@@ -526,8 +526,8 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(!page.IsRunning());
     QCOMPARE(page.progressBar()->value(), page.progressBar()->maximum());
 
-    const BacktestResult core =
-        RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}, {"p9", "1111"}}, kTypeDirect);
+    const BacktestResult core = RunBacktest(
+        root.path(), {{"p1", "0415"}, {"p2", "1234"}, {"p9", "1111"}}, StatType::Direct);
     QTableWidget* periods = page.periodTable();
     QCOMPARE(periods->rowCount(), 2);
     for (int r = 0; r < 2; ++r) {

@@ -25,6 +25,8 @@
 
 using vextora::CTallyDlg;
 using vextora::kFolderPairsDoneMessage;
+using vextora::kStatTypes;
+using vextora::StatType;
 using vextora::testing::EveryCandidateBut;
 using vextora::testing::NamesIn;
 using vextora::testing::ReadBytes;
@@ -153,7 +155,8 @@ class FolderPairsDlgTest : public QObject {
     QVERIFY(f.RunPairs(folder.path()));
 
     QCOMPARE(ReadBytes(folder / "A_B.txt"), std::string("1234 0000 5678"));
-    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {"0000", "1234", "5678"}));
+    QCOMPARE(ReadBytes(folder / "all_code.txt"),
+             EveryCandidateBut(StatType::Direct, {"0000", "1234", "5678"}));
     QCOMPARE(f.ResultText(), ResultLines(folder, {"A_B.txt"}));
     QCOMPARE(f.prompter.messages, std::vector<std::string>{kFolderPairsDoneMessage});
     auto* progress = f.Control<QProgressBar>(kProgress);
@@ -201,7 +204,8 @@ class FolderPairsDlgTest : public QObject {
     QVERIFY(f.RunPairs(folder.path()));
 
     QCOMPARE(NamesIn(folder.path()), std::vector<std::string>(names.begin(), names.end()));
-    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(type));
+    QCOMPARE(ReadBytes(folder / "all_code.txt"),
+             EveryCandidateBut(kStatTypes.at(static_cast<std::size_t>(type))));
     QVERIFY(f.ResultText().isEmpty());
     QCOMPARE(f.prompter.messages, std::vector<std::string>{kFolderPairsDoneMessage});
     auto* progress = f.Control<QProgressBar>(kProgress);
@@ -247,13 +251,14 @@ class FolderPairsDlgTest : public QObject {
 
     std::string expected = pairText.toStdString();
     if (listsEverything) {
-      expected = EveryCandidateBut(0);
+      expected = EveryCandidateBut(StatType::Direct);
       expected.pop_back();  // no trailing space in a pair file
     }
     QCOMPARE(ReadBytes(folder / "A_B.txt"), expected);
     QVERIFY(std::filesystem::is_regular_file(folder / "A_B.txt"));
     QCOMPARE(ReadBytes(folder / "all_code.txt"),
-             listsEverything ? std::string() : EveryCandidateBut(0, {pairText.toStdString()}));
+             listsEverything ? std::string()
+                             : EveryCandidateBut(StatType::Direct, {pairText.toStdString()}));
     QCOMPARE(f.ResultText(), ResultLines(folder, {"A_B.txt"}));
   }
 
@@ -284,7 +289,8 @@ class FolderPairsDlgTest : public QObject {
 
     QCOMPARE(ReadBytes(folder / "a_b_c.txt"), std::string("1111"));
     QCOMPARE(ReadBytes(folder / "a_b_c(2).txt"), std::string("2222"));
-    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {"1111", "2222"}));
+    QCOMPARE(ReadBytes(folder / "all_code.txt"),
+             EveryCandidateBut(StatType::Direct, {"1111", "2222"}));
     QCOMPARE(f.ResultText(), ResultLines(folder, {"a_a_b.txt", "a_b_c.txt", "a_c.txt",
                                                   "a_b_b_c.txt", "a_b_c(2).txt", "b_c_c.txt"}));
   }
@@ -301,7 +307,7 @@ class FolderPairsDlgTest : public QObject {
     QVERIFY(std::filesystem::is_directory(folder / "X_Y.txt"));
     QCOMPARE(ReadBytes(folder / "X_Z.txt"), std::string("1234"));
     QCOMPARE(ReadBytes(folder / "Y_Z.txt"), std::string("1234"));
-    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {"1234"}));
+    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(StatType::Direct, {"1234"}));
     QCOMPARE(f.ResultText(), ResultLines(folder, {"X_Y.txt", "X_Z.txt", "Y_Z.txt"}));
   }
 
@@ -319,7 +325,7 @@ class FolderPairsDlgTest : public QObject {
 
     QCOMPARE(ReadBytes(folder / "X_Z.txt"), std::string("1234"));
     QCOMPARE(ReadBytes(folder / "Y_Z.txt"), std::string("1234"));
-    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(0, {"1234"}));
+    QCOMPARE(ReadBytes(folder / "all_code.txt"), EveryCandidateBut(StatType::Direct, {"1234"}));
   }
 
   void theLoadedSetAndTheLastResultSurviveTheBatch() {
@@ -555,7 +561,7 @@ class FolderPairsDlgTest : public QObject {
     hooks.onProgress = [&](std::int64_t, std::int64_t) {
       if (!ended) ended = f.RunPairs(folder.path());
     };
-    vextora::RunFolderPairs(folder.path(), 0, {1, 1}, hooks);
+    vextora::RunFolderPairs(folder.path(), StatType::Direct, {1, 1}, hooks);
 
     QVERIFY(ended);
     QCOMPARE(f.prompter.messages, std::vector<std::string>{"另一个目录统计正在向" + folder.path() +

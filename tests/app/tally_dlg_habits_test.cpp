@@ -143,6 +143,29 @@ class TallyDlgHabitsTest : public QObject {
     }
   }
 
+  // The type is kept as its place in the box, as every earlier run kept it; a
+  // place beyond the box takes the nearest end, a value that is no number the first.
+  void theTypeIsKeptAsItsPlaceInTheBox_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("三定") << QVariant(1) << 1;
+    QTest::newRow("二定, read from the file as text") << QVariant(QStringLiteral("2")) << 2;
+    QTest::newRow("beyond the last") << QVariant(7) << 2;
+    QTest::newRow("before the first") << QVariant(-3) << 0;
+    QTest::newRow("no number") << QVariant(QStringLiteral("two")) << 0;
+  }
+  void theTypeIsKeptAsItsPlaceInTheBox() {
+    QFETCH(QVariant, stored);
+    QFETCH(int, shown);
+    QSettings().setValue(QStringLiteral("tally/type"), stored);
+    {
+      Fixture f;
+      QCOMPARE(f.Control<QComboBox>(kStatType)->currentIndex(), shown);
+      f.Control<QPushButton>(kQuit)->click();
+    }
+    QCOMPARE(QSettings().value(QStringLiteral("tally/type")).toString(), QString::number(shown));
+  }
+
   // Columns saved by some other table are refused: the table keeps its own.
   void foreignAnalysisColumnsLeaveTheDefaults() {
     QSettings().setValue(QStringLiteral("analysis/columns"), QByteArray("not a header state"));

@@ -62,12 +62,14 @@ struct ExpectedTally {
 // highest count in the range (no more than the number of files) down to the
 // lowest, each count's codes in candidate order, each followed by a space;
 // with headers, each count under its own, a line end before every header but
-// the first.
+// the first. type is the index of the window's type box, which lists
+// kStatTypes in order.
 ExpectedTally ReferenceTally(const std::vector<std::string>& paths, int type, int lower, int upper,
                              bool headers) {
   std::vector<std::string> texts;
   for (const std::string& path : paths) texts.push_back(ReadBytes(path));
-  const std::vector<std::string> candidates = vextora::BuildPatterns(type);
+  const std::vector<std::string> candidates =
+      vextora::BuildPatterns(vextora::kStatTypes.at(static_cast<std::size_t>(type)));
   const std::vector<std::uint32_t> counts = vextora::testing::ReferenceCounts(texts, candidates);
   ExpectedTally tally;
   const long long highest = std::min<long long>(static_cast<long long>(texts.size()), upper);

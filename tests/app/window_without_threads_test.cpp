@@ -135,7 +135,7 @@ std::string Drive(const std::vector<LoadRequest>& loads, const std::string& root
                      told += Shown(*outcome);
                      outcomeCame = true;
                    });
-  backtest.Start(root, draws, kTypeDirect);
+  backtest.Start(root, draws, StatType::Direct);
   WaitFor(outcomeCame, threads);
   return outcomeCame ? told : told + "the backtest never ended\n";
 }

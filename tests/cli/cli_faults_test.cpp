@@ -298,7 +298,7 @@ TEST(CliPairs, AFolderAnotherBatchWritesInFailsWithOne) {
   hooks.onProgress = [&](std::int64_t, std::int64_t) {
     if (!run) run = Invoke({"pairs", scratch.path()});
   };
-  RunFolderPairs(scratch.path(), kTypeDirect, {0, 100}, hooks);
+  RunFolderPairs(scratch.path(), StatType::Direct, {0, 100}, hooks);
 
   ASSERT_TRUE(run);
   EXPECT_EQ(run->status, kExitFileFailure);

@@ -55,7 +55,7 @@ TEST_F(TallyExample, ReproducesTheWorkedExampleByteForByte) {
     std::string result;
     int codeCount;
   };
-  const std::string countZero = EveryCandidateBut(kTypeDirect, {"0000", "1234", "5678"});
+  const std::string countZero = EveryCandidateBut(StatType::Direct, {"0000", "1234", "5678"});
   const std::vector<Case> cases = {
       {{"--from", "1", "--to", "2", "--headers"},
        Header(2) + "1234 \r\n" + Header(1) + "0000 5678 ",
@@ -202,7 +202,7 @@ TEST(Tally, FoldersWithoutNumberFilesAreToldAndListEveryCandidate) {
   std::filesystem::create_directory(folder / "bare");
   folder.Write("full/1.txt", "1234");
   const std::string noFiles = "文件夹中没有号码文件（*.txt）\n";
-  const std::string everyCandidate = EveryCandidateBut(kTypeDirect);
+  const std::string everyCandidate = EveryCandidateBut(StatType::Direct);
   const struct {
     const char* what;
     std::vector<std::string> folders;
@@ -435,7 +435,7 @@ TEST(PairsCommand, ReproducesTheWorkedExampleAndPrintsEachPairFile) {
   EXPECT_EQ(run.err, std::string(cli_text::kPairsDone) + "\n");
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1234 0000 5678");
   EXPECT_EQ(ReadBytes(folder / "all_code.txt"),
-            EveryCandidateBut(kTypeDirect, {"0000", "1234", "5678"}));
+            EveryCandidateBut(StatType::Direct, {"0000", "1234", "5678"}));
 }
 
 TEST(PairsCommand, TheRangeStartsAtZeroAndTheTypeIsPassedOn) {
@@ -444,7 +444,7 @@ TEST(PairsCommand, TheRangeStartsAtZeroAndTheTypeIsPassedOn) {
   folder.Write("B/b.txt", "1234 0000");
 
   EXPECT_EQ(Invoke({"pairs", folder.path()}).status, kExitSuccess);
-  std::string every = EveryCandidateBut(kTypeDirect, {"0000", "1234", "5678"});
+  std::string every = EveryCandidateBut(StatType::Direct, {"0000", "1234", "5678"});
   every.pop_back();
   EXPECT_EQ(ReadBytes(folder / "A_B.txt"), "1234 0000 5678 " + every);
   EXPECT_EQ(ReadBytes(folder / "all_code.txt"), "");

@@ -164,7 +164,7 @@ class RandomTexts {
 
 bool IsFlagged(const std::string& text) { return CodeMarker::ShouldFlag(text.size()); }
 
-class DifferentialTest : public ::testing::TestWithParam<int> {
+class DifferentialTest : public ::testing::TestWithParam<StatType> {
  protected:
   static void SetUpTestSuite() {
     texts_ = new std::vector<std::string>(RandomTexts(20240611).Make(3000));
@@ -200,13 +200,12 @@ TEST_P(DifferentialTest, EveryKernelAndThreadCountMatchesTheReference) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, DifferentialTest,
-                         ::testing::Values(kTypeDirect, kTypeThreeFixed, kTypeTwoFixed));
+INSTANTIATE_TEST_SUITE_P(Types, DifferentialTest, ::testing::ValuesIn(kStatTypes));
 
 // Each random text alone, so that a miss points at the text that caused it.
 TEST(DifferentialTextTest, SingleTextsMatchTheReference) {
-  std::vector<std::string> candidates = BuildPatterns(kTypeDirect);
-  for (const int type : {kTypeThreeFixed, kTypeTwoFixed}) {
+  std::vector<std::string> candidates = BuildPatterns(StatType::Direct);
+  for (const StatType type : {StatType::ThreeFixed, StatType::TwoFixed}) {
     for (std::string& candidate : BuildPatterns(type)) candidates.push_back(std::move(candidate));
   }
   const std::vector<std::string> texts = RandomTexts(7).Make(300);

@@ -10,7 +10,7 @@ namespace vextora {
 namespace {
 
 struct PatternSetCase {
-  int typeIndex;
+  StatType type;
   std::size_t size;
   std::string first;
   std::string last;
@@ -20,7 +20,7 @@ class PatternSetTest : public ::testing::TestWithParam<PatternSetCase> {};
 
 TEST_P(PatternSetTest, HasItsSizeEndsAndNoDuplicates) {
   const PatternSetCase& c = GetParam();
-  const std::vector<std::string> patterns = BuildPatterns(c.typeIndex);
+  const std::vector<std::string> patterns = BuildPatterns(c.type);
   ASSERT_EQ(patterns.size(), c.size);
   EXPECT_EQ(patterns.front(), c.first);
   EXPECT_EQ(patterns.back(), c.last);
@@ -31,10 +31,11 @@ TEST_P(PatternSetTest, HasItsSizeEndsAndNoDuplicates) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PatternSetTest,
-                         ::testing::Values(PatternSetCase{kTypeDirect, 10000, "0000", "9999"},
-                                           PatternSetCase{kTypeThreeFixed, 4000, "000*", "99*9"},
-                                           PatternSetCase{kTypeTwoFixed, 600, "00**", "*9*9"}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, PatternSetTest,
+    ::testing::Values(PatternSetCase{StatType::Direct, 10000, "0000", "9999"},
+                      PatternSetCase{StatType::ThreeFixed, 4000, "000*", "99*9"},
+                      PatternSetCase{StatType::TwoFixed, 600, "00**", "*9*9"}));
 
 std::vector<std::string> Slice(const std::vector<std::string>& list, std::size_t from,
                                std::size_t count) {
@@ -42,14 +43,14 @@ std::vector<std::string> Slice(const std::vector<std::string>& list, std::size_t
 }
 
 TEST(PatternsTest, DirectIsAscendingNumbers) {
-  const std::vector<std::string> patterns = BuildPatterns(kTypeDirect);
+  const std::vector<std::string> patterns = BuildPatterns(StatType::Direct);
   EXPECT_EQ(Slice(patterns, 0, 3), (std::vector<std::string>{"0000", "0001", "0002"}));
   EXPECT_EQ(patterns[507], "0507");
   EXPECT_EQ(patterns[1234], "1234");
 }
 
 TEST(PatternsTest, ThreeFixedGroupsByTripleWithTheStarInFixedOrder) {
-  const std::vector<std::string> patterns = BuildPatterns(kTypeThreeFixed);
+  const std::vector<std::string> patterns = BuildPatterns(StatType::ThreeFixed);
   EXPECT_EQ(Slice(patterns, 0, 8), (std::vector<std::string>{"000*", "*000", "0*00", "00*0", "001*",
                                                              "*001", "0*01", "00*1"}));
   EXPECT_EQ(Slice(patterns, 507 * 4, 4),
@@ -57,15 +58,17 @@ TEST(PatternsTest, ThreeFixedGroupsByTripleWithTheStarInFixedOrder) {
 }
 
 TEST(PatternsTest, TwoFixedGroupsByPairWithTheDigitsInFixedOrder) {
-  const std::vector<std::string> patterns = BuildPatterns(kTypeTwoFixed);
+  const std::vector<std::string> patterns = BuildPatterns(StatType::TwoFixed);
   EXPECT_EQ(Slice(patterns, 0, 8), (std::vector<std::string>{"00**", "*00*", "**00", "0*0*", "0**0",
                                                              "*0*0", "01**", "*01*"}));
   EXPECT_EQ(Slice(patterns, 12 * 6, 6),
             (std::vector<std::string>{"12**", "*12*", "**12", "1*2*", "1**2", "*1*2"}));
 }
 
-TEST(PatternsTest, AnyOtherIndexGivesNoCandidates) {
-  for (const int index : {-1, 3, 100}) EXPECT_TRUE(BuildPatterns(index).empty()) << index;
+TEST(PatternsTest, AnyOtherValueGivesNoCandidates) {
+  for (const int value : {-1, 3, 100}) {
+    EXPECT_TRUE(BuildPatterns(static_cast<StatType>(value)).empty()) << value;
+  }
 }
 
 }  // namespace

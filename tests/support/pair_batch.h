@@ -23,7 +23,8 @@ struct BatchRun {
 };
 
 // Runs the batch over folder on this thread, recording every hook call.
-inline BatchRun RunBatch(const std::string& folder, CountRange range, int typeIndex = kTypeDirect,
+inline BatchRun RunBatch(const std::string& folder, CountRange range,
+                         StatType type = StatType::Direct,
                          const std::atomic<bool>* stop = nullptr) {
   BatchRun run;
   FolderPairsHooks hooks;
@@ -37,7 +38,7 @@ inline BatchRun RunBatch(const std::string& folder, CountRange range, int typeIn
     run.messages.push_back(cli_text::PairsFailure(folder, error));
   };
   hooks.stop = stop;
-  run.outcome = RunFolderPairs(folder, typeIndex, range, hooks);
+  run.outcome = RunFolderPairs(folder, type, range, hooks);
   EXPECT_EQ(run.outcome.failures.size(), run.messages.size()) << "every failure is told";
   return run;
 }
