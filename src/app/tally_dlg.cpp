@@ -36,7 +36,7 @@
 #include "app/dialog_units.h"
 #include "app/display_text.h"
 #include "app/failure_text.h"
-#include "app/folder_pairs_run.h"
+#include "app/folder_pairs_job.h"
 #include "app/tab_order.h"
 #include "app/tally_dlg_ids.h"
 #include "app/type_titles.h"
@@ -422,11 +422,13 @@ void CTallyDlg::StartNextLoad() {
   setCursor(Qt::BusyCursor);
   UpdateCommandsEnabled();
   if (!m_loadThread) {
-    m_loadThread = std::make_unique<LoadThread>();
-    connect(m_loadThread.get(), &LoadThread::partLoaded, this, &CTallyDlg::OnPartLoaded);
-    connect(m_loadThread.get(), &LoadThread::loadEnded, this, &CTallyDlg::OnLoadEnded);
+    m_loadThread = std::make_unique<BackgroundTask>();
+    connect(m_loadThread.get(), &BackgroundTask::progressed, this, [this](const QVariant& part) {
+      OnPartLoaded(part.value<std::shared_ptr<LoadPart>>());
+    });
+    connect(m_loadThread.get(), &BackgroundTask::ended, this, &CTallyDlg::OnLoadEnded);
   }
-  m_loadThread->Load(*m_currentLoad);
+  m_loadThread->Start(LoadJob(*m_currentLoad));
 }
 
 void CTallyDlg::OnPartLoaded(const std::shared_ptr<LoadPart>& part) {
@@ -618,23 +620,29 @@ void CTallyDlg::OnFolderPairs() {
 
   const int type = m_cbStatType->currentIndex();
 
-  FolderPairsWindowHooks hooks;
-  hooks.onProgress = [this](std::int64_t done, std::int64_t total) {
-    ShowPairsProgress(done, total);
-  };
-  hooks.onPairWritten = [this](const std::string& path, const FileResult&) {
-    AppendResultLine(path);
-  };
-  hooks.onFailure = [this, folder = *folder](const FileError& error) {
+  m_pairsRun = std::make_unique<BackgroundTask>();
+  connect(m_pairsRun.get(), &BackgroundTask::progressed, this, &CTallyDlg::OnPairsProgress);
+  // The batch's task is destroyed from here.
+  connect(m_pairsRun.get(), &BackgroundTask::ended, this,
+          [this, folder = *folder](const QVariant& outcome) {
+            OnFolderPairsFinished(folder, outcome.value<FolderPairsOutcome>());
+          });
+  const auto onFailure = [this, folder = *folder](const FileError& error) {
     m_prompter.Show(FailureText(error, PairsFailureMessage(folder, error)));
-  };
-  hooks.onFinished = [this, folder = *folder](const FolderPairsOutcome& outcome) {
-    OnFolderPairsFinished(folder, outcome);
   };
   // The type and the range are taken once, so every pair file of the batch
   // lists the same; their controls stay disabled until it ends.
-  m_pairsRun = std::make_unique<FolderPairsRun>(*folder, type, ReadCountRange(), std::move(hooks));
+  m_pairsRun->Start(FolderPairsJob(*folder, type, ReadCountRange(), onFailure));
   UpdateCommandsEnabled();
+}
+
+void CTallyDlg::OnPairsProgress(const QVariant& progress) {
+  if (progress.metaType() == QMetaType::fromType<WrittenPair>()) {
+    AppendResultLine(progress.value<WrittenPair>().path);
+  } else {
+    const auto steps = progress.value<JobSteps>();
+    ShowPairsProgress(steps.done, steps.total);
+  }
 }
 
 void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
@@ -724,7 +732,7 @@ void CTallyDlg::AskToStopPairs(std::optional<int> closeResult) {
   if (!stop) return;
   m_stoppingPairs = true;
   m_closeResult = closeResult;
-  m_pairsRun->RequestStop();
+  m_pairsRun->Cancel();
 }
 
 void CTallyDlg::done(int result) {

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/load_thread.h"
+#include "app/background_task.h"
+#include "app/load_job.h"
 #include "app/window_settings.h"
 #include "files/prompter.h"
 #include "stats/file_code_sets.h"
@@ -41,7 +42,6 @@ inline constexpr const char* kStopPairsQuestion =
 class AnalysisWindow;
 class CountSpin;
 class DialogUnits;
-class FolderPairsRun;
 struct AnalysisInput;
 
 // Dialog 102, the program's only working window. It owns the loaded number
@@ -149,6 +149,7 @@ class CTallyDlg : public QDialog {
   void ShowProgress(std::uint64_t done, std::uint64_t total);
   void ShowLoadStopped();
   void ResetProgress();
+  void OnPairsProgress(const QVariant& progress);
   void ShowPairsProgress(std::int64_t done, std::int64_t total);
   void AskToStopPairs(std::optional<int> closeResult);
   void OnFolderPairsFinished(const std::string& folder, const FolderPairsOutcome& outcome);
@@ -195,14 +196,14 @@ class CTallyDlg : public QDialog {
   QPushButton* m_btnFolderPairs = nullptr;
   QPushButton* m_btnAnalysis = nullptr;
 
-  std::unique_ptr<LoadThread> m_loadThread;
+  std::unique_ptr<BackgroundTask> m_loadThread;
   std::optional<LoadRequest> m_currentLoad;  // while a load runs
   std::deque<LoadRequest> m_pendingLoads;    // asked for while another ran
   std::vector<FileError> m_loadFailures;     // the running load's, told at its end
   bool m_loadCancelled = false;
   std::size_t m_loadDone = 0;                  // the running load's files read so far
   std::size_t m_loadTotal = 0;                 // and its files in all, once listed
-  std::unique_ptr<FolderPairsRun> m_pairsRun;  // while a batch runs
+  std::unique_ptr<BackgroundTask> m_pairsRun;  // while a batch runs
   std::optional<int> m_closeResult;            // a close held off until it ends
   bool m_askingToStopPairs = false;            // while the stop question is open
   bool m_stoppingPairs = false;                // the user agreed; the batch ends soon

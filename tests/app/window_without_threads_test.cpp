@@ -1,6 +1,6 @@
 // The window's loads and backtests where no thread can be started (a
 // container's process limit, under which QThread::start only warns): each
-// request is done on the window's own thread, with the signals a thread would
+// job is done on the window's own thread, with the signals a thread would
 // send, in the same order. Not a Qt Test program: QtTest's watchdog is a
 // thread, and it cannot start there either.
 
@@ -17,8 +17,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/backtest_thread.h"
-#include "app/load_thread.h"
+#include "app/background_task.h"
+#include "app/backtest_job.h"
+#include "app/load_job.h"
 #include "stats/occurrence_counter.h"
 #include "stats/patterns.h"
 #include "support/child_checks.h"
@@ -92,9 +93,9 @@ void WaitFor(const bool& done, Threads threads) {
   for (int round = 0; round < kRounds && !done; ++round) QCoreApplication::processEvents(flags);
 }
 
-// Drives a real LoadThread through loads, each started from the last one's
-// loadEnded as the window starts its next load, then a real BacktestThread,
-// and tells every signal they sent, in order.
+// Drives a real task through load jobs, each started from the last one's end
+// as the window starts its next load, then through a backtest job, and tells
+// every signal they sent, in order.
 std::string Drive(const std::vector<LoadRequest>& loads, const std::string& root,
                   const std::string& draws, Threads threads) {
   int argc = 1;
@@ -104,38 +105,39 @@ std::string Drive(const std::vector<LoadRequest>& loads, const std::string& root
   QObject window;  // receives as the window does: queued from a thread
   std::string told;
 
-  LoadThread loader;
+  BackgroundTask loader;
   std::size_t next = 0;
   bool inLoadEnded = false;
   bool loadsEnded = false;
   const auto nested = [&] { return inLoadEnded ? std::string("(inside loadEnded) ") : ""; };
-  QObject::connect(&loader, &LoadThread::partLoaded, &window,
-                   [&](const std::shared_ptr<LoadPart>& part) { told += nested() + Shown(*part); });
-  QObject::connect(&loader, &LoadThread::loadEnded, &window, [&] {
+  QObject::connect(&loader, &BackgroundTask::progressed, &window, [&](const QVariant& part) {
+    told += nested() + Shown(*part.value<std::shared_ptr<LoadPart>>());
+  });
+  QObject::connect(&loader, &BackgroundTask::ended, &window, [&] {
     told += nested() + "loadEnded\n";
     inLoadEnded = true;
     if (next < loads.size()) {
-      loader.Load(loads[next++]);
+      loader.Start(LoadJob(loads[next++]));
     } else {
       loadsEnded = true;
     }
     inLoadEnded = false;
   });
-  loader.Load(loads[next++]);
+  loader.Start(LoadJob(loads[next++]));
   WaitFor(loadsEnded, threads);
   if (!loadsEnded) told += "the loads never ended\n";
 
-  BacktestThread backtest;
+  BackgroundTask backtest;
   bool outcomeCame = false;
-  QObject::connect(&backtest, &BacktestThread::progressed, &window, [&](qint64 done, qint64 total) {
-    told += "progressed " + std::to_string(done) + "/" + std::to_string(total) + "\n";
+  QObject::connect(&backtest, &BackgroundTask::progressed, &window, [&](const QVariant& progress) {
+    const auto steps = progress.value<JobSteps>();
+    told += "progressed " + std::to_string(steps.done) + "/" + std::to_string(steps.total) + "\n";
   });
-  QObject::connect(&backtest, &BacktestThread::outcomeReady, &window,
-                   [&](const std::shared_ptr<const BacktestOutcome>& outcome) {
-                     told += Shown(*outcome);
-                     outcomeCame = true;
-                   });
-  backtest.Start(root, draws, kTypeDirect);
+  QObject::connect(&backtest, &BackgroundTask::ended, &window, [&](const QVariant& outcome) {
+    told += Shown(*outcome.value<std::shared_ptr<const BacktestOutcome>>());
+    outcomeCame = true;
+  });
+  backtest.Start(BacktestJob(root, draws, kTypeDirect));
   WaitFor(outcomeCame, threads);
   return outcomeCame ? told : told + "the backtest never ended\n";
 }
