@@ -394,28 +394,22 @@ void CTallyDlg::LoadFiles(std::vector<std::string> files) {
   if (!files.empty()) QueueLoad(LoadRequest::Files(std::move(files)));
 }
 
-// Loads run one after another in the order asked for, so the list keeps that
-// order and each load's failures are told together.
 void CTallyDlg::QueueLoad(LoadRequest request) {
-  m_pendingLoads.push_back(std::move(request));
-  if (!IsLoading()) StartNextLoad();
+  if (m_loadQueue.Add(std::move(request))) StartNextLoad();
 }
 
 void CTallyDlg::StartNextLoad() {
-  if (m_pendingLoads.empty()) {
-    m_currentLoad.reset();
-    m_loadCancelled = false;
+  const LoadRequest* load = m_loadQueue.StartNext();
+  if (!load) {
     unsetCursor();
     UpdateCommandsEnabled();
     emit loadingFinished();
     return;
   }
-  m_currentLoad = std::move(m_pendingLoads.front());
-  m_pendingLoads.pop_front();
   m_loadFailures.clear();
   m_loadDone = 0;
   m_loadTotal = 0;
-  if (m_currentLoad->IsFolder()) m_edFolder->setText(PathForDisplay(m_currentLoad->folder));
+  if (load->IsFolder()) m_edFolder->setText(PathForDisplay(load->folder));
   ResetProgress();
   // Busy until the folder is listed and the number of its files known.
   m_progress->setRange(0, 0);
@@ -428,7 +422,7 @@ void CTallyDlg::StartNextLoad() {
     });
     connect(m_loadThread.get(), &BackgroundTask::ended, this, &CTallyDlg::OnLoadEnded);
   }
-  m_loadThread->Start(LoadJob(*m_currentLoad));
+  m_loadThread->Start(LoadJob(*load));
 }
 
 void CTallyDlg::OnPartLoaded(const std::shared_ptr<LoadPart>& part) {
@@ -456,20 +450,21 @@ void CTallyDlg::OnLoadEnded() {
   const bool listed =
       std::none_of(m_loadFailures.begin(), m_loadFailures.end(),
                    [](const FileError& e) { return e.failure == FileFailure::List; });
-  if (m_currentLoad->IsFolder() && listed) {
-    m_strLastLoadedFolder = m_currentLoad->folder;
+  const LoadRequest& load = m_loadQueue.Running();
+  if (load.IsFolder() && listed) {
+    m_strLastLoadedFolder = load.folder;
     // Kept at once: a later crash must not lose it.
     m_settings.AddRecentFolder(m_strLastLoadedFolder);
     m_settings.Write();
   }
-  if (m_loadCancelled && m_loadDone < m_loadTotal) {
+  if (m_loadQueue.Stopped() && m_loadDone < m_loadTotal) {
     ShowLoadStopped();
   } else {
     m_progress->setRange(0, 1);
     m_progress->setValue(1);
   }
   SetRangeToLoadedCount();
-  if (m_loadCancelled) m_pendingLoads.clear();
+  m_loadQueue.Ended();
   // Told before the next load starts, so each message follows its own load.
   for (const FileError& error : std::exchange(m_loadFailures, {})) {
     m_prompter.Show(FailureText(error));
@@ -506,10 +501,7 @@ void CTallyDlg::ShowProgress(std::uint64_t done, std::uint64_t total) {
 }
 
 void CTallyDlg::CancelLoading() {
-  if (!IsLoading()) return;
-  m_loadCancelled = true;
-  m_pendingLoads.clear();
-  m_loadThread->Cancel();
+  if (m_loadQueue.Stop()) m_loadThread->Cancel();
 }
 
 // 次数 becomes the number of loaded files, so the first tally lists what
@@ -622,7 +614,7 @@ void CTallyDlg::OnFolderPairs() {
 
   m_pairsRun = std::make_unique<BackgroundTask>();
   connect(m_pairsRun.get(), &BackgroundTask::progressed, this, &CTallyDlg::OnPairsProgress);
-  // The batch's task is destroyed from here.
+  // OnFolderPairsFinished destroys the task, from its own signal.
   connect(m_pairsRun.get(), &BackgroundTask::ended, this,
           [this, folder = *folder](const QVariant& outcome) {
             OnFolderPairsFinished(folder, outcome.value<FolderPairsOutcome>());

@@ -6,14 +6,13 @@
 #include <QList>
 #include <QMenu>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/background_task.h"
-#include "app/load_job.h"
+#include "app/load_queue.h"
 #include "app/window_settings.h"
 #include "files/prompter.h"
 #include "stats/file_code_sets.h"
@@ -71,7 +70,7 @@ class CTallyDlg : public QDialog {
   void LoadFolder(const std::string& folder);
   // The same for files named one by one, in the order given.
   void LoadFiles(std::vector<std::string> files);
-  bool IsLoading() const { return m_currentLoad.has_value(); }
+  bool IsLoading() const { return m_loadQueue.IsLoading(); }
   // Stops the running load between two of its parts and drops the loads
   // waiting after it; what was loaded stays, and the bar and the title say
   // how many of the stopped load's files came.
@@ -197,10 +196,8 @@ class CTallyDlg : public QDialog {
   QPushButton* m_btnAnalysis = nullptr;
 
   std::unique_ptr<BackgroundTask> m_loadThread;
-  std::optional<LoadRequest> m_currentLoad;  // while a load runs
-  std::deque<LoadRequest> m_pendingLoads;    // asked for while another ran
-  std::vector<FileError> m_loadFailures;     // the running load's, told at its end
-  bool m_loadCancelled = false;
+  LoadQueue m_loadQueue;
+  std::vector<FileError> m_loadFailures;       // the running load's, told at its end
   std::size_t m_loadDone = 0;                  // the running load's files read so far
   std::size_t m_loadTotal = 0;                 // and its files in all, once listed
   std::unique_ptr<BackgroundTask> m_pairsRun;  // while a batch runs
