@@ -1,4 +1,4 @@
-// The window's loads and backtests where no thread can be started (a
+// The window's loads, backtests and pair batches where no thread can be started (a
 // container's process limit, under which QThread::start only warns): each
 // job is done on the window's own thread, with the signals a thread would
 // send, in the same order. Not a Qt Test program: QtTest's watchdog is a
@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QObject>
+#include <cerrno>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -19,6 +21,7 @@
 
 #include "app/background_task.h"
 #include "app/backtest_job.h"
+#include "app/folder_pairs_job.h"
 #include "app/load_job.h"
 #include "stats/occurrence_counter.h"
 #include "stats/patterns.h"
@@ -142,6 +145,43 @@ std::string Drive(const std::vector<LoadRequest>& loads, const std::string& root
   return outcomeCame ? told : told + "the backtest never ended\n";
 }
 
+// Drives a pair batch as the window does: a task made for the batch, each
+// failure shown while the batch waits for it, the task destroyed from its own
+// end; and tells what the window saw, in order.
+std::string DrivePairs(const std::string& folder, Threads threads) {
+  int argc = 1;
+  char name[] = "window_without_threads_test";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  QObject window;
+  std::string told;
+  auto batch = std::make_unique<BackgroundTask>();
+  bool ended = false;
+  QObject::connect(
+      batch.get(), &BackgroundTask::progressed, &window, [&](const QVariant& progress) {
+        if (progress.metaType() == QMetaType::fromType<WrittenPair>()) {
+          const auto written = progress.value<WrittenPair>();
+          told += "written " + written.path + (written.error ? " failed\n" : "\n");
+        } else {
+          const auto steps = progress.value<JobSteps>();
+          told +=
+              "progressed " + std::to_string(steps.done) + "/" + std::to_string(steps.total) + "\n";
+        }
+      });
+  QObject::connect(batch.get(), &BackgroundTask::ended, &window, [&](const QVariant& result) {
+    const auto outcome = result.value<FolderPairsOutcome>();
+    told += "ended " + std::to_string(outcome.pairsDone) + "/" +
+            std::to_string(outcome.pairsTotal) + ", " + std::to_string(outcome.filesWritten) +
+            " files written\n";
+    batch.reset();
+    ended = true;
+  });
+  batch->Start(FolderPairsJob(folder, kTypeDirect, CountRange{1, 100},
+                              [&](const FileError& error) { told += "shown " + Shown(error); }));
+  WaitFor(ended, threads);
+  return ended ? told : told + "the batch never ended\n";
+}
+
 TEST(WindowWithoutThreads, LoadsAndBacktestSendWhatTheySendOnThreads) {
   if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
   const ScratchFolder numbers;
@@ -176,6 +216,38 @@ TEST(WindowWithoutThreads, LoadsAndBacktestSendWhatTheySendOnThreads) {
         std::string("partLoaded 3/3\n"), std::string("p1 0415 2:")}) {
     EXPECT_NE(onThreads.find(shown), std::string::npos) << shown << " not in:\n" << onThreads;
   }
+
+  const auto oneThread = driveTo("one thread", Threads::None);
+  EXPECT_TRUE(testing::ChecksWithoutThreads([&](testing::ChildChecks&) { oneThread(); }));
+  EXPECT_EQ(ReadBytes(out / "one thread"), onThreads);
+}
+
+// A pair batch's failure is shown as it is met, before the batch goes on.
+TEST(WindowWithoutThreads, PairBatchSendsWhatItSendsOnAThread) {
+  if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
+  const ScratchFolder folder;
+  const ScratchFolder out;
+  folder.Write("X/x.txt", "1234");
+  folder.Write("Y/y.txt", "1234");
+  folder.Write("Z/z.txt", "1234");
+  // A folder has taken the first pair file's name.
+  std::filesystem::create_directory(folder / "X_Y.txt");
+  ::chmod(folder.path().c_str(), 0777);
+  ::chmod(out.path().c_str(), 0777);
+  const auto driveTo = [&](const std::string& file, Threads threads) {
+    return [&, file, threads] {
+      std::ofstream(out / file, std::ios::binary) << DrivePairs(folder.path(), threads);
+      return 0;
+    };
+  };
+
+  ASSERT_EQ(testing::RunInChild(testing::RunAs::Nobody, driveTo("threads", Threads::Any)), 0);
+  const std::string onThreads = ReadBytes(out / "threads");
+  const std::string shown =
+      "shown " + Shown(FileError{FileFailure::Write, folder / "X_Y.txt", EISDIR});
+  const std::string failed = "written " + folder / "X_Y.txt" + " failed\n";
+  EXPECT_NE(onThreads.find(shown + failed + "progressed 1/3\n"), std::string::npos) << onThreads;
+  EXPECT_NE(onThreads.find("ended 3/3, 3 files written\n"), std::string::npos) << onThreads;
 
   const auto oneThread = driveTo("one thread", Threads::None);
   EXPECT_TRUE(testing::ChecksWithoutThreads([&](testing::ChildChecks&) { oneThread(); }));
