@@ -7,7 +7,7 @@ namespace vextora {
 
 const std::atomic<bool>& JobContext::StopFlag() const { return task_.stop_; }
 
-void JobContext::Report(const QVariant& progress) const { emit task_.progressed(progress); }
+void JobContext::Report(const std::any& progress) const { emit task_.progressed(progress); }
 
 bool JobContext::RunOnWindowThread(std::function<void()> call) const {
   if (QThread::currentThread() == task_.thread()) {

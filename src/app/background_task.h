@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QThread>
-#include <QVariant>
+#include <any>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -27,7 +27,7 @@ class JobContext {
   const std::atomic<bool>& StopFlag() const;
   bool StopRequested() const { return StopFlag().load(std::memory_order_relaxed); }
   // Emits the task's progressed signal, from the calling thread.
-  void Report(const QVariant& progress) const;
+  void Report(const std::any& progress) const;
   // Runs call on the window's thread and waits for its end: for what the job
   // must not go on without, such as a message the user has to see. False when
   // the task was destroyed first; the call must then own what it uses.
@@ -41,7 +41,7 @@ class JobContext {
 };
 
 // Returns the job's result, which the task's ended signal carries.
-using BackgroundJob = std::function<QVariant(const JobContext& context)>;
+using BackgroundJob = std::function<std::any(const JobContext& context)>;
 
 // Runs one job at a time away from the window's thread, on a thread that waits
 // for the next job once one has ended, so that a slot may start the next job
@@ -70,9 +70,9 @@ class BackgroundTask : public QThread {
   bool Busy() const { return busy_; }
 
  signals:
-  void progressed(const QVariant& progress);
+  void progressed(const std::any& progress);
   // The last signal of a job: its result.
-  void ended(const QVariant& result);
+  void ended(const std::any& result);
 
  protected:
   void run() override;

@@ -18,15 +18,14 @@ BackgroundJob BacktestJob(std::string root, std::string drawsPath, int typeIndex
       outcome->drawLineErrors = std::move(list.errors);
       BacktestHooks hooks;
       hooks.onProgress = [&context](std::size_t done, std::size_t total) {
-        context.Report(QVariant::fromValue(
-            JobSteps{static_cast<std::int64_t>(done), static_cast<std::int64_t>(total)}));
+        context.Report(JobSteps{static_cast<std::int64_t>(done), static_cast<std::int64_t>(total)});
       };
       hooks.stopRequested = [&context] { return context.StopRequested(); };
       BacktestResult result = RunBacktest(outcome->root, list.draws, typeIndex, hooks);
       outcome->cancelled = result.stopped;
       if (!result.stopped) outcome->result = std::move(result);
     }
-    return QVariant::fromValue(std::shared_ptr<const BacktestOutcome>(std::move(outcome)));
+    return std::shared_ptr<const BacktestOutcome>(std::move(outcome));
   };
 }
 

@@ -173,12 +173,12 @@ BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
   connect(chooseDraws, &QPushButton::clicked, this, &BacktestView::ChooseDraws);
   connect(start_, &QPushButton::clicked, this, &BacktestView::Start);
   connect(cancel_, &QPushButton::clicked, this, &BacktestView::Cancel);
-  connect(&thread_, &BackgroundTask::progressed, this, [this](const QVariant& progress) {
-    const auto steps = progress.value<JobSteps>();
+  connect(&thread_, &BackgroundTask::progressed, this, [this](const std::any& progress) {
+    const auto steps = std::any_cast<JobSteps>(progress);
     ShowProgress(steps.done, steps.total);
   });
-  connect(&thread_, &BackgroundTask::ended, this, [this](const QVariant& outcome) {
-    ShowOutcome(outcome.value<std::shared_ptr<const BacktestOutcome>>());
+  connect(&thread_, &BackgroundTask::ended, this, [this](const std::any& outcome) {
+    ShowOutcome(std::any_cast<std::shared_ptr<const BacktestOutcome>>(outcome));
   });
   SetRunning(false);
 }

@@ -10,17 +10,17 @@ BackgroundJob FolderPairsJob(std::string folder, int typeIndex, CountRange range
           onFailure = std::move(onFailure)](const JobContext& context) {
     FolderPairsHooks hooks;
     hooks.onProgress = [&context](std::int64_t done, std::int64_t total) {
-      context.Report(QVariant::fromValue(JobSteps{done, total}));
+      context.Report(JobSteps{done, total});
     };
     hooks.onPairWritten = [&context](const std::string& path, const FileResult& error) {
-      context.Report(QVariant::fromValue(WrittenPair{path, error}));
+      context.Report(WrittenPair{path, error});
     };
     // A copy: the call may outlive this job when the task is destroyed first.
     hooks.onFailure = [&context, onFailure](const FileError& error) {
       context.RunOnWindowThread([onFailure, error] { onFailure(error); });
     };
     hooks.stop = &context.StopFlag();
-    return QVariant::fromValue(RunFolderPairs(folder, typeIndex, range, hooks));
+    return RunFolderPairs(folder, typeIndex, range, hooks);
   };
 }
 

@@ -16,7 +16,7 @@ constexpr std::size_t kFilesPerRead = 512;
 constexpr std::chrono::milliseconds kHandOverInterval{100};
 
 void Report(const JobContext& context, std::shared_ptr<LoadPart> part) {
-  context.Report(QVariant::fromValue(std::move(part)));
+  context.Report(std::move(part));
 }
 
 void LoadFiles(const std::vector<std::string>& paths, const JobContext& context) {
@@ -61,7 +61,7 @@ BackgroundJob LoadJob(LoadRequest request) {
       request.files = std::move(list.paths);
     }
     LoadFiles(request.files, context);
-    return QVariant();
+    return std::any();
   };
 }
 

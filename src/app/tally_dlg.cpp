@@ -417,8 +417,8 @@ void CTallyDlg::StartNextLoad() {
   UpdateCommandsEnabled();
   if (!m_loadThread) {
     m_loadThread = std::make_unique<BackgroundTask>();
-    connect(m_loadThread.get(), &BackgroundTask::progressed, this, [this](const QVariant& part) {
-      OnPartLoaded(part.value<std::shared_ptr<LoadPart>>());
+    connect(m_loadThread.get(), &BackgroundTask::progressed, this, [this](const std::any& part) {
+      OnPartLoaded(std::any_cast<std::shared_ptr<LoadPart>>(part));
     });
     connect(m_loadThread.get(), &BackgroundTask::ended, this, &CTallyDlg::OnLoadEnded);
   }
@@ -616,8 +616,8 @@ void CTallyDlg::OnFolderPairs() {
   connect(m_pairsRun.get(), &BackgroundTask::progressed, this, &CTallyDlg::OnPairsProgress);
   // OnFolderPairsFinished destroys the task, from its own signal.
   connect(m_pairsRun.get(), &BackgroundTask::ended, this,
-          [this, folder = *folder](const QVariant& outcome) {
-            OnFolderPairsFinished(folder, outcome.value<FolderPairsOutcome>());
+          [this, folder = *folder](const std::any& outcome) {
+            OnFolderPairsFinished(folder, std::any_cast<const FolderPairsOutcome&>(outcome));
           });
   const auto onFailure = [this, folder = *folder](const FileError& error) {
     m_prompter.Show(FailureText(error, PairsFailureMessage(folder, error)));
@@ -628,11 +628,11 @@ void CTallyDlg::OnFolderPairs() {
   UpdateCommandsEnabled();
 }
 
-void CTallyDlg::OnPairsProgress(const QVariant& progress) {
-  if (progress.metaType() == QMetaType::fromType<WrittenPair>()) {
-    AppendResultLine(progress.value<WrittenPair>().path);
+void CTallyDlg::OnPairsProgress(const std::any& progress) {
+  if (const auto* written = std::any_cast<WrittenPair>(&progress)) {
+    AppendResultLine(written->path);
   } else {
-    const auto steps = progress.value<JobSteps>();
+    const auto& steps = std::any_cast<const JobSteps&>(progress);
     ShowPairsProgress(steps.done, steps.total);
   }
 }

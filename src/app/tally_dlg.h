@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMenu>
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -148,7 +149,7 @@ class CTallyDlg : public QDialog {
   void ShowProgress(std::uint64_t done, std::uint64_t total);
   void ShowLoadStopped();
   void ResetProgress();
-  void OnPairsProgress(const QVariant& progress);
+  void OnPairsProgress(const std::any& progress);
   void ShowPairsProgress(std::int64_t done, std::int64_t total);
   void AskToStopPairs(std::optional<int> closeResult);
   void OnFolderPairsFinished(const std::string& folder, const FolderPairsOutcome& outcome);

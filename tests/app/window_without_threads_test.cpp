@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QObject>
+#include <any>
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
@@ -113,8 +114,8 @@ std::string Drive(const std::vector<LoadRequest>& loads, const std::string& root
   bool inLoadEnded = false;
   bool loadsEnded = false;
   const auto nested = [&] { return inLoadEnded ? std::string("(inside loadEnded) ") : ""; };
-  QObject::connect(&loader, &BackgroundTask::progressed, &window, [&](const QVariant& part) {
-    told += nested() + Shown(*part.value<std::shared_ptr<LoadPart>>());
+  QObject::connect(&loader, &BackgroundTask::progressed, &window, [&](const std::any& part) {
+    told += nested() + Shown(*std::any_cast<std::shared_ptr<LoadPart>>(part));
   });
   QObject::connect(&loader, &BackgroundTask::ended, &window, [&] {
     told += nested() + "loadEnded\n";
@@ -132,12 +133,12 @@ std::string Drive(const std::vector<LoadRequest>& loads, const std::string& root
 
   BackgroundTask backtest;
   bool outcomeCame = false;
-  QObject::connect(&backtest, &BackgroundTask::progressed, &window, [&](const QVariant& progress) {
-    const auto steps = progress.value<JobSteps>();
+  QObject::connect(&backtest, &BackgroundTask::progressed, &window, [&](const std::any& progress) {
+    const auto steps = std::any_cast<JobSteps>(progress);
     told += "progressed " + std::to_string(steps.done) + "/" + std::to_string(steps.total) + "\n";
   });
-  QObject::connect(&backtest, &BackgroundTask::ended, &window, [&](const QVariant& outcome) {
-    told += Shown(*outcome.value<std::shared_ptr<const BacktestOutcome>>());
+  QObject::connect(&backtest, &BackgroundTask::ended, &window, [&](const std::any& outcome) {
+    told += Shown(*std::any_cast<std::shared_ptr<const BacktestOutcome>>(outcome));
     outcomeCame = true;
   });
   backtest.Start(BacktestJob(root, draws, kTypeDirect));
@@ -158,18 +159,17 @@ std::string DrivePairs(const std::string& folder, Threads threads) {
   auto batch = std::make_unique<BackgroundTask>();
   bool ended = false;
   QObject::connect(
-      batch.get(), &BackgroundTask::progressed, &window, [&](const QVariant& progress) {
-        if (progress.metaType() == QMetaType::fromType<WrittenPair>()) {
-          const auto written = progress.value<WrittenPair>();
-          told += "written " + written.path + (written.error ? " failed\n" : "\n");
+      batch.get(), &BackgroundTask::progressed, &window, [&](const std::any& progress) {
+        if (const auto* written = std::any_cast<WrittenPair>(&progress)) {
+          told += "written " + written->path + (written->error ? " failed\n" : "\n");
         } else {
-          const auto steps = progress.value<JobSteps>();
+          const auto steps = std::any_cast<JobSteps>(progress);
           told +=
               "progressed " + std::to_string(steps.done) + "/" + std::to_string(steps.total) + "\n";
         }
       });
-  QObject::connect(batch.get(), &BackgroundTask::ended, &window, [&](const QVariant& result) {
-    const auto outcome = result.value<FolderPairsOutcome>();
+  QObject::connect(batch.get(), &BackgroundTask::ended, &window, [&](const std::any& result) {
+    const auto& outcome = std::any_cast<const FolderPairsOutcome&>(result);
     told += "ended " + std::to_string(outcome.pairsDone) + "/" +
             std::to_string(outcome.pairsTotal) + ", " + std::to_string(outcome.filesWritten) +
             " files written\n";
