@@ -47,14 +47,15 @@ using BackgroundJob = std::function<std::any(const JobContext& context)>;
 // for the next job once one has ended, so that a slot may start the next job
 // from the last one's ended signal. The signals are emitted where the job runs:
 // a receiver on the window's thread gets them queued, in the order sent.
-// Destroying the task stops a job the same way as Cancel and waits for it;
-// what is still queued to the task is dropped with it, and it may be
-// destroyed from a slot of its own ended signal. Where no thread can be
-// started (a container's process limit, under which QThread::start only
-// warns), the job is queued to the window's thread and done there, from its
-// event loop, its signals going straight to their slots: queued rather than
-// run at once, so a slot that starts the next job from ended never recurses.
-// The window is busy meanwhile, so a Cancel cannot reach that job.
+// Destroying the task stops a job as Cancel does and waits for its end, so an
+// owner that destroys its task first hears nothing after its own end (Qt drops
+// what was queued to a destroyed receiver); the task may be destroyed from a
+// slot of its own ended signal. Where no thread can be started (a container's
+// process limit, under which QThread::start only warns), the job is queued to
+// the window's thread and done there, from its event loop, its signals going
+// straight to their slots: queued rather than run at once, so a slot that
+// starts the next job from ended never recurses. The window is busy
+// meanwhile, so a Cancel cannot reach that job.
 class BackgroundTask : public QThread {
   Q_OBJECT
 
@@ -66,7 +67,8 @@ class BackgroundTask : public QThread {
   bool Start(BackgroundJob job);
   // Asks the running job to stop, until the next Start.
   void Cancel();
-  // From Start until ended has been emitted; the window's thread only.
+  // From Start until ended reaches the window's thread, whose slots may start
+  // the next job; the window's thread only.
   bool Busy() const { return busy_; }
 
  signals:
