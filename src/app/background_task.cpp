@@ -34,6 +34,10 @@ BackgroundTask::~BackgroundTask() {
   // Releases a job waiting for the window's thread, which waits here.
   windowCalls_.Close();
   wait();
+  // ThreadSanitizer does not see QThread::wait: the mutex the thread released
+  // last shows it that the thread's writes (the signals it queued, dropped
+  // with their receivers) came before what follows.
+  const std::lock_guard lock(mutex_);
 }
 
 bool BackgroundTask::Start(BackgroundJob job) {
