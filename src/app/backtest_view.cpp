@@ -173,8 +173,13 @@ BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
   connect(chooseDraws, &QPushButton::clicked, this, &BacktestView::ChooseDraws);
   connect(start_, &QPushButton::clicked, this, &BacktestView::Start);
   connect(cancel_, &QPushButton::clicked, this, &BacktestView::Cancel);
-  connect(&thread_, &BacktestThread::progressed, this, &BacktestView::ShowProgress);
-  connect(&thread_, &BacktestThread::outcomeReady, this, &BacktestView::ShowOutcome);
+  connect(&thread_, &BackgroundTask::progressed, this, [this](const std::any& progress) {
+    const auto steps = std::any_cast<JobSteps>(progress);
+    ShowProgress(steps.done, steps.total);
+  });
+  connect(&thread_, &BackgroundTask::ended, this, [this](const std::any& outcome) {
+    ShowOutcome(std::any_cast<std::shared_ptr<const BacktestOutcome>>(outcome));
+  });
   SetRunning(false);
 }
 
@@ -232,8 +237,8 @@ void BacktestView::Start() {
   notes_->clear();
   progress_->setRange(0, 0);  // busy until the periods are known
   SetRunning(true);
-  thread_.Start(PathBytes(root_->text()), PathBytes(draws_->text()),
-                TypeAtIndex(type_->currentIndex()));
+  thread_.Start(BacktestJob(PathBytes(root_->text()), PathBytes(draws_->text()),
+                            TypeAtIndex(type_->currentIndex())));
 }
 
 void BacktestView::Cancel() { thread_.Cancel(); }
@@ -251,8 +256,6 @@ void BacktestView::ShowProgress(qint64 done, qint64 total) {
 }
 
 void BacktestView::ShowOutcome(const std::shared_ptr<const BacktestOutcome>& outcome) {
-  // The outcome is sent before the thread has quite ended.
-  thread_.wait();
   SetRunning(false);
   progress_->setRange(0, 1);
   progress_->setValue(outcome->result && !outcome->result->rootFailure ? 1 : 0);

@@ -4,7 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "app/backtest_thread.h"
+#include "app/background_task.h"
+#include "app/backtest_job.h"
 #include "engine/stat_type.h"
 #include "files/prompter.h"
 
@@ -43,7 +44,7 @@ class BacktestView : public QWidget {
   QLineEdit* drawsEdit() const { return draws_; }
   QProgressBar* progressBar() const { return progress_; }
   // The run's worker, whose signals come from its own threads.
-  const BacktestThread& worker() const { return thread_; }
+  const BackgroundTask& worker() const { return thread_; }
 
  signals:
   // A run ended, its outcome shown (also after a cancel).
@@ -73,7 +74,7 @@ class BacktestView : public QWidget {
   QTableWidget* periods_ = nullptr;
   QTableWidget* forecasters_ = nullptr;
   BarChart* ranks_ = nullptr;
-  BacktestThread thread_;
+  BackgroundTask thread_;
 };
 
 }  // namespace vextora

@@ -37,7 +37,7 @@
 #include "app/dialog_units.h"
 #include "app/display_text.h"
 #include "app/failure_text.h"
-#include "app/folder_pairs_run.h"
+#include "app/folder_pairs_job.h"
 #include "app/tab_order.h"
 #include "app/tally_dlg_ids.h"
 #include "app/type_titles.h"
@@ -388,39 +388,35 @@ void CTallyDlg::LoadFiles(std::vector<std::string> files) {
   if (!files.empty()) QueueLoad(LoadRequest::Files(std::move(files)));
 }
 
-// Loads run one after another in the order asked for, so the list keeps that
-// order and each load's failures are told together.
 void CTallyDlg::QueueLoad(LoadRequest request) {
-  m_pendingLoads.push_back(std::move(request));
-  if (!IsLoading()) StartNextLoad();
+  if (m_loadQueue.Add(std::move(request))) StartNextLoad();
 }
 
 void CTallyDlg::StartNextLoad() {
-  if (m_pendingLoads.empty()) {
-    m_currentLoad.reset();
-    m_loadCancelled = false;
+  const LoadRequest* load = m_loadQueue.StartNext();
+  if (!load) {
     unsetCursor();
     UpdateCommandsEnabled();
     emit loadingFinished();
     return;
   }
-  m_currentLoad = std::move(m_pendingLoads.front());
-  m_pendingLoads.pop_front();
   m_loadFailures.clear();
   m_loadDone = 0;
   m_loadTotal = 0;
-  if (m_currentLoad->IsFolder()) m_edFolder->setText(PathForDisplay(m_currentLoad->folder));
+  if (load->IsFolder()) m_edFolder->setText(PathForDisplay(load->folder));
   ResetProgress();
   // Busy until the folder is listed and the number of its files known.
   m_progress->setRange(0, 0);
   setCursor(Qt::BusyCursor);
   UpdateCommandsEnabled();
   if (!m_loadThread) {
-    m_loadThread = std::make_unique<LoadThread>();
-    connect(m_loadThread.get(), &LoadThread::partLoaded, this, &CTallyDlg::OnPartLoaded);
-    connect(m_loadThread.get(), &LoadThread::loadEnded, this, &CTallyDlg::OnLoadEnded);
+    m_loadThread = std::make_unique<BackgroundTask>();
+    connect(m_loadThread.get(), &BackgroundTask::progressed, this, [this](const std::any& part) {
+      OnPartLoaded(std::any_cast<std::shared_ptr<LoadPart>>(part));
+    });
+    connect(m_loadThread.get(), &BackgroundTask::ended, this, &CTallyDlg::OnLoadEnded);
   }
-  m_loadThread->Load(*m_currentLoad);
+  m_loadThread->Start(LoadJob(*load));
 }
 
 void CTallyDlg::OnPartLoaded(const std::shared_ptr<LoadPart>& part) {
@@ -448,20 +444,21 @@ void CTallyDlg::OnLoadEnded() {
   const bool listed =
       std::none_of(m_loadFailures.begin(), m_loadFailures.end(),
                    [](const FileError& e) { return e.failure == FileFailure::List; });
-  if (m_currentLoad->IsFolder() && listed) {
-    m_strLastLoadedFolder = m_currentLoad->folder;
+  const LoadRequest& load = m_loadQueue.Running();
+  if (load.IsFolder() && listed) {
+    m_strLastLoadedFolder = load.folder;
     // Kept at once: a later crash must not lose it.
     m_settings.AddRecentFolder(m_strLastLoadedFolder);
     m_settings.Write();
   }
-  if (m_loadCancelled && m_loadDone < m_loadTotal) {
+  if (m_loadQueue.Stopped() && m_loadDone < m_loadTotal) {
     ShowLoadStopped();
   } else {
     m_progress->setRange(0, 1);
     m_progress->setValue(1);
   }
   SetRangeToLoadedCount();
-  if (m_loadCancelled) m_pendingLoads.clear();
+  m_loadQueue.Ended();
   // Told before the next load starts, so each message follows its own load.
   for (const FileError& error : std::exchange(m_loadFailures, {})) {
     m_prompter.Show(FailureText(error));
@@ -498,10 +495,7 @@ void CTallyDlg::ShowProgress(std::uint64_t done, std::uint64_t total) {
 }
 
 void CTallyDlg::CancelLoading() {
-  if (!IsLoading()) return;
-  m_loadCancelled = true;
-  m_pendingLoads.clear();
-  m_loadThread->Cancel();
+  if (m_loadQueue.Stop()) m_loadThread->Cancel();
 }
 
 // 次数 becomes the number of loaded files, so the first tally lists what
@@ -614,23 +608,29 @@ void CTallyDlg::OnFolderPairs() {
 
   const StatType type = ReadStatType();
 
-  FolderPairsWindowHooks hooks;
-  hooks.onProgress = [this](std::int64_t done, std::int64_t total) {
-    ShowPairsProgress(done, total);
-  };
-  hooks.onPairWritten = [this](const std::string& path, const FileResult&) {
-    AppendResultLine(path);
-  };
-  hooks.onFailure = [this, folder = *folder](const FileError& error) {
+  m_pairsRun = std::make_unique<BackgroundTask>();
+  connect(m_pairsRun.get(), &BackgroundTask::progressed, this, &CTallyDlg::OnPairsProgress);
+  // OnFolderPairsFinished destroys the task, from its own signal.
+  connect(m_pairsRun.get(), &BackgroundTask::ended, this,
+          [this, folder = *folder](const std::any& outcome) {
+            OnFolderPairsFinished(folder, std::any_cast<const FolderPairsOutcome&>(outcome));
+          });
+  const auto onFailure = [this, folder = *folder](const FileError& error) {
     m_prompter.Show(FailureText(error, PairsFailureMessage(folder, error)));
-  };
-  hooks.onFinished = [this, folder = *folder](const FolderPairsOutcome& outcome) {
-    OnFolderPairsFinished(folder, outcome);
   };
   // The type and the range are taken once, so every pair file of the batch
   // lists the same; their controls stay disabled until it ends.
-  m_pairsRun = std::make_unique<FolderPairsRun>(*folder, type, ReadCountRange(), std::move(hooks));
+  m_pairsRun->Start(FolderPairsJob(*folder, type, ReadCountRange(), onFailure));
   UpdateCommandsEnabled();
+}
+
+void CTallyDlg::OnPairsProgress(const std::any& progress) {
+  if (const auto* written = std::any_cast<WrittenPair>(&progress)) {
+    AppendResultLine(written->path);
+  } else {
+    const auto& steps = std::any_cast<const JobSteps&>(progress);
+    ShowPairsProgress(steps.done, steps.total);
+  }
 }
 
 void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
@@ -720,7 +720,7 @@ void CTallyDlg::AskToStopPairs(std::optional<int> closeResult) {
   if (!stop) return;
   m_stoppingPairs = true;
   m_closeResult = closeResult;
-  m_pairsRun->RequestStop();
+  m_pairsRun->Cancel();
 }
 
 void CTallyDlg::done(int result) {

@@ -5,8 +5,8 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMenu>
+#include <any>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +14,8 @@
 
 #include "analysis/count_range.h"
 #include "analysis/folder_pairs.h"
-#include "app/load_thread.h"
+#include "app/background_task.h"
+#include "app/load_queue.h"
 #include "app/window_settings.h"
 #include "engine/file_code_sets.h"
 #include "engine/stat_type.h"
@@ -43,7 +44,6 @@ inline constexpr const char* kStopPairsQuestion =
 class AnalysisWindow;
 class CountSpin;
 class DialogUnits;
-class FolderPairsRun;
 struct AnalysisInput;
 
 // Dialog 102, the program's only working window. It owns the loaded number
@@ -73,7 +73,7 @@ class CTallyDlg : public QDialog {
   void LoadFolder(const std::string& folder);
   // The same for files named one by one, in the order given.
   void LoadFiles(std::vector<std::string> files);
-  bool IsLoading() const { return m_currentLoad.has_value(); }
+  bool IsLoading() const { return m_loadQueue.IsLoading(); }
   // Stops the running load between two of its parts and drops the loads
   // waiting after it; what was loaded stays, and the bar and the title say
   // how many of the stopped load's files came.
@@ -152,6 +152,7 @@ class CTallyDlg : public QDialog {
   void ShowProgress(std::uint64_t done, std::uint64_t total);
   void ShowLoadStopped();
   void ResetProgress();
+  void OnPairsProgress(const std::any& progress);
   void ShowPairsProgress(std::int64_t done, std::int64_t total);
   void AskToStopPairs(std::optional<int> closeResult);
   void OnFolderPairsFinished(const std::string& folder, const FolderPairsOutcome& outcome);
@@ -198,14 +199,12 @@ class CTallyDlg : public QDialog {
   QPushButton* m_btnFolderPairs = nullptr;
   QPushButton* m_btnAnalysis = nullptr;
 
-  std::unique_ptr<LoadThread> m_loadThread;
-  std::optional<LoadRequest> m_currentLoad;  // while a load runs
-  std::deque<LoadRequest> m_pendingLoads;    // asked for while another ran
-  std::vector<FileError> m_loadFailures;     // the running load's, told at its end
-  bool m_loadCancelled = false;
+  std::unique_ptr<BackgroundTask> m_loadThread;
+  LoadQueue m_loadQueue;
+  std::vector<FileError> m_loadFailures;       // the running load's, told at its end
   std::size_t m_loadDone = 0;                  // the running load's files read so far
   std::size_t m_loadTotal = 0;                 // and its files in all, once listed
-  std::unique_ptr<FolderPairsRun> m_pairsRun;  // while a batch runs
+  std::unique_ptr<BackgroundTask> m_pairsRun;  // while a batch runs
   std::optional<int> m_closeResult;            // a close held off until it ends
   bool m_askingToStopPairs = false;            // while the stop question is open
   bool m_stoppingPairs = false;                // the user agreed; the batch ends soon

@@ -29,7 +29,7 @@
 #include "analysis/count_groups.h"
 #include "app/analysis_input.h"
 #include "app/analysis_window.h"
-#include "app/backtest_thread.h"
+#include "app/background_task.h"
 #include "app/backtest_view.h"
 #include "app/bar_chart.h"
 #include "app/code_filter_proxy.h"
@@ -656,15 +656,15 @@ class AnalysisWindowTest : public QObject {
     // Direct connections: these run on the worker's own threads. Progress is
     // told with the other periods' threads kept waiting, so holding the first
     // progress holds the whole run.
-    const BacktestThread& worker = page.worker();
+    const BackgroundTask& worker = page.worker();
     QObject::connect(
-        &worker, &BacktestThread::progressed, &worker,
+        &worker, &BackgroundTask::progressed, &worker,
         [&] {
           if (!held.exchange(true)) letGo.acquire();
         },
         Qt::DirectConnection);
     QObject::connect(
-        &worker, &BacktestThread::outcomeReady, &worker, [&] { outcomeSent = true; },
+        &worker, &BackgroundTask::ended, &worker, [&] { outcomeSent = true; },
         Qt::DirectConnection);
     QObject::connect(
         &worker, &QThread::finished, &worker, [&] { workerEnded = true; }, Qt::DirectConnection);

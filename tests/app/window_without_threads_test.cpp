@@ -1,6 +1,6 @@
-// The window's loads and backtests where no thread can be started (a
+// The window's loads, backtests and pair batches where no thread can be started (a
 // container's process limit, under which QThread::start only warns): each
-// request is done on the window's own thread, with the signals a thread would
+// job is done on the window's own thread, with the signals a thread would
 // send, in the same order. Not a Qt Test program: QtTest's watchdog is a
 // thread, and it cannot start there either.
 
@@ -9,7 +9,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QObject>
+#include <any>
+#include <cerrno>
 #include <cstddef>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/backtest_thread.h"
-#include "app/load_thread.h"
+#include "app/background_task.h"
+#include "app/backtest_job.h"
+#include "app/folder_pairs_job.h"
+#include "app/load_job.h"
 #include "engine/occurrence_counter.h"
 #include "engine/patterns.h"
 #include "support/child_checks.h"
@@ -92,9 +97,9 @@ void WaitFor(const bool& done, Threads threads) {
   for (int round = 0; round < kRounds && !done; ++round) QCoreApplication::processEvents(flags);
 }
 
-// Drives a real LoadThread through loads, each started from the last one's
-// loadEnded as the window starts its next load, then a real BacktestThread,
-// and tells every signal they sent, in order.
+// Drives a real task through load jobs, each started from the last one's end
+// as the window starts its next load, then through a backtest job, and tells
+// every signal they sent, in order.
 std::string Drive(const std::vector<LoadRequest>& loads, const std::string& root,
                   const std::string& draws, Threads threads) {
   int argc = 1;
@@ -104,40 +109,77 @@ std::string Drive(const std::vector<LoadRequest>& loads, const std::string& root
   QObject window;  // receives as the window does: queued from a thread
   std::string told;
 
-  LoadThread loader;
+  BackgroundTask loader;
   std::size_t next = 0;
   bool inLoadEnded = false;
   bool loadsEnded = false;
   const auto nested = [&] { return inLoadEnded ? std::string("(inside loadEnded) ") : ""; };
-  QObject::connect(&loader, &LoadThread::partLoaded, &window,
-                   [&](const std::shared_ptr<LoadPart>& part) { told += nested() + Shown(*part); });
-  QObject::connect(&loader, &LoadThread::loadEnded, &window, [&] {
+  QObject::connect(&loader, &BackgroundTask::progressed, &window, [&](const std::any& part) {
+    told += nested() + Shown(*std::any_cast<std::shared_ptr<LoadPart>>(part));
+  });
+  QObject::connect(&loader, &BackgroundTask::ended, &window, [&] {
     told += nested() + "loadEnded\n";
     inLoadEnded = true;
     if (next < loads.size()) {
-      loader.Load(loads[next++]);
+      loader.Start(LoadJob(loads[next++]));
     } else {
       loadsEnded = true;
     }
     inLoadEnded = false;
   });
-  loader.Load(loads[next++]);
+  loader.Start(LoadJob(loads[next++]));
   WaitFor(loadsEnded, threads);
   if (!loadsEnded) told += "the loads never ended\n";
 
-  BacktestThread backtest;
+  BackgroundTask backtest;
   bool outcomeCame = false;
-  QObject::connect(&backtest, &BacktestThread::progressed, &window, [&](qint64 done, qint64 total) {
-    told += "progressed " + std::to_string(done) + "/" + std::to_string(total) + "\n";
+  QObject::connect(&backtest, &BackgroundTask::progressed, &window, [&](const std::any& progress) {
+    const auto steps = std::any_cast<JobSteps>(progress);
+    told += "progressed " + std::to_string(steps.done) + "/" + std::to_string(steps.total) + "\n";
   });
-  QObject::connect(&backtest, &BacktestThread::outcomeReady, &window,
-                   [&](const std::shared_ptr<const BacktestOutcome>& outcome) {
-                     told += Shown(*outcome);
-                     outcomeCame = true;
-                   });
-  backtest.Start(root, draws, StatType::Direct);
+  QObject::connect(&backtest, &BackgroundTask::ended, &window, [&](const std::any& outcome) {
+    told += Shown(*std::any_cast<std::shared_ptr<const BacktestOutcome>>(outcome));
+    outcomeCame = true;
+  });
+  backtest.Start(BacktestJob(root, draws, StatType::Direct));
   WaitFor(outcomeCame, threads);
   return outcomeCame ? told : told + "the backtest never ended\n";
+}
+
+// Drives a pair batch as the window does: a task made for the batch, each
+// failure shown while the batch waits for it, the task destroyed from its own
+// end; and tells what the window saw, in order.
+std::string DrivePairs(const std::string& folder, Threads threads) {
+  int argc = 1;
+  char name[] = "window_without_threads_test";
+  char* argv[] = {name, nullptr};
+  const QCoreApplication app(argc, argv);
+  QObject window;
+  std::string told;
+  auto batch = std::make_unique<BackgroundTask>();
+  bool ended = false;
+  QObject::connect(
+      batch.get(), &BackgroundTask::progressed, &window, [&](const std::any& progress) {
+        if (const auto* written = std::any_cast<WrittenPair>(&progress)) {
+          told += "written " + written->path + (written->error ? " failed\n" : "\n");
+        } else {
+          const auto steps = std::any_cast<JobSteps>(progress);
+          told +=
+              "progressed " + std::to_string(steps.done) + "/" + std::to_string(steps.total) + "\n";
+        }
+      });
+  QObject::connect(batch.get(), &BackgroundTask::ended, &window, [&](const std::any& result) {
+    const auto& outcome = std::any_cast<const FolderPairsOutcome&>(result);
+    told += "ended " + std::to_string(outcome.pairsDone) + "/" +
+            std::to_string(outcome.pairsTotal) + ", " + std::to_string(outcome.filesWritten) +
+            " files written\n";
+    batch.reset();
+    ended = true;
+  });
+  batch->Start(FolderPairsJob(folder, StatType::Direct, CountRange{1, 100},
+                              [&](const FileError& error) { told += "shown " + Shown(error); }));
+  WaitFor(ended, threads);
+  return ended ? told : told + "the batch never ended\n";
 }
 
 TEST(WindowWithoutThreads, LoadsAndBacktestSendWhatTheySendOnThreads) {
@@ -174,6 +216,38 @@ TEST(WindowWithoutThreads, LoadsAndBacktestSendWhatTheySendOnThreads) {
         std::string("partLoaded 3/3\n"), std::string("p1 0415 2:")}) {
     EXPECT_NE(onThreads.find(shown), std::string::npos) << shown << " not in:\n" << onThreads;
   }
+
+  const auto oneThread = driveTo("one thread", Threads::None);
+  EXPECT_TRUE(testing::ChecksWithoutThreads([&](testing::ChildChecks&) { oneThread(); }));
+  EXPECT_EQ(ReadBytes(out / "one thread"), onThreads);
+}
+
+// A pair batch's failure is shown as it is met, before the batch goes on.
+TEST(WindowWithoutThreads, PairBatchSendsWhatItSendsOnAThread) {
+  if (!testing::CanActAsNobody()) GTEST_SKIP() << testing::kNeedsRoot;
+  const ScratchFolder folder;
+  const ScratchFolder out;
+  folder.Write("X/x.txt", "1234");
+  folder.Write("Y/y.txt", "1234");
+  folder.Write("Z/z.txt", "1234");
+  // A folder has taken the first pair file's name.
+  std::filesystem::create_directory(folder / "X_Y.txt");
+  ::chmod(folder.path().c_str(), 0777);
+  ::chmod(out.path().c_str(), 0777);
+  const auto driveTo = [&](const std::string& file, Threads threads) {
+    return [&, file, threads] {
+      std::ofstream(out / file, std::ios::binary) << DrivePairs(folder.path(), threads);
+      return 0;
+    };
+  };
+
+  ASSERT_EQ(testing::RunInChild(testing::RunAs::Nobody, driveTo("threads", Threads::Any)), 0);
+  const std::string onThreads = ReadBytes(out / "threads");
+  const std::string shown =
+      "shown " + Shown(FileError{FileFailure::Write, folder / "X_Y.txt", EISDIR});
+  const std::string failed = "written " + folder / "X_Y.txt" + " failed\n";
+  EXPECT_NE(onThreads.find(shown + failed + "progressed 1/3\n"), std::string::npos) << onThreads;
+  EXPECT_NE(onThreads.find("ended 3/3, 3 files written\n"), std::string::npos) << onThreads;
 
   const auto oneThread = driveTo("one thread", Threads::None);
   EXPECT_TRUE(testing::ChecksWithoutThreads([&](testing::ChildChecks&) { oneThread(); }));
