@@ -11,24 +11,24 @@ bool AppTranslations::Install(const QLocale& locale) {
   Remove();
   const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   // Built into the program by qt_add_translations, under ":/i18n".
-  const bool translated =
-      m_ours.load(locale, QStringLiteral("vextora"), QStringLiteral("_"), QStringLiteral(":/i18n"));
+  const bool translated = ourTranslator_.load(locale, QStringLiteral("vextora"),
+                                              QStringLiteral("_"), QStringLiteral(":/i18n"));
   if (translated) {
-    QCoreApplication::installTranslator(&m_ours);
+    QCoreApplication::installTranslator(&ourTranslator_);
     // Qt's texts are English already when it has no translation for locale.
-    if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qtTranslations)) {
-      QCoreApplication::installTranslator(&m_qt);
+    if (qtTranslator_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qtTranslations)) {
+      QCoreApplication::installTranslator(&qtTranslator_);
     }
-  } else if (m_qt.load(QStringLiteral("qtbase_zh_CN"), qtTranslations)) {
+  } else if (qtTranslator_.load(QStringLiteral("qtbase_zh_CN"), qtTranslations)) {
     // Without the translations installed, Qt's texts stay English.
-    QCoreApplication::installTranslator(&m_qt);
+    QCoreApplication::installTranslator(&qtTranslator_);
   }
   return translated;
 }
 
 void AppTranslations::Remove() {
-  QCoreApplication::removeTranslator(&m_ours);
-  QCoreApplication::removeTranslator(&m_qt);
+  QCoreApplication::removeTranslator(&ourTranslator_);
+  QCoreApplication::removeTranslator(&qtTranslator_);
 }
 
 }  // namespace vextora

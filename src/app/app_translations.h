@@ -22,8 +22,8 @@ class AppTranslations {
  private:
   void Remove();
 
-  QTranslator m_ours;
-  QTranslator m_qt;
+  QTranslator ourTranslator_;
+  QTranslator qtTranslator_;
 };
 
 }  // namespace vextora

@@ -22,7 +22,7 @@ QToolButton* ArrowButton(Qt::ArrowType arrow, QWidget* parent) {
 }  // namespace
 
 CountSpin::CountSpin(QLineEdit* buddy, int minimum, int maximum, QWidget* parent)
-    : QWidget(parent), m_buddy(buddy), m_minimum(minimum), m_maximum(maximum) {
+    : QWidget(parent), buddy_(buddy), minimum_(minimum), maximum_(maximum) {
   setFocusPolicy(Qt::NoFocus);
   auto* up = ArrowButton(Qt::UpArrow, this);
   auto* down = ArrowButton(Qt::DownArrow, this);
@@ -30,24 +30,24 @@ CountSpin::CountSpin(QLineEdit* buddy, int minimum, int maximum, QWidget* parent
   down->setObjectName(QStringLiteral("down"));
   connect(up, &QToolButton::clicked, this, [this] { StepBy(1); });
   connect(down, &QToolButton::clicked, this, [this] { StepBy(-1); });
-  m_up = up;
-  m_down = down;
-  m_buddy->installEventFilter(this);
+  upButton_ = up;
+  downButton_ = down;
+  buddy_->installEventFilter(this);
 }
 
 void CountSpin::StepBy(int delta) {
   // Widened so that a typed bound near the int limits cannot overflow.
-  const long long current = ParseCountBound(m_buddy->text().toStdString());
-  long long next = std::clamp<long long>(current + delta, m_minimum, m_maximum);
+  const long long current = ParseCountBound(buddy_->text().toStdString());
+  long long next = std::clamp<long long>(current + delta, minimum_, maximum_);
   // A bound beyond the arrows' range (typed, or set by a load of more files)
   // steps by one towards it and never jumps to its edge.
-  if (current > m_maximum) next = delta > 0 ? current : current + delta;
-  if (current < m_minimum) next = delta < 0 ? current : current + delta;
-  m_buddy->setText(QString::number(next));
+  if (current > maximum_) next = delta > 0 ? current : current + delta;
+  if (current < minimum_) next = delta < 0 ? current : current + delta;
+  buddy_->setText(QString::number(next));
 }
 
 bool CountSpin::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_buddy && event->type() == QEvent::KeyPress) {
+  if (watched == buddy_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up || key == Qt::Key_Down) {
       StepBy(key == Qt::Key_Up ? 1 : -1);
@@ -59,8 +59,8 @@ bool CountSpin::eventFilter(QObject* watched, QEvent* event) {
 
 void CountSpin::resizeEvent(QResizeEvent* event) {
   const int half = height() / 2;
-  m_up->setGeometry(0, 0, width(), half);
-  m_down->setGeometry(0, half, width(), height() - half);
+  upButton_->setGeometry(0, 0, width(), half);
+  downButton_->setGeometry(0, half, width(), height() - half);
   QWidget::resizeEvent(event);
 }
 

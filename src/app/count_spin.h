@@ -24,11 +24,11 @@ class CountSpin : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QLineEdit* m_buddy;
-  int m_minimum;
-  int m_maximum;
-  QWidget* m_up;
-  QWidget* m_down;
+  QLineEdit* buddy_;
+  int minimum_;
+  int maximum_;
+  QWidget* upButton_;
+  QWidget* downButton_;
 };
 
 }  // namespace vextora

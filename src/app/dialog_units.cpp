@@ -36,13 +36,13 @@ DialogUnits::DialogUnits(const QFont& font) {
   static const QString kLetters =
       QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
   const QFontMetricsF metrics(font);
-  m_averageCharWidth = metrics.horizontalAdvance(kLetters) / static_cast<qreal>(kLetters.size());
-  m_charHeight = metrics.height();
+  averageCharWidth_ = metrics.horizontalAdvance(kLetters) / static_cast<qreal>(kLetters.size());
+  charHeight_ = metrics.height();
 }
 
-int DialogUnits::X(int units) const { return qRound(units * m_averageCharWidth / 4.0); }
+int DialogUnits::X(int units) const { return qRound(units * averageCharWidth_ / 4.0); }
 
-int DialogUnits::Y(int units) const { return qRound(units * m_charHeight / 8.0); }
+int DialogUnits::Y(int units) const { return qRound(units * charHeight_ / 8.0); }
 
 QRect DialogUnits::Rect(int x, int y, int width, int height) const {
   // Both edges are converted, so neighbouring controls keep their gaps.

@@ -24,8 +24,8 @@ class DialogUnits {
   QSize Size(int width, int height) const;
 
  private:
-  double m_averageCharWidth;
-  double m_charHeight;
+  double averageCharWidth_;
+  double charHeight_;
 };
 
 }  // namespace vextora

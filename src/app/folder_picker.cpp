@@ -30,78 +30,78 @@ std::string CurrentFolder() {
 
 CFolderPicker::CFolderPicker(const QString& caption, const QString& prompt,
                              const std::string& startFolder, QWidget* parent, Prompter& prompter)
-    : QDialog(parent), m_prompter(prompter) {
+    : QDialog(parent), prompter_(prompter) {
   setWindowTitle(caption.isEmpty() ? ApplicationCaption() : caption);
 
-  m_prompt = new QLabel(prompt, this);
-  m_prompt->setWordWrap(true);
-  m_prompt->setVisible(!prompt.isEmpty());
+  promptLabel_ = new QLabel(prompt, this);
+  promptLabel_->setWordWrap(true);
+  promptLabel_->setVisible(!prompt.isEmpty());
 
-  m_edPath = new QLineEdit(this);
-  m_edPath->setObjectName(QString::number(kPathEditId));
+  pathEdit_ = new QLineEdit(this);
+  pathEdit_->setObjectName(QString::number(kPathEditId));
 
-  m_model = new FolderTreeModel(this);
+  folderModel_ = new FolderTreeModel(this);
 
-  m_tree = new QTreeView(this);
-  m_tree->setObjectName(QStringLiteral("tree"));
-  m_tree->setModel(m_model);
-  m_tree->setUniformRowHeights(true);  // folders of thousands stay quick to lay out
-  m_tree->header()->hide();
+  folderTree_ = new QTreeView(this);
+  folderTree_->setObjectName(QStringLiteral("tree"));
+  folderTree_->setModel(folderModel_);
+  folderTree_->setUniformRowHeights(true);  // folders of thousands stay quick to lay out
+  folderTree_->header()->hide();
 
-  m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttonBox_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
   // The box sits directly above the tree in one column, so both share its width.
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(m_prompt);
-  layout->addWidget(m_edPath);
+  layout->addWidget(promptLabel_);
+  layout->addWidget(pathEdit_);
   layout->setSpacing(4);
-  layout->addWidget(m_tree, 1);
-  layout->addWidget(m_buttons);
+  layout->addWidget(folderTree_, 1);
+  layout->addWidget(buttonBox_);
   resize(420, 460);
 
-  connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+  connect(folderTree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) { OnSelectionChanged(current); });
-  connect(m_edPath, &QLineEdit::textChanged, this, &CFolderPicker::OnChangePathEdit);
-  connect(m_buttons, &QDialogButtonBox::accepted, this, &CFolderPicker::OnOKButton);
-  connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(pathEdit_, &QLineEdit::textChanged, this, &CFolderPicker::OnChangePathEdit);
+  connect(buttonBox_, &QDialogButtonBox::accepted, this, &CFolderPicker::OnOKButton);
+  connect(buttonBox_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-  m_buttons->button(QDialogButtonBox::Ok)->setEnabled(false);
+  buttonBox_->button(QDialogButtonBox::Ok)->setEnabled(false);
   SelectStartFolder(startFolder.empty() ? CurrentFolder() : startFolder);
 }
 
 // A start folder that is not in the tree (gone, hidden) selects nothing.
 void CFolderPicker::SelectStartFolder(const std::string& startFolder) {
-  const QModelIndex start = m_model->IndexOf(startFolder);
+  const QModelIndex start = folderModel_->IndexOf(startFolder);
   if (!start.isValid()) return;
   for (QModelIndex level = start.parent(); level.isValid(); level = level.parent()) {
-    m_tree->expand(level);
+    folderTree_->expand(level);
   }
-  m_tree->setCurrentIndex(start);
+  folderTree_->setCurrentIndex(start);
 }
 
 // Before the dialog is shown the tree has no height to centre in; centring
 // keeps the start folder's neighbours in view on both sides.
 void CFolderPicker::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (m_tree->currentIndex().isValid()) {
-    m_tree->scrollTo(m_tree->currentIndex(), QAbstractItemView::PositionAtCenter);
+  if (folderTree_->currentIndex().isValid()) {
+    folderTree_->scrollTo(folderTree_->currentIndex(), QAbstractItemView::PositionAtCenter);
   }
 }
 
 int CFolderPicker::Browse() {
-  m_bAccepted = false;
+  pathAccepted_ = false;
   exec();
-  return m_bAccepted ? 1 : -1;
+  return pathAccepted_ ? 1 : -1;
 }
 
 void CFolderPicker::OnOKButton() {
   const std::string path = NormalizedFolderPath(BoxPathBytes(), qgetenv("HOME").toStdString());
-  if (ConfirmAndCreateFolder(path.c_str(), m_prompter) != FolderCheck::Valid) {
-    m_edPath->setFocus();
+  if (ConfirmAndCreateFolder(path.c_str(), prompter_) != FolderCheck::Valid) {
+    pathEdit_->setFocus();
     return;
   }
-  m_strPath = path;
-  m_bAccepted = true;
+  acceptedPath_ = path;
+  pathAccepted_ = true;
   accept();
 }
 
@@ -109,22 +109,22 @@ void CFolderPicker::OnOKButton() {
 // for that folder's bytes, also where the user typed more after it, so that a
 // name that is not UTF-8 is not lost to its decoded text.
 std::string CFolderPicker::BoxPathBytes() const {
-  const QString text = m_edPath->text();
-  if (!m_pickedText.isEmpty() && text == m_pickedText) return m_pickedBytes;
-  if (!m_pickedText.isEmpty() && text.startsWith(m_pickedText + QLatin1Char('/'))) {
-    return m_pickedBytes + PathBytes(text.mid(m_pickedText.size()));
+  const QString text = pathEdit_->text();
+  if (!pickedText_.isEmpty() && text == pickedText_) return pickedBytes_;
+  if (!pickedText_.isEmpty() && text.startsWith(pickedText_ + QLatin1Char('/'))) {
+    return pickedBytes_ + PathBytes(text.mid(pickedText_.size()));
   }
   return PathBytes(text);
 }
 
 void CFolderPicker::OnSelectionChanged(const QModelIndex& current) {
-  m_pickedBytes = m_model->FolderBytes(current);
-  m_pickedText = m_model->FolderText(current);
-  m_edPath->setText(m_pickedText);
+  pickedBytes_ = folderModel_->FolderBytes(current);
+  pickedText_ = folderModel_->FolderText(current);
+  pathEdit_->setText(pickedText_);
 }
 
 void CFolderPicker::OnChangePathEdit(const QString& text) {
-  m_buttons->button(QDialogButtonBox::Ok)->setEnabled(!text.isEmpty());
+  buttonBox_->button(QDialogButtonBox::Ok)->setEnabled(!text.isEmpty());
 }
 
 }  // namespace vextora

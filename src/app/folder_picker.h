@@ -34,7 +34,7 @@ class CFolderPicker : public QDialog {
 
   // The accepted path as the file system's bytes: as typed, but with "~"
   // expanded and without a final "/".
-  std::string GetFolderPath() const { return m_strPath; }
+  std::string GetFolderPath() const { return acceptedPath_; }
 
   // The OK button's command: validates the box's path and ends the chooser
   // when it is accepted; otherwise the chooser stays, focus in the box.
@@ -49,17 +49,17 @@ class CFolderPicker : public QDialog {
   void SelectStartFolder(const std::string& startFolder);
   std::string BoxPathBytes() const;
 
-  Prompter& m_prompter;
-  std::string m_strPath;
-  bool m_bAccepted = false;
+  Prompter& prompter_;
+  std::string acceptedPath_;
+  bool pathAccepted_ = false;
   // The folder picked in the tree: its bytes and the text the box got for it.
-  std::string m_pickedBytes;
-  QString m_pickedText;
-  QLabel* m_prompt;
-  QLineEdit* m_edPath;
-  QTreeView* m_tree;
-  FolderTreeModel* m_model;
-  QDialogButtonBox* m_buttons;
+  std::string pickedBytes_;
+  QString pickedText_;
+  QLabel* promptLabel_;
+  QLineEdit* pathEdit_;
+  QTreeView* folderTree_;
+  FolderTreeModel* folderModel_;
+  QDialogButtonBox* buttonBox_;
 };
 
 }  // namespace vextora

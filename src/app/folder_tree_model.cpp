@@ -55,7 +55,7 @@ QString Joined(const QString& folder, const QString& name) {
 
 FolderTreeModel::FolderTreeModel(QObject* parent)
     : QStandardItemModel(parent),
-      m_folderIcon(QFileIconProvider().icon(QAbstractFileIconProvider::Folder)) {
+      folderIcon_(QFileIconProvider().icon(QAbstractFileIconProvider::Folder)) {
   appendRow(NewFolderItem("/", QStringLiteral("/"), QStringLiteral("/")));
 }
 
@@ -105,7 +105,7 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent) {
 
 QStandardItem* FolderTreeModel::NewFolderItem(const std::string& bytes, const QString& text,
                                               const QString& name) {
-  auto* item = new QStandardItem(m_folderIcon, name);
+  auto* item = new QStandardItem(folderIcon_, name);
   item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
   item->setData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), kPathBytesRole);
   item->setData(text, kPathTextRole);

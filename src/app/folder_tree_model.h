@@ -36,7 +36,7 @@ class FolderTreeModel : public QStandardItemModel {
   QStandardItem* NewFolderItem(const std::string& bytes, const QString& text, const QString& name);
   QModelIndex ChildNamed(const QModelIndex& folder, std::string_view name);
 
-  QIcon m_folderIcon;
+  QIcon folderIcon_;
 };
 
 }  // namespace vextora

@@ -32,15 +32,15 @@ QWidget* ActiveParent() {
 // application's modal main window.
 class FocusReturn {
  public:
-  explicit FocusReturn(QWidget* window) : m_window(window) {}
+  explicit FocusReturn(QWidget* window) : window_(window) {}
   ~FocusReturn() {
-    if (m_window && m_window->isVisible()) m_window->activateWindow();
+    if (window_ && window_->isVisible()) window_->activateWindow();
   }
   FocusReturn(const FocusReturn&) = delete;
   FocusReturn& operator=(const FocusReturn&) = delete;
 
  private:
-  QPointer<QWidget> m_window;
+  QPointer<QWidget> window_;
 };
 
 // A short message makes a narrow box, whose title bar then cuts the caption
@@ -89,11 +89,11 @@ void QtPrompter::Show(const std::string& text) {
 
 bool QtPrompter::AskYesNo(const std::string& text) {
   return RunMessageBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
-                       &m_question) == QMessageBox::Yes;
+                       &questionBox_) == QMessageBox::Yes;
 }
 
 void QtPrompter::WithdrawQuestion() {
-  if (m_question) m_question->done(QMessageBox::No);
+  if (questionBox_) questionBox_->done(QMessageBox::No);
 }
 
 std::optional<std::string> QtPrompter::ChooseFolder(const std::string& caption,

@@ -22,7 +22,7 @@ class QtPrompter : public Prompter {
                                             const std::string& filter) override;
 
  private:
-  QPointer<QMessageBox> m_question;  // while AskYesNo shows one
+  QPointer<QMessageBox> questionBox_;  // while AskYesNo shows one
 };
 
 // Every message box's caption: the executable's file name.

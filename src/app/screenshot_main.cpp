@@ -28,14 +28,14 @@ namespace {
 // Answers the folder chooser with the given folder; everything else is real.
 class FolderAnsweringPrompter : public vextora::QtPrompter {
  public:
-  explicit FolderAnsweringPrompter(std::string folder) : m_folder(std::move(folder)) {}
+  explicit FolderAnsweringPrompter(std::string folder) : folder_(std::move(folder)) {}
   std::optional<std::string> ChooseFolder(const std::string&, const std::string&,
                                           const std::string&) override {
-    return m_folder;
+    return folder_;
   }
 
  private:
-  std::string m_folder;
+  std::string folder_;
 };
 
 bool Save(QWidget& window, const char* path) {

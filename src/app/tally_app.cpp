@@ -30,7 +30,8 @@ std::vector<std::string> ArgumentsAfterProgram(int argc, char** argv) {
 // QApplication is built first and has taken its options out of argc and argv
 // by the time the folders are read.
 CTallyApp::CTallyApp(int& argc, char** argv)
-    : QApplication(argc, argv), m_start(ParseStartArguments(ArgumentsAfterProgram(argc, argv))) {
+    : QApplication(argc, argv),
+      startArguments_(ParseStartArguments(ArgumentsAfterProgram(argc, argv))) {
   // The message boxes and choosers share the window's font, so their
   // Chinese texts render too.
   setFont(DialogFont());
@@ -40,15 +41,15 @@ CTallyApp::CTallyApp(int& argc, char** argv)
   setOrganizationName(QStringLiteral("Vextora"));
   setApplicationName(QStringLiteral("vextora"));
   // English where the system's language asks for it; Chinese otherwise.
-  m_translations.Install(QLocale::system());
+  translations_.Install(QLocale::system());
 }
 
 int CTallyApp::InitInstance() {
-  if (!m_start.error.isEmpty()) {
-    std::fprintf(stderr, "vextora: %s\n%s", qPrintable(m_start.error), kUsage);
+  if (!startArguments_.error.isEmpty()) {
+    std::fprintf(stderr, "vextora: %s\n%s", qPrintable(startArguments_.error), kUsage);
     return 2;
   }
-  if (m_start.helpAsked) {
+  if (startArguments_.helpAsked) {
     std::fputs(kUsage, stdout);
     return 0;
   }
@@ -56,7 +57,7 @@ int CTallyApp::InitInstance() {
   CTallyDlg dialog(prompter);
   // Once the window is up and modal, so that what a load tells is shown over it.
   QTimer::singleShot(0, &dialog, [this, &dialog] {
-    for (const std::string& folder : m_start.folders) dialog.LoadFolder(folder);
+    for (const std::string& folder : startArguments_.folders) dialog.LoadFolder(folder);
   });
   dialog.exec();
   return 0;

@@ -23,8 +23,8 @@ class CTallyApp : public QApplication {
   int InitInstance();
 
  private:
-  AppTranslations m_translations;
-  StartArguments m_start;
+  AppTranslations translations_;
+  StartArguments startArguments_;
 };
 
 }  // namespace vextora

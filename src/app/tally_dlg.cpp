@@ -132,49 +132,46 @@ class FitWidthDelegate : public QStyledItemDelegate {
 }  // namespace
 
 CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
-    : QDialog(parent),
-      m_prompter(prompter),
-      m_hIcon(AppIcon()),
-      m_settings(WindowSettings::Read()) {
+    : QDialog(parent), prompter_(prompter), icon_(AppIcon()), settings_(WindowSettings::Read()) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setWindowTitle(Caption());
-  setWindowIcon(m_hIcon);
+  setWindowIcon(icon_);
   setFont(DialogFont());
   CreateControls();
   ApplySettings();
   CreateShortcuts();
 
-  m_cbStatType->addItems(TypeTitles());
-  m_cbStatType->setCurrentIndex(IndexOfType(m_settings.statType));
+  statTypeCombo_->addItems(TypeTitles());
+  statTypeCombo_->setCurrentIndex(IndexOfType(settings_.statType));
   // Where the work starts; a Space or Enter typed at once must not quit.
-  m_edFolder->setFocus();
+  folderEdit_->setFocus();
 }
 
 // Where the last run left the window: its range, header box and geometry, the
 // chooser at the folder loaded last. The type follows once its items exist.
 void CTallyDlg::ApplySettings() {
-  m_edCountFrom->setText(m_settings.countFrom);
-  m_edCountTo->setText(m_settings.countTo);
-  m_chkShowCounts->setChecked(m_settings.showCounts);
-  if (!m_settings.recentFolders.empty()) m_strLastLoadedFolder = m_settings.recentFolders.front();
-  if (!m_settings.geometry.isEmpty()) restoreGeometry(m_settings.geometry);
+  countFromEdit_->setText(settings_.countFrom);
+  countToEdit_->setText(settings_.countTo);
+  showCountsCheckBox_->setChecked(settings_.showCounts);
+  if (!settings_.recentFolders.empty()) lastLoadedFolder_ = settings_.recentFolders.front();
+  if (!settings_.geometry.isEmpty()) restoreGeometry(settings_.geometry);
 }
 
 void CTallyDlg::SaveSettings() {
-  m_settings.statType = ReadStatType();
-  m_settings.countFrom = m_edCountFrom->text();
-  m_settings.countTo = m_edCountTo->text();
-  m_settings.showCounts = m_chkShowCounts->isChecked();
-  m_settings.geometry = saveGeometry();
-  if (m_analysis) m_analysis->SaveLayout(m_settings);
-  m_settings.Write();
+  settings_.statType = ReadStatType();
+  settings_.countFrom = countFromEdit_->text();
+  settings_.countTo = countToEdit_->text();
+  settings_.showCounts = showCountsCheckBox_->isChecked();
+  settings_.geometry = saveGeometry();
+  if (analysisWindow_) analysisWindow_->SaveLayout(settings_);
+  settings_.Write();
 }
 
 CTallyDlg::~CTallyDlg() {
   // Before the controls go: the workers' hand-overs to this window end here.
-  m_loadThread.reset();
-  m_pairsRun.reset();
+  loadTask_.reset();
+  pairsTask_.reset();
 }
 
 void CTallyDlg::CreateControls() {
@@ -185,71 +182,73 @@ void CTallyDlg::CreateControls() {
   setSizeGripEnabled(true);
 
   // The frame around the files, the numbers and the result.
-  m_frame = Named(new QGroupBox(this), kFrame);
+  frame_ = Named(new QGroupBox(this), kFrame);
   // Template order, which is also the tab order.
-  m_btnOk = Button(tr("确定"), kOk, this);
-  m_btnOk->hide();
-  m_btnCancel = Button(tr("退出"), kQuit, this);
-  m_lblFolder = Static(tr("文件夹："), kFolderLabel, this);
-  m_edFolder = LineEdit(kFolder, this);
-  m_btnBrowse = Button(QStringLiteral("..."), kBrowse, this);
-  m_btnTally = Button(tr("统计"), kTally, this);
-  m_btnAnalysis = Button(tr("统计分析"), kAnalysis, this);
-  m_lblFiles = Static(tr("文件名"), kFilesLabel, m_frame);
-  m_lbFiles = Named(new QListWidget(m_frame), kFileList);
-  m_lbFiles->setTextElideMode(Qt::ElideMiddle);
-  m_lbFiles->setItemDelegate(new FitWidthDelegate(m_lbFiles));
+  okButton_ = Button(tr("确定"), kOk, this);
+  okButton_->hide();
+  quitButton_ = Button(tr("退出"), kQuit, this);
+  folderLabel_ = Static(tr("文件夹："), kFolderLabel, this);
+  folderEdit_ = LineEdit(kFolder, this);
+  browseButton_ = Button(QStringLiteral("..."), kBrowse, this);
+  tallyButton_ = Button(tr("统计"), kTally, this);
+  analysisButton_ = Button(tr("统计分析"), kAnalysis, this);
+  filesLabel_ = Static(tr("文件名"), kFilesLabel, frame_);
+  fileList_ = Named(new QListWidget(frame_), kFileList);
+  fileList_->setTextElideMode(Qt::ElideMiddle);
+  fileList_->setItemDelegate(new FitWidthDelegate(fileList_));
   // Every row is one line of text: laying out each of ten thousand paths to
   // learn its height would cost more than loading its file.
-  m_lbFiles->setUniformItemSizes(true);
-  m_edNumbers = TextBox(kNumbersText, m_frame);
-  m_lblNumbers = Static(tr("号码"), kNumbersLabel, m_frame);
-  m_edResult = TextBox(kResultText, m_frame);
-  m_btnSave = Button(tr("保存"), kSave, this);
-  m_lblResult = Static(tr("统计结果"), kResultLabel, m_frame);
+  fileList_->setUniformItemSizes(true);
+  numbersText_ = TextBox(kNumbersText, frame_);
+  numbersLabel_ = Static(tr("号码"), kNumbersLabel, frame_);
+  resultText_ = TextBox(kResultText, frame_);
+  saveButton_ = Button(tr("保存"), kSave, this);
+  resultLabel_ = Static(tr("统计结果"), kResultLabel, frame_);
   // The bounds are wide enough for six digits: a load sets them to the
   // number of files, which may run into the tens of thousands.
-  m_lblCountFrom = Static(tr("次数"), kCountFromLabel, m_frame);
-  m_edCountFrom = LineEdit(kCountFrom, m_frame);
-  m_spinFrom =
-      Named(new CountSpin(m_edCountFrom, kSpinMinimum, kSpinMaximum, m_frame), kCountFromSpin);
-  m_lblCountTo = Static(tr("至"), kCountToLabel, m_frame);
-  m_edCountTo = LineEdit(kCountTo, m_frame);
-  m_spinTo = Named(new CountSpin(m_edCountTo, kSpinMinimum, kSpinMaximum, m_frame), kCountToSpin);
-  m_btnClear = Button(tr("清空"), kClear, m_frame);
+  countFromLabel_ = Static(tr("次数"), kCountFromLabel, frame_);
+  countFromEdit_ = LineEdit(kCountFrom, frame_);
+  countFromSpin_ =
+      Named(new CountSpin(countFromEdit_, kSpinMinimum, kSpinMaximum, frame_), kCountFromSpin);
+  countToLabel_ = Static(tr("至"), kCountToLabel, frame_);
+  countToEdit_ = LineEdit(kCountTo, frame_);
+  countToSpin_ =
+      Named(new CountSpin(countToEdit_, kSpinMinimum, kSpinMaximum, frame_), kCountToSpin);
+  clearButton_ = Button(tr("清空"), kClear, frame_);
   // The folder-pair batch's button stays hidden; the context menu offers it.
-  m_btnFolderPairs = Button(tr("目录统计"), kFolderPairs, this);
-  m_btnFolderPairs->hide();
-  m_chkShowCounts = Named(new QCheckBox(tr("显示次数信息"), m_frame), kShowCounts);
-  m_edCodeCount = LineEdit(kCodeCount, this);
-  m_lblCodeCount = Static(tr("码数"), kCodeCountLabel, this);
-  m_progress = Named(new QProgressBar(m_frame), kProgress);
-  m_progress->setTextVisible(false);
-  m_progress->setRange(0, 100);
-  m_progress->setValue(0);
-  m_cbStatType = Named(new QComboBox(m_frame), kStatType);
-  m_cbStatType->setEditable(true);
-  m_cbStatType->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes a type
-  m_lblStatType = Static(tr("统计类型"), kStatTypeLabel, m_frame);
+  folderPairsButton_ = Button(tr("目录统计"), kFolderPairs, this);
+  folderPairsButton_->hide();
+  showCountsCheckBox_ = Named(new QCheckBox(tr("显示次数信息"), frame_), kShowCounts);
+  codeCountEdit_ = LineEdit(kCodeCount, this);
+  codeCountLabel_ = Static(tr("码数"), kCodeCountLabel, this);
+  progressBar_ = Named(new QProgressBar(frame_), kProgress);
+  progressBar_->setTextVisible(false);
+  progressBar_->setRange(0, 100);
+  progressBar_->setValue(0);
+  statTypeCombo_ = Named(new QComboBox(frame_), kStatType);
+  statTypeCombo_->setEditable(true);
+  statTypeCombo_->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes a type
+  statTypeLabel_ = Static(tr("统计类型"), kStatTypeLabel, frame_);
 
   CreateLayout(du);
   SetAccessibleNames();
 
-  const QList<QWidget*> tabOrder = {m_btnOk,    m_btnCancel,     m_edFolder,    m_btnBrowse,
-                                    m_btnTally, m_btnAnalysis,   m_lbFiles,     m_edNumbers,
-                                    m_edResult, m_btnSave,       m_edCountFrom, m_edCountTo,
-                                    m_btnClear, m_chkShowCounts, m_edCodeCount, m_cbStatType};
+  const QList<QWidget*> tabOrder = {
+      okButton_,    quitButton_,         folderEdit_,    browseButton_,
+      tallyButton_, analysisButton_,     fileList_,      numbersText_,
+      resultText_,  saveButton_,         countFromEdit_, countToEdit_,
+      clearButton_, showCountsCheckBox_, codeCountEdit_, statTypeCombo_};
   SetTabOrder(tabOrder);
 
-  connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(m_btnBrowse, &QPushButton::clicked, this, &CTallyDlg::OnBrowse);
-  connect(m_btnTally, &QPushButton::clicked, this, &CTallyDlg::OnTally);
-  connect(m_btnAnalysis, &QPushButton::clicked, this, &CTallyDlg::OnAnalysis);
-  connect(m_lbFiles, &QListWidget::currentRowChanged, this, &CTallyDlg::OnSelchangeFiles);
-  connect(m_btnSave, &QPushButton::clicked, this, &CTallyDlg::OnSave);
-  connect(m_btnClear, &QPushButton::clicked, this, &CTallyDlg::OnClear);
-  connect(m_btnFolderPairs, &QPushButton::clicked, this, &CTallyDlg::OnFolderPairs);
-  connect(m_edFolder, &QLineEdit::returnPressed, this, &CTallyDlg::OnFolderEntered);
+  connect(quitButton_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(browseButton_, &QPushButton::clicked, this, &CTallyDlg::OnBrowse);
+  connect(tallyButton_, &QPushButton::clicked, this, &CTallyDlg::OnTally);
+  connect(analysisButton_, &QPushButton::clicked, this, &CTallyDlg::OnAnalysis);
+  connect(fileList_, &QListWidget::currentRowChanged, this, &CTallyDlg::OnSelchangeFiles);
+  connect(saveButton_, &QPushButton::clicked, this, &CTallyDlg::OnSave);
+  connect(clearButton_, &QPushButton::clicked, this, &CTallyDlg::OnClear);
+  connect(folderPairsButton_, &QPushButton::clicked, this, &CTallyDlg::OnFolderPairs);
+  connect(folderEdit_, &QLineEdit::returnPressed, this, &CTallyDlg::OnFolderEntered);
 
   // A menu key pressed in a control that has a menu of its own opens the
   // window's menu all the same (see eventFilter). A folder dropped anywhere
@@ -265,29 +264,24 @@ void CTallyDlg::CreateControls() {
 // button does where its text does not say it.
 void CTallyDlg::SetAccessibleNames() {
   const std::pair<QWidget*, QString> names[] = {
-      {m_edFolder, tr("文件夹")},
-      {m_btnBrowse, tr("载入文件夹")},
-      {m_lbFiles, tr("文件名")},
-      {m_edNumbers, tr("号码")},
-      {m_progress, tr("进度")},
-      {m_edResult, tr("统计结果")},
-      {m_cbStatType, tr("统计类型")},
-      {m_edCountFrom, tr("次数")},
-      {m_spinFrom, tr("次数")},
-      {m_edCountTo, tr("至")},
-      {m_spinTo, tr("至")},
-      {m_edCodeCount, tr("码数")},
-      {m_frame, tr("文件与统计结果")},
+      {folderEdit_, tr("文件夹")},      {browseButton_, tr("载入文件夹")},
+      {fileList_, tr("文件名")},        {numbersText_, tr("号码")},
+      {progressBar_, tr("进度")},       {resultText_, tr("统计结果")},
+      {statTypeCombo_, tr("统计类型")}, {countFromEdit_, tr("次数")},
+      {countFromSpin_, tr("次数")},     {countToEdit_, tr("至")},
+      {countToSpin_, tr("至")},         {codeCountEdit_, tr("码数")},
+      {frame_, tr("文件与统计结果")},
   };
   for (const auto& [control, name] : names) control->setAccessibleName(name);
   for (QPushButton* button : findChildren<QPushButton*>()) {
     if (button->accessibleName().isEmpty()) button->setAccessibleName(button->text());
   }
-  m_chkShowCounts->setAccessibleName(m_chkShowCounts->text());
+  showCountsCheckBox_->setAccessibleName(showCountsCheckBox_->text());
   const std::pair<QLabel*, QWidget*> buddies[] = {
-      {m_lblFolder, m_edFolder},   {m_lblFiles, m_lbFiles},        {m_lblNumbers, m_edNumbers},
-      {m_lblResult, m_edResult},   {m_lblStatType, m_cbStatType},  {m_lblCountFrom, m_edCountFrom},
-      {m_lblCountTo, m_edCountTo}, {m_lblCodeCount, m_edCodeCount}};
+      {folderLabel_, folderEdit_},      {filesLabel_, fileList_},
+      {numbersLabel_, numbersText_},    {resultLabel_, resultText_},
+      {statTypeLabel_, statTypeCombo_}, {countFromLabel_, countFromEdit_},
+      {countToLabel_, countToEdit_},    {codeCountLabel_, codeCountEdit_}};
   for (const auto& [label, control] : buddies) label->setBuddy(control);
 }
 
@@ -297,53 +291,54 @@ void CTallyDlg::SetAccessibleNames() {
 // and texts take whatever room the window gains.
 void CTallyDlg::CreateLayout(const DialogUnits& du) {
   const std::pair<QPushButton*, int> buttonWidths[] = {
-      {m_btnBrowse, 20}, {m_btnTally, 38}, {m_btnAnalysis, 46}, {m_btnFolderPairs, 54},
-      {m_btnClear, 38},  {m_btnSave, 50},  {m_btnCancel, 50},   {m_btnOk, 50}};
+      {browseButton_, 20}, {tallyButton_, 38}, {analysisButton_, 46}, {folderPairsButton_, 54},
+      {clearButton_, 38},  {saveButton_, 50},  {quitButton_, 50},     {okButton_, 50}};
   for (const auto& [button, width] : buttonWidths) button->setFixedWidth(du.X(width));
-  for (QLineEdit* bound : {m_edCountFrom, m_edCountTo}) bound->setFixedWidth(du.X(36));
-  for (CountSpin* spin : {m_spinFrom, m_spinTo}) spin->setFixedSize(du.X(14), du.Y(13));
-  m_edCodeCount->setFixedWidth(du.X(40));
-  m_cbStatType->setMinimumWidth(du.X(43));
-  m_progress->setFixedHeight(du.Y(6));
-  m_lbFiles->setMinimumSize(du.X(120), du.Y(30));
-  m_edNumbers->setMinimumSize(du.X(120), du.Y(30));
-  m_edResult->setMinimumHeight(du.Y(40));
+  for (QLineEdit* bound : {countFromEdit_, countToEdit_}) bound->setFixedWidth(du.X(36));
+  for (CountSpin* spin : {countFromSpin_, countToSpin_}) spin->setFixedSize(du.X(14), du.Y(13));
+  codeCountEdit_->setFixedWidth(du.X(40));
+  statTypeCombo_->setMinimumWidth(du.X(43));
+  progressBar_->setFixedHeight(du.Y(6));
+  fileList_->setMinimumSize(du.X(120), du.Y(30));
+  numbersText_->setMinimumSize(du.X(120), du.Y(30));
+  resultText_->setMinimumHeight(du.Y(40));
 
   auto* files = new QGridLayout;
-  files->addLayout(Row({m_lblFiles, m_btnClear, nullptr}), 0, 0);
-  files->addWidget(m_lblNumbers, 0, 1);
-  files->addWidget(m_lbFiles, 1, 0);
-  files->addWidget(m_edNumbers, 1, 1);
+  files->addLayout(Row({filesLabel_, clearButton_, nullptr}), 0, 0);
+  files->addWidget(numbersLabel_, 0, 1);
+  files->addWidget(fileList_, 1, 0);
+  files->addWidget(numbersText_, 1, 1);
   // As in the template: the numbers a little wider than the file names.
   files->setColumnStretch(0, 185);
   files->setColumnStretch(1, 216);
   files->setRowStretch(1, 1);
 
-  auto* options =
-      Row({m_lblResult, nullptr, m_lblStatType, m_cbStatType, m_chkShowCounts, m_lblCountFrom,
-           m_edCountFrom, m_spinFrom, m_lblCountTo, m_edCountTo, m_spinTo});
+  auto* options = Row({resultLabel_, nullptr, statTypeLabel_, statTypeCombo_, showCountsCheckBox_,
+                       countFromLabel_, countFromEdit_, countFromSpin_, countToLabel_, countToEdit_,
+                       countToSpin_});
   options->setSpacing(du.X(2));
 
-  auto* inFrame = new QVBoxLayout(m_frame);
+  auto* inFrame = new QVBoxLayout(frame_);
   inFrame->addLayout(files, 50);
-  inFrame->addWidget(m_progress);
+  inFrame->addWidget(progressBar_);
   inFrame->addLayout(options);
-  inFrame->addWidget(m_edResult, 113);
+  inFrame->addWidget(resultText_, 113);
 
   auto* window = new QVBoxLayout(this);
+  window->addLayout(Row({folderLabel_, folderEdit_, browseButton_, tallyButton_, analysisButton_,
+                         folderPairsButton_}));
+  window->addWidget(frame_, 1);
   window->addLayout(
-      Row({m_lblFolder, m_edFolder, m_btnBrowse, m_btnTally, m_btnAnalysis, m_btnFolderPairs}));
-  window->addWidget(m_frame, 1);
-  window->addLayout(Row({m_lblCodeCount, m_edCodeCount, nullptr, m_btnOk, m_btnSave, m_btnCancel}));
+      Row({codeCountLabel_, codeCountEdit_, nullptr, okButton_, saveButton_, quitButton_}));
 }
 
 void CTallyDlg::CreateShortcuts() {
-  BindKeys(m_btnBrowse, tr("载入文件夹"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
-  BindKeys(m_btnTally, tr("统计"),
+  BindKeys(browseButton_, tr("载入文件夹"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  BindKeys(tallyButton_, tr("统计"),
            {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-  BindKeys(m_btnSave, tr("保存统计结果"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
-  BindKeys(m_btnAnalysis, tr("统计分析"), {kAnalysisKeys});
-  BindKeys(m_btnCancel, tr("退出"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  BindKeys(saveButton_, tr("保存统计结果"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  BindKeys(analysisButton_, tr("统计分析"), {kAnalysisKeys});
+  BindKeys(quitButton_, tr("退出"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
   // Like the menu entry; OnFolderPairs itself refuses a second batch.
   connect(AddWindowAction({kFolderPairsKeys}), &QAction::triggered, this,
           &CTallyDlg::OnFolderPairs);
@@ -376,8 +371,8 @@ void CTallyDlg::OnBrowse() {
 // Enter in 文件夹 loads a path typed there; the path a load put there is not
 // loaded again by a stray Enter.
 void CTallyDlg::OnFolderEntered() {
-  if (!m_edFolder->isModified() || m_edFolder->text().isEmpty()) return;
-  LoadFolder(PathBytes(m_edFolder->text()));
+  if (!folderEdit_->isModified() || folderEdit_->text().isEmpty()) return;
+  LoadFolder(PathBytes(folderEdit_->text()));
 }
 
 void CTallyDlg::LoadFolder(const std::string& folder) {
@@ -389,79 +384,79 @@ void CTallyDlg::LoadFiles(std::vector<std::string> files) {
 }
 
 void CTallyDlg::QueueLoad(LoadRequest request) {
-  if (m_loadQueue.Add(std::move(request))) StartNextLoad();
+  if (loadQueue_.Add(std::move(request))) StartNextLoad();
 }
 
 void CTallyDlg::StartNextLoad() {
-  const LoadRequest* load = m_loadQueue.StartNext();
+  const LoadRequest* load = loadQueue_.StartNext();
   if (!load) {
     unsetCursor();
     UpdateCommandsEnabled();
     emit loadingFinished();
     return;
   }
-  m_loadFailures.clear();
-  m_loadDone = 0;
-  m_loadTotal = 0;
-  if (load->IsFolder()) m_edFolder->setText(PathForDisplay(load->folder));
+  loadFailures_.clear();
+  loadDone_ = 0;
+  loadTotal_ = 0;
+  if (load->IsFolder()) folderEdit_->setText(PathForDisplay(load->folder));
   ResetProgress();
   // Busy until the folder is listed and the number of its files known.
-  m_progress->setRange(0, 0);
+  progressBar_->setRange(0, 0);
   setCursor(Qt::BusyCursor);
   UpdateCommandsEnabled();
-  if (!m_loadThread) {
-    m_loadThread = std::make_unique<BackgroundTask>();
-    connect(m_loadThread.get(), &BackgroundTask::progressed, this, [this](const std::any& part) {
+  if (!loadTask_) {
+    loadTask_ = std::make_unique<BackgroundTask>();
+    connect(loadTask_.get(), &BackgroundTask::progressed, this, [this](const std::any& part) {
       OnPartLoaded(std::any_cast<std::shared_ptr<LoadPart>>(part));
     });
-    connect(m_loadThread.get(), &BackgroundTask::ended, this, &CTallyDlg::OnLoadEnded);
+    connect(loadTask_.get(), &BackgroundTask::ended, this, &CTallyDlg::OnLoadEnded);
   }
-  m_loadThread->Start(LoadJob(*load));
+  loadTask_->Start(LoadJob(*load));
 }
 
 void CTallyDlg::OnPartLoaded(const std::shared_ptr<LoadPart>& part) {
-  if (part->listError) m_loadFailures.push_back(*part->listError);
+  if (part->listError) loadFailures_.push_back(*part->listError);
   const std::vector<FileError>& readFailures = part->codeSets.errors();
-  m_loadFailures.insert(m_loadFailures.end(), readFailures.begin(), readFailures.end());
+  loadFailures_.insert(loadFailures_.end(), readFailures.begin(), readFailures.end());
   for (std::string& path : part->paths) {
     // The list elides long paths; the tooltip shows the whole one. Both are
     // set before the item joins the list, which then hears of it once.
     auto* item = new QListWidgetItem(PathForDisplay(path));
     item->setToolTip(item->text());
-    m_lbFiles->addItem(item);
-    m_arrFilePaths.push_back(std::move(path));
+    fileList_->addItem(item);
+    filePaths_.push_back(std::move(path));
   }
   WritableCodeSets().Append(std::move(part->codeSets));
   if (!part->listError) {
-    m_loadDone = part->done;
-    m_loadTotal = part->total;
-    ShowProgress(m_loadDone, m_loadTotal);
+    loadDone_ = part->done;
+    loadTotal_ = part->total;
+    ShowProgress(loadDone_, loadTotal_);
   }
   SetRangeToLoadedCount();
 }
 
 void CTallyDlg::OnLoadEnded() {
   const bool listed =
-      std::none_of(m_loadFailures.begin(), m_loadFailures.end(),
+      std::none_of(loadFailures_.begin(), loadFailures_.end(),
                    [](const FileError& e) { return e.failure == FileFailure::List; });
-  const LoadRequest& load = m_loadQueue.Running();
+  const LoadRequest& load = loadQueue_.Running();
   if (load.IsFolder() && listed) {
-    m_strLastLoadedFolder = load.folder;
+    lastLoadedFolder_ = load.folder;
     // Kept at once: a later crash must not lose it.
-    m_settings.AddRecentFolder(m_strLastLoadedFolder);
-    m_settings.Write();
+    settings_.AddRecentFolder(lastLoadedFolder_);
+    settings_.Write();
   }
-  if (m_loadQueue.Stopped() && m_loadDone < m_loadTotal) {
+  if (loadQueue_.Stopped() && loadDone_ < loadTotal_) {
     ShowLoadStopped();
   } else {
-    m_progress->setRange(0, 1);
-    m_progress->setValue(1);
+    progressBar_->setRange(0, 1);
+    progressBar_->setValue(1);
   }
   SetRangeToLoadedCount();
-  m_loadQueue.Ended();
+  loadQueue_.Ended();
   // Told before the next load starts, so each message follows its own load.
-  for (const FileError& error : std::exchange(m_loadFailures, {})) {
-    m_prompter.Show(FailureText(error));
+  for (const FileError& error : std::exchange(loadFailures_, {})) {
+    prompter_.Show(FailureText(error));
   }
   StartNextLoad();
 }
@@ -469,19 +464,19 @@ void CTallyDlg::OnLoadEnded() {
 // The bar stays where the load stopped, and it and the title say how many of
 // the load's files came: a full bar would pass the part for the whole.
 void CTallyDlg::ShowLoadStopped() {
-  const QString stopped = tr("已停止：载入了 %1/%2 个文件").arg(m_loadDone).arg(m_loadTotal);
-  ShowProgress(m_loadDone, m_loadTotal);
-  m_progress->setFormat(stopped);
-  m_progress->setTextVisible(true);
+  const QString stopped = tr("已停止：载入了 %1/%2 个文件").arg(loadDone_).arg(loadTotal_);
+  ShowProgress(loadDone_, loadTotal_);
+  progressBar_->setFormat(stopped);
+  progressBar_->setTextVisible(true);
   setWindowTitle(QStringLiteral("%1 - %2").arg(Caption(), stopped));
 }
 
 // The bar and the title as the window opens: empty and silent.
 void CTallyDlg::ResetProgress() {
-  m_progress->setTextVisible(false);
-  m_progress->resetFormat();
-  m_progress->setRange(0, 100);
-  m_progress->setValue(0);
+  progressBar_->setTextVisible(false);
+  progressBar_->resetFormat();
+  progressBar_->setRange(0, 100);
+  progressBar_->setValue(0);
   setWindowTitle(Caption());
 }
 
@@ -490,58 +485,59 @@ void CTallyDlg::ResetProgress() {
 void CTallyDlg::ShowProgress(std::uint64_t done, std::uint64_t total) {
   const std::uint64_t step =
       total / static_cast<std::uint64_t>(std::numeric_limits<int>::max()) + 1;
-  m_progress->setRange(0, static_cast<int>(std::max<std::uint64_t>(total / step, 1)));
-  m_progress->setValue(static_cast<int>(done / step));
+  progressBar_->setRange(0, static_cast<int>(std::max<std::uint64_t>(total / step, 1)));
+  progressBar_->setValue(static_cast<int>(done / step));
 }
 
 void CTallyDlg::CancelLoading() {
-  if (m_loadQueue.Stop()) m_loadThread->Cancel();
+  if (loadQueue_.Stop()) loadTask_->Cancel();
 }
 
 // 次数 becomes the number of loaded files, so the first tally lists what
 // every file holds; 至 is raised to it where it was lower, so that the range
 // is never reversed and the tally never empty for that reason alone.
 void CTallyDlg::SetRangeToLoadedCount() {
-  const int loadedCount = static_cast<int>(m_arrFilePaths.size());
+  const int loadedCount = static_cast<int>(filePaths_.size());
   const QString count = QString::number(loadedCount);
-  m_edCountFrom->setText(count);
-  if (ParseCountBound(m_edCountTo->text().toStdString()) < loadedCount) m_edCountTo->setText(count);
+  countFromEdit_->setText(count);
+  if (ParseCountBound(countToEdit_->text().toStdString()) < loadedCount)
+    countToEdit_->setText(count);
 }
 
 // The chooser opens where the user last loaded from in this run; before the
 // first load, at the program's usual start folder.
 std::optional<std::string> CTallyDlg::ChooseFolder() {
-  return m_prompter.ChooseFolder(tr("请选择目录").toStdString(),
-                                 tr("选择配置文件目录").toStdString(), ChooserStart());
+  return prompter_.ChooseFolder(tr("请选择目录").toStdString(),
+                                tr("选择配置文件目录").toStdString(), ChooserStart());
 }
 
 std::string CTallyDlg::ChooserStart() const {
-  return m_strLastLoadedFolder.empty() ? ChooserStartFolder() : m_strLastLoadedFolder;
+  return lastLoadedFolder_.empty() ? ChooserStartFolder() : lastLoadedFolder_;
 }
 
 // The text is read again when it is shown: the window keeps only the codes.
 void CTallyDlg::OnSelchangeFiles() {
-  const int row = m_lbFiles->currentRow();
-  if (row < 0 || row >= static_cast<int>(m_arrFilePaths.size())) return;
-  const TextRead read = ReadTextFile(m_arrFilePaths[static_cast<std::size_t>(row)]);
-  m_edNumbers->setPlainText(TextForDisplay(read.text));
-  if (read.error) m_prompter.Show(FailureText(*read.error));
+  const int row = fileList_->currentRow();
+  if (row < 0 || row >= static_cast<int>(filePaths_.size())) return;
+  const TextRead read = ReadTextFile(filePaths_[static_cast<std::size_t>(row)]);
+  numbersText_->setPlainText(TextForDisplay(read.text));
+  if (read.error) prompter_.Show(FailureText(*read.error));
 }
 
 // The loaded code sets, copied first when the last tally still shares them,
 // so the analysis window keeps showing that tally.
 FileCodeSets& CTallyDlg::WritableCodeSets() {
-  if (m_codeSets.use_count() > 1) m_codeSets = std::make_shared<FileCodeSets>(*m_codeSets);
-  return *m_codeSets;
+  if (codeSets_.use_count() > 1) codeSets_ = std::make_shared<FileCodeSets>(*codeSets_);
+  return *codeSets_;
 }
 
 // Empties the loaded set, and 号码 with it: it showed one of those files.
 // The bar goes back to empty: what it told of is gone.
 void CTallyDlg::OnClear() {
-  m_lbFiles->clear();
-  m_arrFilePaths.clear();
-  m_codeSets = std::make_shared<FileCodeSets>();
-  m_edNumbers->clear();
+  fileList_->clear();
+  filePaths_.clear();
+  codeSets_ = std::make_shared<FileCodeSets>();
+  numbersText_->clear();
   ResetProgress();
 }
 
@@ -550,56 +546,56 @@ void CTallyDlg::OnTally() {
   std::vector<std::string> patterns = BuildPatterns(type);
   // An empty candidate list still ends with a full bar, not a busy one.
   const int progressEnd = std::max(static_cast<int>(patterns.size()), 1);
-  m_progress->setTextVisible(false);
-  m_progress->setRange(0, progressEnd);
-  m_progress->setValue(0);
+  progressBar_->setTextVisible(false);
+  progressBar_->setRange(0, progressEnd);
+  progressBar_->setValue(0);
 
-  std::vector<std::uint32_t> counts = CountCandidates(m_codeSets->counts(), patterns);
+  std::vector<std::uint32_t> counts = CountCandidates(codeSets_->counts(), patterns);
   const CountRange range = ReadCountRange();
-  TallyReport report = BuildReport(patterns, counts, m_arrFilePaths.size(), range.lower,
-                                   range.upper, m_chkShowCounts->isChecked());
-  m_progress->setValue(progressEnd);
+  TallyReport report = BuildReport(patterns, counts, filePaths_.size(), range.lower, range.upper,
+                                   showCountsCheckBox_->isChecked());
+  progressBar_->setValue(progressEnd);
 
-  m_strResult = std::move(report.text);
-  m_edCodeCount->setText(QString::number(report.codeCount));
-  m_edResult->setPlainText(TextForDisplay(m_strResult));
+  report_ = std::move(report.text);
+  codeCountEdit_->setText(QString::number(report.codeCount));
+  resultText_->setPlainText(TextForDisplay(report_));
 
   // The analysis window shares this tally's codes; a later load copies them
   // first (WritableCodeSets).
-  m_lastTally = std::make_shared<const AnalysisInput>(AnalysisInput{
-      m_arrFilePaths, m_codeSets, type, range, std::move(patterns), std::move(counts)});
-  if (m_analysis) m_analysis->SetInput(m_lastTally);
+  lastTally_ = std::make_shared<const AnalysisInput>(
+      AnalysisInput{filePaths_, codeSets_, type, range, std::move(patterns), std::move(counts)});
+  if (analysisWindow_) analysisWindow_->SetInput(lastTally_);
 }
 
 void CTallyDlg::OnAnalysis() {
-  if (!m_analysis) {
-    m_analysis = new AnalysisWindow(m_prompter, this);
-    m_analysis->setWindowIcon(m_hIcon);
-    m_analysis->RestoreLayout(m_settings);
-    m_analysis->SetInput(m_lastTally);
+  if (!analysisWindow_) {
+    analysisWindow_ = new AnalysisWindow(prompter_, this);
+    analysisWindow_->setWindowIcon(icon_);
+    analysisWindow_->RestoreLayout(settings_);
+    analysisWindow_->SetInput(lastTally_);
   }
-  m_analysis->show();
-  m_analysis->raise();
-  m_analysis->activateWindow();
+  analysisWindow_->show();
+  analysisWindow_->raise();
+  analysisWindow_->activateWindow();
 }
 
 void CTallyDlg::OnSave() {
   // A cancelled dialog is the user's choice, not a failure: nothing to tell.
-  const std::optional<std::string> path = m_prompter.ChooseSaveFile("A.txt", "*.txt");
+  const std::optional<std::string> path = prompter_.ChooseSaveFile("A.txt", "*.txt");
   if (!path) return;
   // The tally's own bytes, not the edit's text, which may have been changed.
-  if (const FileResult error = WriteTextFile(m_strResult, *path)) {
-    m_prompter.Show(FailureText(*error));
+  if (const FileResult error = WriteTextFile(report_, *path)) {
+    prompter_.Show(FailureText(*error));
   }
 }
 
 // The bounds as the edits show them now, whatever was typed.
 CountRange CTallyDlg::ReadCountRange() const {
-  return {ParseCountBound(m_edCountFrom->text().toStdString()),
-          ParseCountBound(m_edCountTo->text().toStdString())};
+  return {ParseCountBound(countFromEdit_->text().toStdString()),
+          ParseCountBound(countToEdit_->text().toStdString())};
 }
 
-StatType CTallyDlg::ReadStatType() const { return TypeAtIndex(m_cbStatType->currentIndex()); }
+StatType CTallyDlg::ReadStatType() const { return TypeAtIndex(statTypeCombo_->currentIndex()); }
 
 void CTallyDlg::OnFolderPairs() {
   if (IsFolderPairsRunning() || IsLoading()) return;  // one batch at a time, on a whole set
@@ -608,19 +604,19 @@ void CTallyDlg::OnFolderPairs() {
 
   const StatType type = ReadStatType();
 
-  m_pairsRun = std::make_unique<BackgroundTask>();
-  connect(m_pairsRun.get(), &BackgroundTask::progressed, this, &CTallyDlg::OnPairsProgress);
+  pairsTask_ = std::make_unique<BackgroundTask>();
+  connect(pairsTask_.get(), &BackgroundTask::progressed, this, &CTallyDlg::OnPairsProgress);
   // OnFolderPairsFinished destroys the task, from its own signal.
-  connect(m_pairsRun.get(), &BackgroundTask::ended, this,
+  connect(pairsTask_.get(), &BackgroundTask::ended, this,
           [this, folder = *folder](const std::any& outcome) {
             OnFolderPairsFinished(folder, std::any_cast<const FolderPairsOutcome&>(outcome));
           });
   const auto onFailure = [this, folder = *folder](const FileError& error) {
-    m_prompter.Show(FailureText(error, PairsFailureMessage(folder, error)));
+    prompter_.Show(FailureText(error, PairsFailureMessage(folder, error)));
   };
   // The type and the range are taken once, so every pair file of the batch
   // lists the same; their controls stay disabled until it ends.
-  m_pairsRun->Start(FolderPairsJob(*folder, type, ReadCountRange(), onFailure));
+  pairsTask_->Start(FolderPairsJob(*folder, type, ReadCountRange(), onFailure));
   UpdateCommandsEnabled();
 }
 
@@ -634,7 +630,7 @@ void CTallyDlg::OnPairsProgress(const std::any& progress) {
 }
 
 void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
-  m_progress->setTextVisible(false);
+  progressBar_->setTextVisible(false);
   ShowProgress(static_cast<std::uint64_t>(done), static_cast<std::uint64_t>(total));
   // The pair being written, counted from 1, where a glance finds it: the bar
   // is too thin for text.
@@ -651,16 +647,18 @@ void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
 void CTallyDlg::UpdateCommandsEnabled() {
   const bool noBatch = !IsFolderPairsRunning();
   const bool idle = noBatch && !IsLoading();
-  const QList<QWidget*> batchInputs = {m_btnBrowse, m_lbFiles,   m_cbStatType, m_edCountFrom,
-                                       m_spinFrom,  m_edCountTo, m_spinTo,     m_chkShowCounts};
+  const QList<QWidget*> batchInputs = {browseButton_,  fileList_,          statTypeCombo_,
+                                       countFromEdit_, countFromSpin_,     countToEdit_,
+                                       countToSpin_,   showCountsCheckBox_};
   for (QWidget* command : batchInputs) command->setEnabled(noBatch);
-  for (QPushButton* command : {m_btnTally, m_btnClear, m_btnFolderPairs}) command->setEnabled(idle);
+  for (QPushButton* command : {tallyButton_, clearButton_, folderPairsButton_})
+    command->setEnabled(idle);
 }
 
 // The edit's shown text grows by the path and a line end, the first path on a
-// line of its own; m_strResult keeps the last tally's result, which "保存" writes.
+// line of its own; report_ keeps the last tally's result, which "保存" writes.
 void CTallyDlg::AppendResultLine(const std::string& path) {
-  QTextCursor end(m_edResult->document());
+  QTextCursor end(resultText_->document());
   end.movePosition(QTextCursor::End);
   if (!end.atStart() && !end.block().text().isEmpty()) end.insertText(QStringLiteral("\n"));
   end.insertText(PathForDisplay(path) + QLatin1Char('\n'));
@@ -668,15 +666,15 @@ void CTallyDlg::AppendResultLine(const std::string& path) {
 
 void CTallyDlg::OnFolderPairsFinished(const std::string& folder,
                                       const FolderPairsOutcome& outcome) {
-  m_pairsRun.reset();
-  m_stoppingPairs = false;
+  pairsTask_.reset();
+  stoppingPairs_ = false;
   UpdateCommandsEnabled();
   setWindowTitle(Caption());
-  if (m_askingToStopPairs) {
+  if (askingToStopPairs_) {
     // Nothing is left to stop: the question goes, and the code that asked it
     // does what was asked for once it has its answer.
-    m_pairsEndedWhileAsking = EndedPairs{folder, outcome};
-    m_prompter.WithdrawQuestion();
+    pairsEndedWhileAsking_ = EndedPairs{folder, outcome};
+    prompter_.WithdrawQuestion();
     return;
   }
   EndFolderPairs(folder, outcome);
@@ -684,16 +682,16 @@ void CTallyDlg::OnFolderPairsFinished(const std::string& folder,
 
 // Tells how the batch ended, or closes the window when closing waited for it.
 void CTallyDlg::EndFolderPairs(const std::string& folder, const FolderPairsOutcome& outcome) {
-  const std::optional<int> closeResult = std::exchange(m_closeResult, std::nullopt);
+  const std::optional<int> closeResult = std::exchange(closeResult_, std::nullopt);
   if (outcome.refusal == FolderPairsRefusal::FolderBusy) {
-    m_prompter.Show(tr("另一个目录统计正在向%1写入结果，请等它结束后再试！")
-                        .arg(PathForDisplay(folder))
-                        .toStdString());
+    prompter_.Show(tr("另一个目录统计正在向%1写入结果，请等它结束后再试！")
+                       .arg(PathForDisplay(folder))
+                       .toStdString());
   } else if (outcome.stopped) {
-    m_prompter.Show(StoppedPairsMessage(outcome));
+    prompter_.Show(StoppedPairsMessage(outcome));
   } else if (!closeResult) {
-    m_progress->setValue(m_progress->maximum());
-    m_prompter.Show(tr(kFolderPairsDoneMessage).toStdString());
+    progressBar_->setValue(progressBar_->maximum());
+    prompter_.Show(tr(kFolderPairsDoneMessage).toStdString());
   }
   if (closeResult) QDialog::done(*closeResult);
   emit folderPairsFinished();
@@ -703,24 +701,23 @@ void CTallyDlg::EndFolderPairs(const std::string& folder, const FolderPairsOutco
 // so. With closeResult, closing asked, and the window closes once the batch
 // has ended.
 void CTallyDlg::AskToStopPairs(std::optional<int> closeResult) {
-  if (m_askingToStopPairs) return;
-  if (m_stoppingPairs) {
-    if (closeResult) m_closeResult = closeResult;
+  if (askingToStopPairs_) return;
+  if (stoppingPairs_) {
+    if (closeResult) closeResult_ = closeResult;
     return;
   }
-  m_askingToStopPairs = true;
-  const bool stop = m_prompter.AskYesNo(tr(kStopPairsQuestion).toStdString());
-  m_askingToStopPairs = false;
-  if (const std::optional<EndedPairs> ended =
-          std::exchange(m_pairsEndedWhileAsking, std::nullopt)) {
-    m_closeResult = closeResult;
+  askingToStopPairs_ = true;
+  const bool stop = prompter_.AskYesNo(tr(kStopPairsQuestion).toStdString());
+  askingToStopPairs_ = false;
+  if (const std::optional<EndedPairs> ended = std::exchange(pairsEndedWhileAsking_, std::nullopt)) {
+    closeResult_ = closeResult;
     EndFolderPairs(ended->folder, ended->outcome);
     return;
   }
   if (!stop) return;
-  m_stoppingPairs = true;
-  m_closeResult = closeResult;
-  m_pairsRun->Cancel();
+  stoppingPairs_ = true;
+  closeResult_ = closeResult;
+  pairsTask_->Cancel();
 }
 
 void CTallyDlg::done(int result) {
@@ -746,7 +743,7 @@ std::unique_ptr<QMenu> CTallyDlg::CreateContextMenu() {
   QMenu* recent = menu->addMenu(tr("最近的文件夹(&R)"));
   recent->setObjectName(QStringLiteral("recentFolders"));
   int number = 0;
-  for (const std::string& folder : m_settings.recentFolders) {
+  for (const std::string& folder : settings_.recentFolders) {
     const QString label = QStringLiteral("&%1 %2").arg(++number % 10).arg(PathForDisplay(folder));
     recent->addAction(label, this, [this, folder] { LoadFolder(folder); });
   }
@@ -776,7 +773,7 @@ void CTallyDlg::keyPressEvent(QKeyEvent* event) {
     // Enter presses the focused button, but never closes the window: closing
     // would drop the loaded files and an unsaved result.
     auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (button && button != m_btnCancel) button->click();
+    if (button && button != quitButton_) button->click();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -73,29 +73,29 @@ class CTallyDlg : public QDialog {
   void LoadFolder(const std::string& folder);
   // The same for files named one by one, in the order given.
   void LoadFiles(std::vector<std::string> files);
-  bool IsLoading() const { return m_loadQueue.IsLoading(); }
+  bool IsLoading() const { return loadQueue_.IsLoading(); }
   // Stops the running load between two of its parts and drops the loads
   // waiting after it; what was loaded stays, and the bar and the title say
   // how many of the stopped load's files came.
   void CancelLoading();
 
   // The loaded set, in load order: each file's path and the codes it holds.
-  const std::vector<std::string>& LoadedPaths() const { return m_arrFilePaths; }
-  const FileCodeSets& LoadedCodeSets() const { return *m_codeSets; }
+  const std::vector<std::string>& LoadedPaths() const { return filePaths_; }
+  const FileCodeSets& LoadedCodeSets() const { return *codeSets_; }
   // The last tally's report, as "保存" writes it: GBK bytes, "\r\n" line ends.
-  const std::string& Result() const { return m_strResult; }
+  const std::string& Result() const { return report_; }
 
   // "目录统计": after the folder chooser, runs the folder-pair batch over the
   // chosen folder on a worker thread and returns at once. Until it ends, the
   // commands that use or change the loaded set are disabled; the loaded set
   // itself is left as it is.
   void OnFolderPairs();
-  bool IsFolderPairsRunning() const { return m_pairsRun != nullptr; }
+  bool IsFolderPairsRunning() const { return pairsTask_ != nullptr; }
 
   // "统计分析": opens (or brings forward) the analysis window on the last
   // tally; each later tally shows there too.
   void OnAnalysis();
-  AnalysisWindow* analysisWindow() const { return m_analysis; }
+  AnalysisWindow* analysisWindow() const { return analysisWindow_; }
 
   // The window's own menu: the commands without a visible button and the
   // recently loaded folders, then the about entry after a separator. A right click on the
@@ -158,64 +158,64 @@ class CTallyDlg : public QDialog {
   void OnFolderPairsFinished(const std::string& folder, const FolderPairsOutcome& outcome);
   void EndFolderPairs(const std::string& folder, const FolderPairsOutcome& outcome);
 
-  Prompter& m_prompter;
-  QIcon m_hIcon;
-  WindowSettings m_settings;
-  std::string m_strLastLoadedFolder;  // where the folder choosers start
+  Prompter& prompter_;
+  QIcon icon_;
+  WindowSettings settings_;
+  std::string lastLoadedFolder_;  // where the folder choosers start
 
   // Paths are bytes as listed; they are decoded only where they are shown.
-  std::vector<std::string> m_arrFilePaths;
-  // Per loaded file, in the order of m_arrFilePaths; shared with the last tally.
-  std::shared_ptr<FileCodeSets> m_codeSets = std::make_shared<FileCodeSets>();
-  std::string m_strResult;  // the last tally's report, which 保存 writes
+  std::vector<std::string> filePaths_;
+  // Per loaded file, in the order of filePaths_; shared with the last tally.
+  std::shared_ptr<FileCodeSets> codeSets_ = std::make_shared<FileCodeSets>();
+  std::string report_;  // the last tally's report, which 保存 writes
 
-  QGroupBox* m_frame = nullptr;
-  QLabel* m_lblFolder = nullptr;
-  QLabel* m_lblFiles = nullptr;
-  QLabel* m_lblNumbers = nullptr;
-  QLabel* m_lblResult = nullptr;
-  QLabel* m_lblStatType = nullptr;
-  QLabel* m_lblCountFrom = nullptr;
-  QLabel* m_lblCountTo = nullptr;
-  QLabel* m_lblCodeCount = nullptr;
-  QPushButton* m_btnOk = nullptr;
-  QComboBox* m_cbStatType = nullptr;
-  QProgressBar* m_progress = nullptr;
-  QLineEdit* m_edCodeCount = nullptr;
-  QCheckBox* m_chkShowCounts = nullptr;
-  CountSpin* m_spinTo = nullptr;
-  CountSpin* m_spinFrom = nullptr;
-  QLineEdit* m_edCountTo = nullptr;
-  QLineEdit* m_edCountFrom = nullptr;
-  QListWidget* m_lbFiles = nullptr;
-  QPlainTextEdit* m_edNumbers = nullptr;
-  QPlainTextEdit* m_edResult = nullptr;
-  QLineEdit* m_edFolder = nullptr;
-  QPushButton* m_btnTally = nullptr;
-  QPushButton* m_btnSave = nullptr;
-  QPushButton* m_btnBrowse = nullptr;
-  QPushButton* m_btnCancel = nullptr;
-  QPushButton* m_btnClear = nullptr;
-  QPushButton* m_btnFolderPairs = nullptr;
-  QPushButton* m_btnAnalysis = nullptr;
+  QGroupBox* frame_ = nullptr;
+  QLabel* folderLabel_ = nullptr;
+  QLabel* filesLabel_ = nullptr;
+  QLabel* numbersLabel_ = nullptr;
+  QLabel* resultLabel_ = nullptr;
+  QLabel* statTypeLabel_ = nullptr;
+  QLabel* countFromLabel_ = nullptr;
+  QLabel* countToLabel_ = nullptr;
+  QLabel* codeCountLabel_ = nullptr;
+  QPushButton* okButton_ = nullptr;
+  QComboBox* statTypeCombo_ = nullptr;
+  QProgressBar* progressBar_ = nullptr;
+  QLineEdit* codeCountEdit_ = nullptr;
+  QCheckBox* showCountsCheckBox_ = nullptr;
+  CountSpin* countToSpin_ = nullptr;
+  CountSpin* countFromSpin_ = nullptr;
+  QLineEdit* countToEdit_ = nullptr;
+  QLineEdit* countFromEdit_ = nullptr;
+  QListWidget* fileList_ = nullptr;
+  QPlainTextEdit* numbersText_ = nullptr;
+  QPlainTextEdit* resultText_ = nullptr;
+  QLineEdit* folderEdit_ = nullptr;
+  QPushButton* tallyButton_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
+  QPushButton* browseButton_ = nullptr;
+  QPushButton* quitButton_ = nullptr;
+  QPushButton* clearButton_ = nullptr;
+  QPushButton* folderPairsButton_ = nullptr;
+  QPushButton* analysisButton_ = nullptr;
 
-  std::unique_ptr<BackgroundTask> m_loadThread;
-  LoadQueue m_loadQueue;
-  std::vector<FileError> m_loadFailures;       // the running load's, told at its end
-  std::size_t m_loadDone = 0;                  // the running load's files read so far
-  std::size_t m_loadTotal = 0;                 // and its files in all, once listed
-  std::unique_ptr<BackgroundTask> m_pairsRun;  // while a batch runs
-  std::optional<int> m_closeResult;            // a close held off until it ends
-  bool m_askingToStopPairs = false;            // while the stop question is open
-  bool m_stoppingPairs = false;                // the user agreed; the batch ends soon
+  std::unique_ptr<BackgroundTask> loadTask_;
+  LoadQueue loadQueue_;
+  std::vector<FileError> loadFailures_;        // the running load's, told at its end
+  std::size_t loadDone_ = 0;                   // the running load's files read so far
+  std::size_t loadTotal_ = 0;                  // and its files in all, once listed
+  std::unique_ptr<BackgroundTask> pairsTask_;  // while a batch runs
+  std::optional<int> closeResult_;             // a close held off until it ends
+  bool askingToStopPairs_ = false;             // while the stop question is open
+  bool stoppingPairs_ = false;                 // the user agreed; the batch ends soon
   // A batch that ended while the stop question was open, ended by the asker.
   struct EndedPairs {
     std::string folder;
     FolderPairsOutcome outcome;
   };
-  std::optional<EndedPairs> m_pairsEndedWhileAsking;
-  std::shared_ptr<const AnalysisInput> m_lastTally;
-  AnalysisWindow* m_analysis = nullptr;  // a child window, made when first opened
+  std::optional<EndedPairs> pairsEndedWhileAsking_;
+  std::shared_ptr<const AnalysisInput> lastTally_;
+  AnalysisWindow* analysisWindow_ = nullptr;  // a child window, made when first opened
 };
 
 }  // namespace vextora

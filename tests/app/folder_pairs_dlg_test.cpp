@@ -57,9 +57,9 @@ class PausingPrompter : public RecordingPrompter {
     if (!holdQuestions) return RecordingPrompter::AskYesNo(text);
     questions.push_back(text);
     QEventLoop open;
-    m_open = &open;
+    questionLoop_ = &open;
     open.exec();
-    m_open = nullptr;
+    questionLoop_ = nullptr;
     return false;
   }
 
@@ -68,15 +68,15 @@ class PausingPrompter : public RecordingPrompter {
     Release();
   }
 
-  bool Asking() const { return m_open != nullptr; }
+  bool Asking() const { return questionLoop_ != nullptr; }
 
   // Ends the open question unanswered.
   void Release() {
-    if (m_open) m_open->quit();
+    if (questionLoop_) questionLoop_->quit();
   }
 
  private:
-  QEventLoop* m_open = nullptr;
+  QEventLoop* questionLoop_ = nullptr;
 };
 
 // The message of X_Y.txt, which cannot be written because a folder has its name.

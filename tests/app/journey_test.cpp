@@ -89,22 +89,22 @@ class JourneyTest : public QObject {
 
  public:
   JourneyTest(CTallyApp& app, std::string numbers, std::string large, std::string saves)
-      : m_app(app),
-        m_numbers(std::move(numbers)),
-        m_large(std::move(large)),
-        m_saves(std::move(saves)) {}
+      : app_(app),
+        numbersFolder_(std::move(numbers)),
+        largeFolder_(std::move(large)),
+        savesFolder_(std::move(saves)) {}
 
  private slots:
   void loadTallyAndSaveByKeyboard() {
     // The save dialog opens in the working folder, an empty one.
-    QVERIFY(QDir::setCurrent(QString::fromStdString(m_saves)));
+    QVERIFY(QDir::setCurrent(QString::fromStdString(savesFolder_)));
     QTimer::singleShot(0, this, [this] {
       CloseOnFailure closer;
       DriveMainWindow();
     });
-    QCOMPARE(m_app.InitInstance(), 0);
+    QCOMPARE(app_.InitInstance(), 0);
 
-    const std::string saved = ReadBytes(m_saves + "/journey.txt");
+    const std::string saved = ReadBytes(savesFolder_ + "/journey.txt");
     QVERIFY(!saved.empty());
     QCOMPARE(saved, CommandLineTally());
   }
@@ -127,12 +127,12 @@ class JourneyTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->IsLoading(), kTimeoutMs);
     DropFolder(*dlg, kExamples);
     QTRY_COMPARE_WITH_TIMEOUT(list->count(), kGeneratedFiles + kExampleFiles, kTimeoutMs);
-    QCOMPARE(list->item(0)->text(), vextora::PathForDisplay(m_numbers + "/0000.txt"));
+    QCOMPARE(list->item(0)->text(), vextora::PathForDisplay(numbersFolder_ + "/0000.txt"));
     QVERIFY(list->item(kGeneratedFiles)->text().startsWith(vextora::PathForDisplay(kExamples)));
-    m_lower = Edit(*dlg, vextora::tally_ids::kCountFrom)->text();
-    m_upper = Edit(*dlg, vextora::tally_ids::kCountTo)->text();
-    QCOMPARE(m_lower, QString::number(kGeneratedFiles + kExampleFiles));
-    QCOMPARE(m_upper, m_lower);
+    lowerBound_ = Edit(*dlg, vextora::tally_ids::kCountFrom)->text();
+    upperBound_ = Edit(*dlg, vextora::tally_ids::kCountTo)->text();
+    QCOMPARE(lowerBound_, QString::number(kGeneratedFiles + kExampleFiles));
+    QCOMPARE(upperBound_, lowerBound_);
 
     Press(Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(Edit(*dlg, vextora::tally_ids::kCodeCount)->text(),
@@ -170,7 +170,7 @@ class JourneyTest : public QObject {
           Press(Qt::Key_Escape);
         });
     QSignalSpy ended(&dlg, &CTallyDlg::loadingFinished);
-    DropFolder(dlg, m_large);
+    DropFolder(dlg, largeFolder_);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, kTimeoutMs);
     disconnect(firstFiles);
     QVERIFY(pressed);
@@ -240,19 +240,20 @@ class JourneyTest : public QObject {
   // The built vextora-cli's result for the same folders and range.
   std::string CommandLineTally() const {
     QProcess cli;
-    cli.start(QStringLiteral(VEXTORA_CLI),
-              {QStringLiteral("tally"), QStringLiteral("--from"), m_lower, QStringLiteral("--to"),
-               m_upper, QString::fromStdString(m_numbers), QString::fromStdString(kExamples)});
+    cli.start(
+        QStringLiteral(VEXTORA_CLI),
+        {QStringLiteral("tally"), QStringLiteral("--from"), lowerBound_, QStringLiteral("--to"),
+         upperBound_, QString::fromStdString(numbersFolder_), QString::fromStdString(kExamples)});
     if (!cli.waitForFinished(kTimeoutMs) || cli.exitCode() != 0) return "(vextora-cli failed)";
     return cli.readAllStandardOutput().toStdString();
   }
 
-  CTallyApp& m_app;
-  const std::string m_numbers;
-  const std::string m_large;
-  const std::string m_saves;
-  QString m_lower;
-  QString m_upper;
+  CTallyApp& app_;
+  const std::string numbersFolder_;
+  const std::string largeFolder_;
+  const std::string savesFolder_;
+  QString lowerBound_;
+  QString upperBound_;
 };
 
 int main(int argc, char** argv) {

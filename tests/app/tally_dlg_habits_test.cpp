@@ -61,10 +61,10 @@ class TallyDlgHabitsTest : public QObject {
  private slots:
   // Settings go to a file of this test's own, emptied before each case.
   void initTestCase() {
-    QVERIFY(m_settingsHome.isValid());
+    QVERIFY(settingsHome_.isValid());
     QCoreApplication::setOrganizationName(QStringLiteral("VextoraTest"));
     QCoreApplication::setApplicationName(QStringLiteral("habits"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsHome.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome_.path());
   }
   void init() { QSettings().clear(); }
 
@@ -225,7 +225,7 @@ class TallyDlgHabitsTest : public QObject {
   }
 
  private:
-  QTemporaryDir m_settingsHome;
+  QTemporaryDir settingsHome_;
 };
 
 QTEST_MAIN(TallyDlgHabitsTest)
