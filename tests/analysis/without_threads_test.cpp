@@ -18,6 +18,7 @@
 #include "engine/occurrence_counter.h"
 #include "engine/patterns.h"
 #include "engine/reference_count.h"
+#include "support/backtest_shown.h"
 #include "support/child_checks.h"
 #include "support/child_process.h"
 #include "support/file_error_printer.h"
@@ -67,18 +68,7 @@ std::vector<std::string> EveryCandidate() {
 
 // Each period's draw, standing and forecasters, as one line per period.
 std::string Shown(const BacktestResult& result) {
-  std::string shown;
-  for (const PeriodOutcome& period : result.periods) {
-    shown += period.period + " " + period.draw + " " + std::to_string(period.files) + ":";
-    for (const CandidateStanding& c : period.candidates) {
-      shown += " " + c.candidate + "/" + std::to_string(c.files) + "/" +
-               std::to_string(c.groupRank) + "/" + std::to_string(c.groupSize);
-    }
-    shown += "\n";
-  }
-  for (const ForecasterRecord& f : result.forecasters) {
-    shown += f.name + " " + std::to_string(f.hits) + "/" + std::to_string(f.periods) + "\n";
-  }
+  std::string shown = testing::ShownPeriodsAndForecasters(result);
   for (const RankCount& rank : result.rankHistogram) {
     shown += std::to_string(rank.rank) + ":" + std::to_string(rank.periods) + "\n";
   }

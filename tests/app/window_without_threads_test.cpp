@@ -26,6 +26,7 @@
 #include "app/load_job.h"
 #include "engine/occurrence_counter.h"
 #include "engine/patterns.h"
+#include "support/backtest_shown.h"
 #include "support/child_checks.h"
 #include "support/child_process.h"
 #include "support/number_files.h"
@@ -69,17 +70,7 @@ std::string Shown(const BacktestOutcome& outcome) {
   if (!outcome.result) return shown + "no result\n";
   const BacktestResult& result = *outcome.result;
   if (result.rootFailure) shown += Shown(*result.rootFailure);
-  for (const PeriodOutcome& period : result.periods) {
-    shown += period.period + " " + period.draw + " " + std::to_string(period.files) + ":";
-    for (const CandidateStanding& c : period.candidates) {
-      shown += " " + c.candidate + "/" + std::to_string(c.files) + "/" +
-               std::to_string(c.groupRank) + "/" + std::to_string(c.groupSize);
-    }
-    shown += "\n";
-  }
-  for (const ForecasterRecord& f : result.forecasters) {
-    shown += f.name + " " + std::to_string(f.hits) + "/" + std::to_string(f.periods) + "\n";
-  }
+  shown += testing::ShownPeriodsAndForecasters(result);
   for (const FileError& failure : result.failures) shown += Shown(failure);
   return shown;
 }
