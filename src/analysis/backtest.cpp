@@ -10,7 +10,10 @@
 #include <string_view>
 #include <utility>
 
+#include "analysis/code_classes.h"
+#include "analysis/exact_tails.h"
 #include "analysis/folder_pairs.h"
+#include "analysis/period_chance.h"
 #include "engine/file_code_sets.h"
 #include "engine/thread_count.h"
 #include "files/number_files.h"
@@ -25,12 +28,27 @@ struct PeriodJob {
   const Draw* draw;
 };
 
+// A forecaster's files read in one period.
+struct ForecasterPeriod {
+  bool hit = false;
+  std::uint32_t coveredDraws = 0;  // of the 10000, those its files would hit
+};
+
+// What stays the same across periods: built once per backtest.
+struct PeriodMeasures {
+  DrawStanding standing;
+  CodeClasses classes;
+  int pick;
+};
+
 // One period as read, before it joins the others in folder order.
 struct PeriodRead {
   // None for a folder that cannot be listed: with its files unknown, its draw
   // would stand among counts of zero and its forecasters would miss it.
   std::optional<PeriodOutcome> outcome;
-  std::map<std::string, bool> hitOf;  // per forecaster with a file read
+  // None for a period without a file read: no draw of it says anything.
+  std::optional<PeriodChance> chance;
+  std::map<std::string, ForecasterPeriod> forecasters;  // each with a file read
   std::vector<FileError> failures;
 };
 
@@ -45,10 +63,34 @@ bool HoldsAny(const FileCodeSets& sets, std::size_t file,
                      [&](const CandidateStanding& c) { return sets.Holds(file, c.code); });
 }
 
+// The files read, by forecaster: files named alike but for the case of
+// ".txt" are one forecaster's.
+std::map<std::string, std::vector<std::size_t>> FilesByForecaster(
+    const FolderFileNames& names, const std::set<std::string>& unread) {
+  std::map<std::string, std::vector<std::size_t>> files;
+  for (std::size_t file = 0; file < names.size(); ++file) {
+    if (!unread.contains(names.path(file))) files[ForecasterName(names.name(file))].push_back(file);
+  }
+  return files;
+}
+
+ForecasterPeriod MeasureForecaster(const FileCodeSets& sets, const std::vector<std::size_t>& files,
+                                   const std::vector<CandidateStanding>& candidates,
+                                   DrawCoverage& coverage) {
+  ForecasterPeriod period;
+  std::vector<std::vector<std::uint16_t>> codeLists;
+  for (const std::size_t file : files) {
+    period.hit = period.hit || HoldsAny(sets, file, candidates);
+    codeLists.push_back(sets.CodesOf(file));
+  }
+  period.coveredDraws = coverage.Count(codeLists);
+  return period;
+}
+
 // A file that could not be read is no file of the period: held as empty, it
 // would count as a forecast that missed. It adds nothing to the counts, so
 // the draw stands as among the files read.
-PeriodRead ReadPeriod(const PeriodJob& job, const DrawStanding& standing, unsigned fileThreads) {
+PeriodRead ReadPeriod(const PeriodJob& job, const PeriodMeasures& measures, unsigned fileThreads) {
   PeriodRead read;
   NumberFileNames list = ListNumberFileNames(job.root + "/" + job.name);
   if (list.error) {
@@ -61,14 +103,17 @@ PeriodRead ReadPeriod(const PeriodJob& job, const DrawStanding& standing, unsign
   read.failures = sets.errors();
   std::set<std::string> unread;
   for (const FileError& failure : read.failures) unread.insert(failure.path);
-  PeriodOutcome outcome{job.name, job.draw->number, 0,
-                        standing.Stand(sets.counts(), job.draw->number)};
-  for (std::size_t file = 0; file < names.size(); ++file) {
-    if (unread.contains(names.path(file))) continue;
-    ++outcome.files;
-    // Files named alike but for the case of ".txt" are one forecaster's.
-    bool& hit = read.hitOf[ForecasterName(names.name(file))];
-    hit = hit || HoldsAny(sets, file, outcome.candidates);
+  PeriodOutcome outcome{job.name, job.draw->number, names.size() - unread.size(),
+                        measures.standing.Stand(sets.counts(), job.draw->number)};
+  if (outcome.files > 0) {
+    read.chance =
+        MeasurePeriod(measures.classes, sets.counts(), DrawValue(job.draw->number), measures.pick);
+    outcome.picked = read.chance->picked;
+    outcome.winning = read.chance->winning;
+  }
+  DrawCoverage coverage(measures.classes);
+  for (const auto& [name, files] : FilesByForecaster(names, unread)) {
+    read.forecasters[name] = MeasureForecaster(sets, files, outcome.candidates, coverage);
   }
   read.outcome = std::move(outcome);
   return read;
@@ -78,7 +123,7 @@ PeriodRead ReadPeriod(const PeriodJob& job, const DrawStanding& standing, unsign
 // left over: hundreds of small periods would otherwise spend more on starting
 // and joining workers for each than on their files.
 // Returns false when a stop left periods unread.
-bool ReadPeriods(const std::vector<PeriodJob>& jobs, const DrawStanding& standing,
+bool ReadPeriods(const std::vector<PeriodJob>& jobs, const PeriodMeasures& measures,
                  const BacktestHooks& hooks, std::vector<PeriodRead>& reads) {
   const unsigned cores = ChooseThreadCount(0, SIZE_MAX);
   const unsigned periodThreads = ChooseThreadCount(0, jobs.size());
@@ -94,7 +139,7 @@ bool ReadPeriods(const std::vector<PeriodJob>& jobs, const DrawStanding& standin
   const auto work = [&] {
     for (std::size_t i;
          !stopRequested() && (i = next.fetch_add(1, std::memory_order_relaxed)) < jobs.size();) {
-      reads[i] = ReadPeriod(jobs[i], standing, fileThreads);
+      reads[i] = ReadPeriod(jobs[i], measures, fileThreads);
       const std::lock_guard lock(hookCalls);
       ++done;
       if (hooks.onProgress) hooks.onProgress(done, jobs.size());
@@ -106,18 +151,22 @@ bool ReadPeriods(const std::vector<PeriodJob>& jobs, const DrawStanding& standin
 
 struct Tallies {
   std::map<std::string, ForecasterRecord> forecasters;
+  std::map<std::string, std::vector<std::uint32_t>> coveredDraws;  // per forecaster and period
   std::map<int, int> periodsPerRank;
+  std::vector<PeriodChance> chances;
 };
 
 void AddPeriod(PeriodRead read, Tallies& tallies, BacktestResult& result) {
   result.failures.insert(result.failures.end(), read.failures.begin(), read.failures.end());
   if (!read.outcome) return;
-  for (const auto& [name, hit] : read.hitOf) {
-    ForecasterRecord& record =
-        tallies.forecasters.try_emplace(name, ForecasterRecord{name}).first->second;
+  for (const auto& [name, period] : read.forecasters) {
+    ForecasterRecord& record = tallies.forecasters[name];
+    record.name = name;
     ++record.periods;
-    record.hits += hit;
+    record.hits += period.hit;
+    tallies.coveredDraws[name].push_back(period.coveredDraws);
   }
+  if (read.chance) tallies.chances.push_back(std::move(*read.chance));
   const std::vector<CandidateStanding>& candidates = read.outcome->candidates;
   if (read.outcome->files > 0 && !candidates.empty()) {
     const auto best = std::min_element(candidates.begin(), candidates.end(),
@@ -127,6 +176,20 @@ void AddPeriod(PeriodRead read, Tallies& tallies, BacktestResult& result) {
     ++tallies.periodsPerRank[best->groupRank];
   }
   result.periods.push_back(std::move(*read.outcome));
+}
+
+// Each forecaster against the hits its files' length gives by chance, the
+// p-values adjusted over those that covered a draw at all.
+void MeasureForecasters(Tallies& tallies) {
+  std::vector<ForecasterRecord*> tested;
+  for (auto& [name, record] : tallies.forecasters) {
+    record.chance = ForecasterChanceOf(tallies.coveredDraws.at(name), record.hits);
+    if (record.chance.expected > 0) tested.push_back(&record);
+  }
+  std::vector<double> pValues;
+  for (const ForecasterRecord* record : tested) pValues.push_back(record->chance.pValue);
+  const std::vector<double> adjusted = HolmAdjusted(pValues);
+  for (std::size_t i = 0; i < tested.size(); ++i) tested[i]->pAdjusted = adjusted[i];
 }
 
 std::vector<ForecasterRecord> RankForecasters(std::map<std::string, ForecasterRecord> records) {
@@ -145,8 +208,8 @@ std::vector<ForecasterRecord> RankForecasters(std::map<std::string, ForecasterRe
 
 }  // namespace
 
-BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, StatType type,
-                           const BacktestHooks& hooks) {
+BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws,
+                           const BacktestSettings& settings, const BacktestHooks& hooks) {
   BacktestResult result;
   const PairFolderList folders = ListPairFolders(root);
   if (folders.error) {
@@ -172,7 +235,9 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
     }
   }
   std::vector<PeriodRead> reads;
-  if (!ReadPeriods(jobs, DrawStanding(type), hooks, reads)) {
+  const PeriodMeasures measures{DrawStanding(settings.type), CodeClasses(settings.type),
+                                std::max(1, settings.pick)};
+  if (!ReadPeriods(jobs, measures, hooks, reads)) {
     // Part of the periods would rate the forecasters on what happened to be read.
     result.stopped = true;
     return result;
@@ -185,7 +250,12 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
       result.drawsWithoutFolder.push_back(draw.period);
     }
   }
+  MeasureForecasters(tallies);
   result.forecasters = RankForecasters(std::move(tallies.forecasters));
+  const std::uint32_t classSize = measures.classes.classSize();
+  result.chance = ChanceOf(tallies.chances);
+  result.calibration = CalibrationOf(tallies.chances, classSize);
+  result.strategy = StrategyOf(tallies.chances, classSize, measures.pick);
   for (const auto& [rank, periods] : tallies.periodsPerRank) {
     result.rankHistogram.push_back({rank, periods});
   }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "analysis/draw_standing.h"
 #include "analysis/draws_file.h"
+#include "analysis/evidence.h"
 #include "engine/stat_type.h"
 #include "files/file_error.h"
 
@@ -18,6 +20,8 @@ struct PeriodOutcome {
   std::string draw;
   std::size_t files = 0;                      // that could be read
   std::vector<CandidateStanding> candidates;  // the draw's, in list order
+  std::uint32_t picked = 0;                   // candidates the strategy picked
+  std::uint32_t winning = 0;                  // of those, the draw's
 };
 
 // One forecaster (a file's name without ".txt") over the periods with a draw.
@@ -26,6 +30,11 @@ struct ForecasterRecord {
   int periods = 0;  // periods with a draw in which a file of the forecaster could be read
   int hits = 0;     // of those, periods in which one of those files holds a draw candidate
   double rate() const { return periods == 0 ? 0.0 : static_cast<double>(hits) / periods; }
+  ForecasterChance chance;
+  // The p-value adjusted (Holm) for the forecasters tested with it: only this
+  // one says whether a forecaster did better than chance. 1 for a forecaster
+  // whose files covered no draw, which is not tested.
+  double pAdjusted = 1;
 };
 
 // Period folders whose names differ in bytes but read as the same text (one
@@ -50,6 +59,10 @@ struct BacktestResult {
   // Ascending rank, ranks that occurred; periods without a file readable are
   // in none, having no candidate held by any file to rank.
   std::vector<RankCount> rankHistogram;
+  // Over the periods with a file read.
+  ChanceFigures chance;
+  std::vector<CalibrationRow> calibration;
+  StrategyFigures strategy;
   std::vector<std::string> foldersWithoutDraw;
   std::vector<std::string> drawsWithoutFolder;  // periods, in draw order
   std::vector<PeriodConflict> conflicts;        // in folder order
@@ -73,11 +86,16 @@ struct BacktestHooks {
   std::function<bool()> stopRequested;
 };
 
+struct BacktestSettings {
+  StatType type = StatType::Direct;
+  int pick = 1;  // the strategy's top groups by file count, at least 1
+};
+
 // Checks the draws against the period folders of root (the sub-folders of
 // ListPairFolders), matched by PeriodText: each period folder that has a draw
 // is read once, on every core, keeping only its files' codes until its draw is
 // stood, so memory grows with the periods read at once, not with all of them.
-BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws, StatType type,
-                           const BacktestHooks& hooks = {});
+BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& draws,
+                           const BacktestSettings& settings, const BacktestHooks& hooks = {});
 
 }  // namespace vextora

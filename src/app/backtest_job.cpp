@@ -21,7 +21,7 @@ BackgroundJob BacktestJob(std::string root, std::string drawsPath, StatType type
         context.Report(JobSteps{static_cast<std::int64_t>(done), static_cast<std::int64_t>(total)});
       };
       hooks.stopRequested = [&context] { return context.StopRequested(); };
-      BacktestResult result = RunBacktest(outcome->root, list.draws, type, hooks);
+      BacktestResult result = RunBacktest(outcome->root, list.draws, {type}, hooks);
       outcome->cancelled = result.stopped;
       if (!result.stopped) outcome->result = std::move(result);
     }

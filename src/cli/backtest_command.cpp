@@ -1,12 +1,17 @@
 #include "cli/backtest_command.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "analysis/backtest.h"
 #include "analysis/draws_file.h"
+#include "analysis/evidence_text.h"
 #include "analysis/percent_text.h"
+#include "cli/evidence_sentences.h"
 #include "cli/json_output.h"
 #include "cli/run_cli.h"
 #include "cli/standard_output.h"
@@ -26,6 +31,47 @@ std::string DrawLineMessage(const std::string& drawsPath, const DrawLineError& e
          EchoedLine(error.text) + "）";
 }
 
+// A figure that may be undefined: JSON's null then.
+nlohmann::ordered_json OrNull(const std::optional<double>& value) {
+  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json StrategyJson(const StrategyFigures& strategy,
+                                    const std::optional<Stake>& stake) {
+  std::optional<StrategyMoney> money;
+  if (stake) money = MoneyOf(strategy, *stake);
+  const auto spent = [&](double StrategyMoney::*figure) {
+    return money ? nlohmann::ordered_json((*money).*figure) : nlohmann::ordered_json(nullptr);
+  };
+  return {{"pick", strategy.pick},
+          {"periods", strategy.periods},
+          {"tickets", strategy.tickets},
+          {"winning_tickets", strategy.winningTickets},
+          {"hit_periods", strategy.hitPeriods},
+          {"expected_winning_tickets", strategy.expectedWinningTickets},
+          {"p_value", strategy.pValue},
+          {"cost", spent(&StrategyMoney::cost)},
+          {"return", spent(&StrategyMoney::returned)},
+          {"net", spent(&StrategyMoney::net)},
+          {"expected_net", spent(&StrategyMoney::expectedNet)},
+          {"roi", money ? OrNull(money->roi) : nlohmann::ordered_json(nullptr)}};
+}
+
+nlohmann::ordered_json ChanceJson(const BacktestResult& result) {
+  return {{"observed", result.chance.observed},
+          {"expected", result.chance.expected},
+          {"sd", result.chance.sd},
+          {"p_value", result.chance.pValue}};
+}
+
+nlohmann::ordered_json CalibrationJson(const BacktestResult& result) {
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (const CalibrationRow& row : result.calibration) {
+    rows.push_back({{"files", row.files}, {"observed", row.observed}, {"expected", row.expected}});
+  }
+  return rows;
+}
+
 std::string BacktestJson(const BacktestRequest& request, const BacktestResult& result) {
   nlohmann::ordered_json periods = nlohmann::ordered_json::array();
   for (const PeriodOutcome& period : result.periods) {
@@ -39,12 +85,20 @@ std::string BacktestJson(const BacktestRequest& request, const BacktestResult& r
     periods.push_back({{"period", JsonText(period.period)},
                        {"draw", period.draw},
                        {"files", period.files},
-                       {"candidates", std::move(candidates)}});
+                       {"candidates", std::move(candidates)},
+                       {"picked", period.picked},
+                       {"winning", period.winning}});
   }
   nlohmann::ordered_json forecasters = nlohmann::ordered_json::array();
   for (const ForecasterRecord& f : result.forecasters) {
-    forecasters.push_back(
-        {{"name", JsonText(f.name)}, {"periods", f.periods}, {"hits", f.hits}, {"rate", f.rate()}});
+    forecasters.push_back({{"name", JsonText(f.name)},
+                           {"periods", f.periods},
+                           {"hits", f.hits},
+                           {"rate", f.rate()},
+                           {"expected", f.chance.expected},
+                           {"lift", OrNull(f.chance.lift)},
+                           {"p_value", f.chance.pValue},
+                           {"p_adjusted", f.pAdjusted}});
   }
   nlohmann::ordered_json histogram = nlohmann::ordered_json::array();
   for (const RankCount& r : result.rankHistogram) {
@@ -53,7 +107,10 @@ std::string BacktestJson(const BacktestRequest& request, const BacktestResult& r
   return JsonDocument({{"type", TypeName(request.type)},
                        {"periods", std::move(periods)},
                        {"forecasters", std::move(forecasters)},
-                       {"rank_histogram", std::move(histogram)}});
+                       {"rank_histogram", std::move(histogram)},
+                       {"chance", ChanceJson(result)},
+                       {"calibration", CalibrationJson(result)},
+                       {"strategy", StrategyJson(result.strategy, request.stake)}});
 }
 
 // A row per draw candidate; a period's own cells only on its first row.
@@ -74,12 +131,23 @@ std::string PeriodTable(const BacktestResult& result) {
 }
 
 std::string ForecasterTable(const BacktestResult& result) {
-  std::vector<std::vector<std::string>> rows = {{"预测者", "期数", "命中", "命中率"}};
+  std::vector<std::vector<std::string>> rows = {
+      {"预测者", "期数", "命中", "命中率", "随机期望", "校正后 p"}};
   for (const ForecasterRecord& f : result.forecasters) {
     rows.push_back(
         {DisplayUtf8(f.name), std::to_string(f.periods), std::to_string(f.hits),
          PercentText(static_cast<std::uint64_t>(f.hits), static_cast<std::uint64_t>(f.periods)) +
-             "%"});
+             "%",
+         ExpectedText(f.chance.expected), PValueText(f.pAdjusted)});
+  }
+  return TextTable(rows);
+}
+
+std::string CalibrationTable(const BacktestResult& result) {
+  std::vector<std::vector<std::string>> rows = {{"出现文件数", "开奖号码落在此", "随机期望"}};
+  for (const CalibrationRow& row : result.calibration) {
+    rows.push_back(
+        {std::to_string(row.files), std::to_string(row.observed), ExpectedText(row.expected)});
   }
   return TextTable(rows);
 }
@@ -93,7 +161,8 @@ std::string HistogramTable(const BacktestResult& result) {
 }
 
 std::string BacktestText(const BacktestRequest& request, const BacktestResult& result) {
-  return "回测（" + std::string(ChineseTypeName(request.type)) + "），" +
+  return EvidenceSentences(request.type, result, request.stake) + "\n" + CalibrationTable(result) +
+         "\n回测（" + std::string(ChineseTypeName(request.type)) + "），" +
          std::to_string(result.periods.size()) + " 期有开奖号码\n\n" + PeriodTable(result) + "\n" +
          ForecasterTable(result) + "\n" + HistogramTable(result);
 }
@@ -121,6 +190,18 @@ void TellUnmatched(const BacktestResult& result, CliPrompter& prompter) {
       [](std::size_t more) {
         return "另有 " + std::to_string(more) + " 期开奖号码没有文件夹，未计入";
       });
+  std::vector<std::string> withoutFiles;
+  for (const PeriodOutcome& period : result.periods) {
+    if (period.files == 0) withoutFiles.push_back(period.period);
+  }
+  TellSome(
+      withoutFiles, prompter,
+      [](const std::string& name) {
+        return "期 " + DisplayUtf8(name) + " 没有可读的文件，未计入与随机的比较";
+      },
+      [](std::size_t more) {
+        return "另有 " + std::to_string(more) + " 期没有可读的文件，未计入与随机的比较";
+      });
   for (const PeriodConflict& conflict : result.conflicts) {
     prompter.Tell("期 " + DisplayUtf8(conflict.period) + " 有 " +
                   std::to_string(conflict.folders.size()) +
@@ -141,7 +222,8 @@ int RunBacktestCommand(const BacktestRequest& request, std::ostream& out, CliPro
     prompter.Tell(DrawLineMessage(request.drawsPath, error));
   }
   prompter.ShowProgress("backtest: reading the period folders");
-  const BacktestResult result = RunBacktest(request.root, draws.draws, request.type);
+  const BacktestResult result =
+      RunBacktest(request.root, draws.draws, {request.type, request.pick});
   prompter.EndProgress();
   if (result.rootFailure) {
     // Without its period folders there is nothing to report on.
@@ -170,6 +252,27 @@ void BacktestCommand::AddOptions(CLI::App& command) {
       ->type_name("FILE");
   type_.AddTo(command);
   format_.AddTo(command);
+  command.add_option("--pick", pick_, "Tickets: the candidates of the top R groups by file count")
+      ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+      ->type_name("R");
+  const CLI::Validator amount(
+      [](std::string& text) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size() && std::isfinite(value) &&
+            value >= 0) {
+          return std::string();
+        }
+        return "\"" + text + "\" is not an amount of 0 or more";
+      },
+      "");
+  CLI::Option* price =
+      command.add_option("--price", price_, "What a ticket costs")->check(amount)->type_name("A");
+  CLI::Option* payout = command.add_option("--payout", payout_, "What a winning ticket pays")
+                            ->check(amount)
+                            ->type_name("B");
+  price->needs(payout);
+  payout->needs(price);
   command.add_option("ROOT", root_, "Folder of period sub-folders")->required();
 }
 
@@ -179,6 +282,8 @@ int BacktestCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   request.type = type_.type();
   request.format = format_.format();
   request.root = FolderArgument(root_);
+  request.pick = pick_;
+  if (price_ && payout_) request.stake = Stake{*price_, *payout_};
   return RunBacktestCommand(request, out, prompter);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "analysis/evidence.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
@@ -17,7 +19,9 @@ struct BacktestRequest {
   std::string drawsPath;  // "PERIOD NUMBER" lines
   StatType type = StatType::Direct;
   OutputFormat format = OutputFormat::Text;
-  std::string root;  // one sub-folder per period; without a final "/" (except the root)
+  std::string root;            // one sub-folder per period; without a final "/" (except the root)
+  int pick = 1;                // the strategy's top groups, at least 1
+  std::optional<Stake> stake;  // money is shown only with a price and a payout
 };
 
 // Reads the draws, runs the backtest over root and writes its result. Draws
@@ -39,6 +43,9 @@ class BacktestCommand final : public CliCommand {
   std::string drawsPath_;
   TypeOption type_;
   OutputFormatOption format_;
+  int pick_ = 1;
+  std::optional<double> price_;
+  std::optional<double> payout_;
   std::string root_;
 };
 

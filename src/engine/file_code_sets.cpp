@@ -184,6 +184,20 @@ std::vector<std::size_t> FileCodeSets::FilesHolding(int code) const {
   return files;
 }
 
+std::vector<std::uint16_t> FileCodeSets::CodesOf(std::size_t file) const {
+  if (file >= codesPerFile_.size()) return {};
+  const std::vector<std::uint16_t>& kept = codesPerFile_[file];
+  if (kept.size() != kCodeBitmapWords) return kept;
+  std::vector<std::uint16_t> codes;
+  for (std::size_t w = 0; w < kept.size(); ++w) {
+    for (unsigned word = kept[w]; word != 0; word &= word - 1) {
+      codes.push_back(
+          static_cast<std::uint16_t>(w * 16 + static_cast<unsigned>(std::countr_zero(word))));
+    }
+  }
+  return codes;
+}
+
 std::size_t FileCodeSets::keptBytes() const {
   std::size_t bytes = codesPerFile_.capacity() * sizeof(codesPerFile_[0]);
   for (const std::vector<std::uint16_t>& codes : codesPerFile_) {

@@ -45,6 +45,8 @@ class FileCodeSets {
   // Indices in load order of the files holding code; none for a code outside
   // the code space.
   std::vector<std::size_t> FilesHolding(int code) const;
+  // The codes file holds, ascending, each once; none for a file out of range.
+  std::vector<std::uint16_t> CodesOf(std::size_t file) const;
 
   // The bytes the kept code sets take, their bookkeeping included.
   std::size_t keptBytes() const;

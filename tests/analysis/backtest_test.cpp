@@ -39,7 +39,7 @@ class BacktestTest : public ::testing::Test {
   }
 
   BacktestResult Run(StatType type) const {
-    return RunBacktest(root_.path(), {{"p1", "0415"}, {"p4", "5555"}, {"p2", "1234"}}, type);
+    return RunBacktest(root_.path(), {{"p1", "0415"}, {"p4", "5555"}, {"p2", "1234"}}, {type});
   }
 
   ScratchFolder root_;
@@ -128,7 +128,7 @@ TEST_F(BacktestTest, TellsEachPeriodReadAndStopsWhenAsked) {
     EXPECT_EQ(total, 3u);
     done.push_back(periods);
   };
-  const BacktestResult whole = RunBacktest(root_.path(), draws, StatType::Direct, hooks);
+  const BacktestResult whole = RunBacktest(root_.path(), draws, {StatType::Direct}, hooks);
   EXPECT_FALSE(whole.stopped);
   EXPECT_EQ(done, (std::vector<std::size_t>{1, 2, 3}));
   EXPECT_EQ(whole.periods.size(), 3u);
@@ -136,7 +136,7 @@ TEST_F(BacktestTest, TellsEachPeriodReadAndStopsWhenAsked) {
   // Asked at once: no period is read, and nothing is rated.
   done.clear();
   hooks.stopRequested = [] { return true; };
-  const BacktestResult stopped = RunBacktest(root_.path(), draws, StatType::Direct, hooks);
+  const BacktestResult stopped = RunBacktest(root_.path(), draws, {StatType::Direct}, hooks);
   EXPECT_TRUE(stopped.stopped);
   EXPECT_TRUE(done.empty());
   EXPECT_TRUE(stopped.periods.empty());
@@ -148,7 +148,7 @@ TEST(Backtest, ARootThatCannotBeListedIsTheOnlyThingTold) {
   ScratchFolder scratch;
   const std::string file = scratch.Write("file", "");
   for (const std::string& root : {scratch / "none", file}) {
-    const BacktestResult result = RunBacktest(root, {{"p1", "0415"}}, StatType::Direct);
+    const BacktestResult result = RunBacktest(root, {{"p1", "0415"}}, {StatType::Direct});
     ASSERT_TRUE(result.rootFailure) << root;
     EXPECT_EQ(result.rootFailure->failure, FileFailure::List);
     EXPECT_EQ(result.rootFailure->path, root);
@@ -192,7 +192,7 @@ TEST(Backtest, AFileThatCannotBeReadIsNoForecastOfItsPeriod) {
     root.Write("p2/A.txt", "1234");
     spoilers[i](root.Write("p2/B.txt", "1234"));
     const BacktestResult result =
-        RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, StatType::Direct);
+        RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, {StatType::Direct});
     ASSERT_EQ(result.periods.size(), 2u);
     EXPECT_EQ(result.periods[1].files, 1u);
     EXPECT_EQ(Standings(result.periods[1]), std::vector<std::string>{"1234:1:1:1"});
@@ -213,7 +213,7 @@ TEST(Backtest, AFileWithoutReadPermissionIsNoForecastOfItsPeriod) {
   const ::testing::AssertionResult child =
       testing::ChecksInChild(testing::RunAs::Nobody, [&](testing::ChildChecks& check) {
         const BacktestResult result =
-            RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, StatType::Direct);
+            RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, {StatType::Direct});
         if (check.Equal("periods", result.periods.size(), 2)) {
           check.Equal("files of p2", result.periods[1].files, 0);
         }
@@ -231,7 +231,7 @@ TEST(Backtest, APeriodWithoutAFileReadIsListedButNotRanked) {
   std::filesystem::create_directories(root / "p3");
   std::filesystem::create_symlink(root / "p3/loop.txt", root / "p3/loop.txt");
   const BacktestResult result =
-      RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}, {"p3", "5678"}}, StatType::Direct);
+      RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}, {"p3", "5678"}}, {StatType::Direct});
   ASSERT_EQ(result.periods.size(), 3u);
   EXPECT_EQ(result.periods[1].files, 0u);
   EXPECT_EQ(result.periods[2].files, 0u);
@@ -249,7 +249,7 @@ TEST(Backtest, AForecasterHasOnePeriodPerFolder) {
   root.Write("p2/" + kLiUtf8 + ".txt", "1111");
   root.Write("p2/" + kLiUtf8 + ".TXT", "2222");
   const BacktestResult result =
-      RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, StatType::Direct);
+      RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}}, {StatType::Direct});
   EXPECT_EQ(Records(result), std::vector<std::string>{kLiUtf8 + " 1/2"});
   ASSERT_EQ(result.periods.size(), 2u);
   EXPECT_EQ(result.periods[0].files, 2u);
@@ -265,7 +265,7 @@ TEST(Backtest, PeriodNamesMatchAsTextAndFoldersAlikeConflict) {
   root.Write(kSecondGbk + "/a.txt", "1234");
   root.Write("第2期/a.txt", "1234");
   const BacktestResult result =
-      RunBacktest(root.path(), {{"第1期", "0415"}, {"第2期", "1234"}}, StatType::Direct);
+      RunBacktest(root.path(), {{"第1期", "0415"}, {"第2期", "1234"}}, {StatType::Direct});
   ASSERT_EQ(result.periods.size(), 1u);
   EXPECT_EQ(result.periods[0].period, kFirstGbk);
   EXPECT_EQ(Standings(result.periods[0]), std::vector<std::string>{"0415:1:1:1"});
@@ -288,7 +288,7 @@ TEST(Backtest, APeriodFolderThatCannotBeListedIsAFailureAndNoPeriod) {
   const ::testing::AssertionResult child =
       testing::ChecksInChild(testing::RunAs::Nobody, [&](testing::ChildChecks& check) {
         const BacktestResult result =
-            RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "0415"}}, StatType::Direct);
+            RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "0415"}}, {StatType::Direct});
         if (check.Equal("periods", result.periods.size(), 1)) {
           check.Equal("period", result.periods[0].period, "p1");
         }

@@ -114,7 +114,7 @@ TEST_F(WithoutThreads, TallyCodeSetsPairsAndBacktestGiveTheResultsTheyGiveOnThre
   ASSERT_EQ(RunBatch(root_.path(), kPairRange).outcome.filesWritten, 4);
   const std::map<std::string, std::string> pairFiles = PairFiles();
   RemovePairFiles();
-  const std::string backtest = Shown(RunBacktest(root_.path(), kDraws, StatType::Direct));
+  const std::string backtest = Shown(RunBacktest(root_.path(), kDraws, {StatType::Direct}));
   ASSERT_NE(backtest.find("A 1234 4:"), std::string::npos) << backtest;
 
   // Names the first candidate the counts hold in another number of files.
@@ -156,7 +156,7 @@ TEST_F(WithoutThreads, TallyCodeSetsPairsAndBacktestGiveTheResultsTheyGiveOnThre
        }},
       {"the backtest",
        [&](ChildChecks& check) {
-         check.Equal("result", Shown(RunBacktest(root_.path(), kDraws, StatType::Direct)),
+         check.Equal("result", Shown(RunBacktest(root_.path(), kDraws, {StatType::Direct})),
                      backtest);
        }},
   };

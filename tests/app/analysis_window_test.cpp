@@ -527,7 +527,7 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(page.progressBar()->value(), page.progressBar()->maximum());
 
     const BacktestResult core = RunBacktest(
-        root.path(), {{"p1", "0415"}, {"p2", "1234"}, {"p9", "1111"}}, StatType::Direct);
+        root.path(), {{"p1", "0415"}, {"p2", "1234"}, {"p9", "1111"}}, {StatType::Direct});
     QTableWidget* periods = page.periodTable();
     QCOMPARE(periods->rowCount(), 2);
     for (int r = 0; r < 2; ++r) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -74,24 +75,100 @@ TEST_F(BacktestCommandTest, JsonGivesPeriodsForecastersAndTheRankHistogram) {
             nlohmann::json::parse(R"([{"rank":1,"periods":1},{"rank":2,"periods":1}])"));
 }
 
-TEST_F(BacktestCommandTest, TextGivesTheTwoTablesAndTheHistogram) {
+// Worked out by hand. Picked (top group): p1 0415 and 1234 (2 files each),
+// p2 9999; 0415 wins. Chance: 3 hits against (5 + 3) / 10000 expected. 张三
+// covers 2 of 10000 draws in each period and hits both (p = 4e-8), wang 1 and
+// hits (1e-4), li misses (1): Holm over 3 gives 1.2e-7, 2e-4 and 1.
+TEST_F(BacktestCommandTest, TextLeadsWithTheSentencesThenTheTables) {
   const auto run = Run({});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
+            "直码回测，2 期有可读的文件。\n"
+            "选共识最高的前 1 组：共 3 注，中 1 注，随机期望 0.00030 注，p < 0.001：好于随机。\n"
+            "各预测文件命中开奖号码共 3 次，随机期望 0.00080 次，p < 0.001。\n"
+            "按预测者人数校正后（Holm），好于随机的预测者：张三（校正后 p < 0.001）、"
+            "wang（校正后 p < 0.001）。\n"
+            "注意：看过几种设置的结果后再挑出的设置（另一个组数、类型或过滤条件）没有有效的 p "
+            "值：每试一种设置，就多做了一次检验。\n"
+            "\n"
+            "出现文件数  开奖号码落在此  随机期望\n"
+            "0           0               2.0\n"
+            "1           1               0.00020\n"
+            "2           1               0.00030\n"
+            "\n"
             "回测（直码），2 期有开奖号码\n"
             "\n"
             "期号  开奖号码  文件数  号码  出现文件数  组  组内号码数\n"
             "p1    0415      3       0415  2           1   2\n"
             "p2    1234      2       1234  1           2   1\n"
             "\n"
-            "预测者  期数  命中  命中率\n"
-            "张三    2     2     100.0%\n"
-            "wang    1     1     100.0%\n"
-            "li      2     0     0.0%\n"
+            "预测者  期数  命中  命中率  随机期望  校正后 p\n"
+            "张三    2     2     100.0%  0.00040   < 0.001\n"
+            "wang    1     1     100.0%  0.00010   < 0.001\n"
+            "li      2     0     0.0%    0.00030   1.0\n"
             "\n"
             "最佳号码所在组  期数\n"
             "1               1\n"
             "2               1\n");
+}
+
+// The figures of the text test above, read back with a stake of 2 a ticket
+// and 9000 a win.
+TEST_F(BacktestCommandTest, JsonGivesTheEvidenceAndTheMoney) {
+  const auto run = Run({"--format", "json", "--price", "2", "--payout", "9000"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const nlohmann::json document = nlohmann::json::parse(run.out);
+  EXPECT_EQ(document["periods"][0]["picked"], 2);
+  EXPECT_EQ(document["periods"][0]["winning"], 1);
+  EXPECT_EQ(document["periods"][1]["picked"], 1);
+  EXPECT_EQ(document["periods"][1]["winning"], 0);
+
+  const nlohmann::json& chance = document["chance"];
+  EXPECT_EQ(chance["observed"], 3);
+  EXPECT_DOUBLE_EQ(chance["expected"].get<double>(), 0.0008);
+  // Each period: 10^8 var = 10^4 * sum of squares - sum^2.
+  EXPECT_DOUBLE_EQ(chance["sd"].get<double>(),
+                   std::sqrt((1e4 * (4 + 4 + 1) - 25) / 1e8 + (1e4 * (4 + 1) - 9) / 1e8));
+  // Three hits or more: p1 gives 2 on two draws and 1 on one, p2 2 on one
+  // and 1 on one.
+  const double tail = 2e-4 * 2e-4 + 1e-4 * 1e-4;
+  EXPECT_NEAR(chance["p_value"].get<double>(), tail, 1e-15);
+  EXPECT_EQ(document["calibration"],
+            nlohmann::json::parse(R"([{"files":0,"observed":0,"expected":1.9995},
+                                      {"files":1,"observed":1,"expected":0.0002},
+                                      {"files":2,"observed":1,"expected":0.0003}])"));
+
+  const nlohmann::json& strategy = document["strategy"];
+  EXPECT_EQ(strategy["pick"], 1);
+  EXPECT_EQ(strategy["periods"], 2);
+  EXPECT_EQ(strategy["tickets"], 3);
+  EXPECT_EQ(strategy["winning_tickets"], 1);
+  EXPECT_EQ(strategy["hit_periods"], 1);
+  EXPECT_DOUBLE_EQ(strategy["expected_winning_tickets"].get<double>(), 0.0003);
+  EXPECT_NEAR(strategy["p_value"].get<double>(), 1 - (1 - 2e-4) * (1 - 1e-4), 1e-15);
+  EXPECT_DOUBLE_EQ(strategy["cost"].get<double>(), 6);
+  EXPECT_DOUBLE_EQ(strategy["return"].get<double>(), 9000);
+  EXPECT_DOUBLE_EQ(strategy["net"].get<double>(), 8994);
+  EXPECT_DOUBLE_EQ(strategy["expected_net"].get<double>(), 0.0003 * 9000 - 6);
+  EXPECT_DOUBLE_EQ(strategy["roi"].get<double>(), 8994.0 / 6);
+
+  const struct {
+    double expected;
+    double pValue;
+    double pAdjusted;
+  } forecasters[] = {{4e-4, 4e-8, 1.2e-7}, {1e-4, 1e-4, 2e-4}, {3e-4, 1, 1}};
+  for (std::size_t i = 0; i < std::size(forecasters); ++i) {
+    const nlohmann::json& f = document["forecasters"][i];
+    EXPECT_DOUBLE_EQ(f["expected"].get<double>(), forecasters[i].expected) << i;
+    EXPECT_DOUBLE_EQ(f["lift"].get<double>(), f["hits"].get<double>() / forecasters[i].expected);
+    EXPECT_NEAR(f["p_value"].get<double>(), forecasters[i].pValue, 1e-15) << i;
+    EXPECT_NEAR(f["p_adjusted"].get<double>(), forecasters[i].pAdjusted, 1e-15) << i;
+  }
+
+  const nlohmann::json without = nlohmann::json::parse(Run({"--format", "json"}).out)["strategy"];
+  for (const char* money : {"cost", "return", "net", "expected_net", "roi"}) {
+    EXPECT_TRUE(without[money].is_null()) << money;
+  }
 }
 
 TEST_F(BacktestCommandTest, UnmatchedPeriodsAreToldWithoutFailing) {
@@ -199,12 +276,21 @@ TEST(BacktestCommand, RatesRoundHalfUp) {
   folder.Write("draws.txt", draws);
   const auto run = Invoke({"backtest", "--draws", folder / "draws.txt", folder / "root"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("li      16    1     6.3%\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("li      16    1     6.3%  "), std::string::npos) << run.out;
 }
 
 TEST_F(BacktestCommandTest, UsageErrorsExitWithTwo) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--format", "xml"}, {"--type", "four"}, {"--from", "1"}};
+  const std::vector<std::vector<std::string>> cases = {{"--format", "xml"},
+                                                       {"--type", "four"},
+                                                       {"--from", "1"},
+                                                       {"--pick", "0"},
+                                                       {"--pick", "two"},
+                                                       {"--price", "2"},
+                                                       {"--payout", "9000"},
+                                                       {"--price", "-1", "--payout", "9000"},
+                                                       {"--price", "2", "--payout", "lots"},
+                                                       {"--price", "nan", "--payout", "9000"},
+                                                       {"--price", "2", "--payout", "inf"}};
   for (const auto& options : cases) {
     const auto run = Run(options);
     EXPECT_EQ(run.status, 2) << ::testing::PrintToString(options);

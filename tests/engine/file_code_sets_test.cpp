@@ -99,6 +99,26 @@ TEST(FileCodeSets, EveryKernelKeepsTheCodesOfShortAndLongFiles) {
   }
 }
 
+// A short file keeps a list of codes and a long one a bitmap; both list theirs
+// as the codes they hold.
+TEST(FileCodeSets, CodesOfListsWhatTheFileHolds) {
+  ScratchFolder folder;
+  std::string dense;
+  for (int n = 0; n < 9000; n += 3) dense += std::to_string(1000 + n) + " ";
+  const FileCodeSets sets = LoadFileCodeSets(std::vector<std::string>{
+      folder.Write("short.txt", "0415 12*4 0415"), folder.Write("long.txt", dense)});
+  for (std::size_t file = 0; file < 2; ++file) {
+    std::vector<std::uint16_t> held;
+    for (int code = 0; code < kCodeSpace; ++code) {
+      if (sets.Holds(file, code)) held.push_back(static_cast<std::uint16_t>(code));
+    }
+    EXPECT_EQ(sets.CodesOf(file), held) << file;
+  }
+  EXPECT_EQ(sets.CodesOf(0).size(), 2u);
+  EXPECT_GT(sets.CodesOf(1).size(), kCodeBitmapWords);
+  EXPECT_TRUE(sets.CodesOf(2).empty());
+}
+
 TEST(FileCodeSets, AnUnreadableFileIsAnErrorAndHoldsNothing) {
   ScratchFolder folder;
   const std::vector<std::string> paths = {folder.Write("a.txt", "1234"), folder / "gone.txt",

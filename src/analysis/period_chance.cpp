@@ -1,0 +1,88 @@
+#include "analysis/period_chance.h"
+
+#include <algorithm>
+
+namespace vextora {
+namespace {
+
+DrawDistribution Sparse(const std::vector<std::uint32_t>& drawsPerValue) {
+  DrawDistribution distribution;
+  for (std::size_t value = 0; value < drawsPerValue.size(); ++value) {
+    if (drawsPerValue[value] != 0) {
+      distribution.push_back({static_cast<std::uint32_t>(value), drawsPerValue[value]});
+    }
+  }
+  return distribution;
+}
+
+// The least file count a picked candidate has: that of the pick-th group by
+// distinct count, or of the last group when there are fewer, and at least 1.
+std::uint32_t PickedFromFiles(const std::vector<std::uint32_t>& candidatesWithFiles, int pick) {
+  std::uint32_t least = 0;
+  int groups = 0;
+  for (std::size_t files = candidatesWithFiles.size(); files-- > 0 && groups < pick;) {
+    if (candidatesWithFiles[files] == 0) continue;
+    least = static_cast<std::uint32_t>(files);
+    ++groups;
+  }
+  return std::max<std::uint32_t>(least, 1);
+}
+
+}  // namespace
+
+PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts, int drawValue,
+                           int pick) {
+  PeriodChance period;
+  std::uint32_t mostFiles = 0;
+  for (const int code : classes.candidateCodes()) mostFiles = std::max(mostFiles, counts[code]);
+  period.candidatesWithFiles.assign(mostFiles + 1, 0);
+  for (const int code : classes.candidateCodes()) ++period.candidatesWithFiles[counts[code]];
+  const std::uint32_t pickedFrom = PickedFromFiles(period.candidatesWithFiles, pick);
+  for (std::uint32_t files = pickedFrom; files <= mostFiles; ++files) {
+    period.picked += period.candidatesWithFiles[files];
+  }
+
+  std::vector<std::uint32_t> drawsWithHits(mostFiles * classes.classCount() + 1, 0);
+  std::vector<std::uint32_t> drawsWithWinning(classes.classCount() + 1, 0);
+  for (int draw = 0; draw < kDrawCount; ++draw) {
+    std::uint32_t hits = 0;
+    std::uint32_t winning = 0;
+    for (const int code : classes.CandidatesOfDraw(draw)) {
+      hits += counts[code];
+      winning += counts[code] >= pickedFrom;
+    }
+    ++drawsWithHits[hits];
+    ++drawsWithWinning[winning];
+    period.hitsSum += hits;
+    period.hitsSquareSum += static_cast<std::uint64_t>(hits) * hits;
+    if (draw == drawValue) {
+      period.hits = hits;
+      period.winning = winning;
+      for (const int code : classes.CandidatesOfDraw(draw)) {
+        period.drawCandidateFiles.push_back(counts[code]);
+      }
+    }
+  }
+  period.hitsOverDraws = Sparse(drawsWithHits);
+  period.winningOverDraws = Sparse(drawsWithWinning);
+  return period;
+}
+
+DrawCoverage::DrawCoverage(const CodeClasses& classes)
+    : classes_(classes), markedIn_(kDrawCount, 0) {}
+
+std::uint32_t DrawCoverage::Count(std::span<const std::vector<std::uint16_t>> codeLists) {
+  ++call_;
+  std::uint32_t covered = 0;
+  for (const std::vector<std::uint16_t>& codes : codeLists) {
+    for (const std::uint16_t code : codes) {
+      for (const std::uint16_t draw : classes_.DrawsOf(code)) {
+        covered += markedIn_[draw] != call_;
+        markedIn_[draw] = call_;
+      }
+    }
+  }
+  return covered;
+}
+
+}  // namespace vextora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "analysis/code_classes.h"
+#include "analysis/exact_tails.h"
+#include "engine/occurrence_counter.h"
+
+namespace vextora {
+
+// What one period's files give its draw and what they would give any of the
+// 10000 draws, which chance is measured against. A hit is a (file, candidate)
+// pair: a file holding one of the draw's candidates.
+struct PeriodChance {
+  // Hits of the draw, and of each possible draw (value = hits).
+  std::uint32_t hits = 0;
+  DrawDistribution hitsOverDraws;
+  std::uint64_t hitsSum = 0;  // over the 10000 draws
+  unsigned __int128 hitsSquareSum = 0;
+
+  // candidatesWithFiles[k]: the type's candidates held by exactly k files.
+  std::vector<std::uint32_t> candidatesWithFiles;
+  // For each class, the number of files holding the draw's candidate of it.
+  std::vector<std::uint32_t> drawCandidateFiles;
+
+  // The picked candidates (held by a file, in the top pick groups by file
+  // count), how many of them the draw made come true, and the same over
+  // every possible draw.
+  std::uint32_t picked = 0;
+  std::uint32_t winning = 0;
+  DrawDistribution winningOverDraws;
+};
+
+// The figures of a period whose type candidates have counts (per code, as
+// CountCodes gives them) and whose draw is drawValue (0-9999); pick is the
+// number of top groups picked, at least 1.
+PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts, int drawValue,
+                           int pick);
+
+// How many of the 10000 draws some code of codeLists makes come true: the
+// share of draws a forecaster's files (each a list of codes) would hit.
+class DrawCoverage {
+ public:
+  explicit DrawCoverage(const CodeClasses& classes);
+  std::uint32_t Count(std::span<const std::vector<std::uint16_t>> codeLists);
+
+ private:
+  const CodeClasses& classes_;
+  std::vector<std::uint32_t> markedIn_;  // per draw, the call that marked it last
+  std::uint32_t call_ = 0;
+};
+
+}  // namespace vextora

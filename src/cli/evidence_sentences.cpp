@@ -1,0 +1,58 @@
+#include "cli/evidence_sentences.h"
+
+#include "analysis/evidence_text.h"
+#include "cli/type_names.h"
+#include "files/display_utf8.h"
+
+namespace vextora {
+namespace {
+
+std::string StrategySentence(const StrategyFigures& strategy) {
+  return "选共识最高的前 " + std::to_string(strategy.pick) + " 组：共 " +
+         std::to_string(strategy.tickets) + " 注，中 " + std::to_string(strategy.winningTickets) +
+         " 注，随机期望 " + ExpectedText(strategy.expectedWinningTickets) + " 注，" +
+         PValueClause(strategy.pValue) +
+         (BetterThanChance(strategy.pValue) ? "：好于随机" : "：不比随机好") + "。\n";
+}
+
+std::string MoneySentence(const StrategyFigures& strategy, const Stake& stake) {
+  const StrategyMoney money = MoneyOf(strategy, stake);
+  return "每注 " + MoneyText(stake.price) + "，中一注得 " + MoneyText(stake.payout) + "：投入 " +
+         MoneyText(money.cost) + "，返还 " + MoneyText(money.returned) + "，净得 " +
+         MoneyText(money.net) + (money.roi ? "（回报率 " + RoiText(*money.roi) + "%）" : "") +
+         "；随机期望净得 " + MoneyText(money.expectedNet) + "。\n";
+}
+
+std::string ChanceSentence(const ChanceFigures& chance) {
+  return "各预测文件命中开奖号码共 " + std::to_string(chance.observed) + " 次，随机期望 " +
+         ExpectedText(chance.expected) + " 次，" + PValueClause(chance.pValue) + "。\n";
+}
+
+std::string ForecastersSentence(const BacktestResult& result) {
+  std::string better;
+  for (const ForecasterRecord& f : result.forecasters) {
+    if (!BetterThanChance(f.pAdjusted)) continue;
+    better += (better.empty() ? "" : "、") + DisplayUtf8(f.name) + "（校正后 " +
+              PValueClause(f.pAdjusted) + "）";
+  }
+  if (better.empty()) return "按预测者人数校正后（Holm），没有一位预测者好于随机。\n";
+  return "按预测者人数校正后（Holm），好于随机的预测者：" + better + "。\n";
+}
+
+}  // namespace
+
+std::string EvidenceSentences(StatType type, const BacktestResult& result,
+                              const std::optional<Stake>& stake) {
+  const StrategyFigures& strategy = result.strategy;
+  std::string text = std::string(ChineseTypeName(type)) + "回测，" +
+                     std::to_string(strategy.periods) + " 期有可读的文件。\n";
+  if (strategy.periods == 0) return text + "没有一期有可读的文件，无从与随机比较。\n";
+  text += StrategySentence(strategy);
+  if (stake) text += MoneySentence(strategy, *stake);
+  text += ChanceSentence(result.chance) + ForecastersSentence(result);
+  return text +
+         "注意：看过几种设置的结果后再挑出的设置（另一个组数、类型或过滤条件）没有有效的 p "
+         "值：每试一种设置，就多做了一次检验。\n";
+}
+
+}  // namespace vextora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "analysis/backtest.h"
+#include "analysis/evidence.h"
+#include "engine/stat_type.h"
+
+namespace vextora {
+
+// The plain sentences that lead backtest's text: whether the picked
+// candidates won more often than chance, the files as a whole against
+// chance, the forecasters that did better than chance once the many
+// forecasters tested are allowed for, and why a setting picked after looking
+// at several results has no valid p-value. Each ends with a newline.
+std::string EvidenceSentences(StatType type, const BacktestResult& result,
+                              const std::optional<Stake>& stake);
+
+}  // namespace vextora
