@@ -24,6 +24,8 @@ done
 backtest=$(best "$cli" backtest --draws "$work/draws.txt" --format json "$work/periods")
 tally=$(best "$cli" tally --from 0 --to 100000 "${periods[@]}")
 echo "  backtest: $backtest  tally: $tally  ratio: $(ratio "$backtest" "$tally") x (goal <= 2)"
+echo "the evidence against chance within that backtest, per type:"
+"$build/bench/evidence_share" "$work/periods" "$work/draws.txt"
 
 echo "check, 10000 files x 20 KB, against tally over them:"
 "$build/bench/write_corpus" "$work/check" 10000 20480

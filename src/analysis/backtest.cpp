@@ -1,6 +1,7 @@
 #include "analysis/backtest.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -78,12 +79,12 @@ ForecasterPeriod MeasureForecaster(const FileCodeSets& sets, const std::vector<s
                                    const std::vector<CandidateStanding>& candidates,
                                    DrawCoverage& coverage) {
   ForecasterPeriod period;
-  std::vector<std::vector<std::uint16_t>> codeLists;
+  std::array<std::uint64_t, kCodeBitWords> codeBits{};
   for (const std::size_t file : files) {
     period.hit = period.hit || HoldsAny(sets, file, candidates);
-    codeLists.push_back(sets.CodesOf(file));
+    sets.AddCodeBits(file, codeBits);
   }
-  period.coveredDraws = coverage.Count(codeLists);
+  period.coveredDraws = coverage.Count(codeBits);
   return period;
 }
 

@@ -23,26 +23,37 @@ double UpperTailOfSum(std::span<const DrawDistribution> parts, std::uint64_t thr
   for (std::size_t i = parts.size(); i-- > 0;) reachable[i] = reachable[i + 1] + Largest(parts[i]);
   if (reachable[0] < threshold) return 0.0;
 
-  // mass[s] for partial sums s below threshold; mass[threshold] holds all at
-  // or above it.
+  // mass[s] for partial sums s below threshold, nonzero only from low to
+  // high; mass[threshold] holds all at or above it.
   std::vector<double> mass(threshold + 1, 0.0);
   mass[0] = 1.0;
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  std::vector<double> next(threshold + 1, 0.0);
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const double total = static_cast<double>(TotalDraws(parts[i]));
-    if (total == 0) continue;
+    if (total == 0 || low >= threshold) continue;
+    std::fill(next.begin(), next.end(), 0.0);
+    next[threshold] = mass[threshold];
+    // Value by value, the sums staying below threshold shift as one run,
+    // which the compiler vectorises; the rest joins the top bucket.
+    for (const ValueWeight& weight : parts[i]) {
+      const double chance = weight.draws / total;
+      const std::uint64_t shifted =
+          std::min(high + 1, threshold - std::min<std::uint64_t>(threshold, weight.value));
+      for (std::uint64_t sum = low; sum < shifted; ++sum) {
+        next[sum + weight.value] += mass[sum] * chance;
+      }
+      double rising = 0;
+      for (std::uint64_t sum = std::max(low, shifted); sum <= high; ++sum) rising += mass[sum];
+      next[threshold] += rising * chance;
+    }
     // A partial sum that the remaining parts cannot lift to threshold adds
     // nothing to the tail.
     const std::uint64_t needed = threshold - std::min(threshold, reachable[i + 1]);
-    std::vector<double> next(threshold + 1, 0.0);
-    next[threshold] = mass[threshold];
-    for (std::uint64_t sum = 0; sum < threshold; ++sum) {
-      if (mass[sum] == 0.0) continue;
-      for (const ValueWeight& weight : parts[i]) {
-        const std::uint64_t to = std::min(threshold, sum + weight.value);
-        if (to >= needed) next[to] += mass[sum] * (weight.draws / total);
-      }
-    }
-    mass = std::move(next);
+    low = std::max(low + parts[i].front().value, needed);
+    high = std::min(threshold - 1, high + parts[i].back().value);
+    std::swap(mass, next);
   }
   return std::min(1.0, mass[threshold]);
 }

@@ -1,6 +1,7 @@
 #include "analysis/period_chance.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace vextora {
 namespace {
@@ -41,27 +42,35 @@ PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts,
   for (std::uint32_t files = pickedFrom; files <= mostFiles; ++files) {
     period.picked += period.candidatesWithFiles[files];
   }
+  for (const int code : classes.CandidatesOfDraw(drawValue)) {
+    period.drawCandidateFiles.push_back(counts[code]);
+    period.hits += counts[code];
+    period.winning += counts[code] >= pickedFrom;
+  }
 
-  std::vector<std::uint32_t> drawsWithHits(mostFiles * classes.classCount() + 1, 0);
-  std::vector<std::uint32_t> drawsWithWinning(classes.classCount() + 1, 0);
-  for (int draw = 0; draw < kDrawCount; ++draw) {
-    std::uint32_t hits = 0;
-    std::uint32_t winning = 0;
-    for (const int code : classes.CandidatesOfDraw(draw)) {
-      hits += counts[code];
-      winning += counts[code] >= pickedFrom;
-    }
-    ++drawsWithHits[hits];
-    ++drawsWithWinning[winning];
-    period.hitsSum += hits;
-    period.hitsSquareSum += static_cast<std::uint64_t>(hits) * hits;
-    if (draw == drawValue) {
-      period.hits = hits;
-      period.winning = winning;
+  std::vector<std::uint32_t> drawsWithHits;
+  std::vector<std::uint32_t> drawsWithWinning;
+  if (classes.classCount() == 1) {
+    // Each candidate is a draw of its own.
+    drawsWithHits = period.candidatesWithFiles;
+    drawsWithWinning = {kDrawCount - period.picked, period.picked};
+  } else {
+    drawsWithHits.assign(mostFiles * classes.classCount() + 1, 0);
+    drawsWithWinning.assign(classes.classCount() + 1, 0);
+    for (int draw = 0; draw < kDrawCount; ++draw) {
+      std::uint32_t hits = 0;
+      std::uint32_t winning = 0;
       for (const int code : classes.CandidatesOfDraw(draw)) {
-        period.drawCandidateFiles.push_back(counts[code]);
+        hits += counts[code];
+        winning += counts[code] >= pickedFrom;
       }
+      ++drawsWithHits[hits];
+      ++drawsWithWinning[winning];
     }
+  }
+  for (std::uint64_t hits = 0; hits < drawsWithHits.size(); ++hits) {
+    period.hitsSum += hits * drawsWithHits[hits];
+    period.hitsSquareSum += static_cast<unsigned __int128>(hits * hits) * drawsWithHits[hits];
   }
   period.hitsOverDraws = Sparse(drawsWithHits);
   period.winningOverDraws = Sparse(drawsWithWinning);
@@ -69,13 +78,25 @@ PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts,
 }
 
 DrawCoverage::DrawCoverage(const CodeClasses& classes)
-    : classes_(classes), markedIn_(kDrawCount, 0) {}
+    : classes_(classes), markedIn_(kDrawCount, 0) {
+  for (const int code : classes.candidateCodes()) {
+    candidateBits_[code / 64] |= std::uint64_t{1} << (code % 64);
+  }
+}
 
-std::uint32_t DrawCoverage::Count(std::span<const std::vector<std::uint16_t>> codeLists) {
-  ++call_;
+std::uint32_t DrawCoverage::Count(std::span<const std::uint64_t, kCodeBitWords> codeBits) {
   std::uint32_t covered = 0;
-  for (const std::vector<std::uint16_t>& codes : codeLists) {
-    for (const std::uint16_t code : codes) {
+  // With one class each candidate is one draw of its own.
+  if (classes_.classCount() == 1) {
+    for (std::size_t w = 0; w < kCodeBitWords; ++w) {
+      covered += static_cast<std::uint32_t>(std::popcount(codeBits[w] & candidateBits_[w]));
+    }
+    return covered;
+  }
+  ++call_;
+  for (std::size_t w = 0; w < kCodeBitWords; ++w) {
+    for (std::uint64_t word = codeBits[w] & candidateBits_[w]; word != 0; word &= word - 1) {
+      const int code = static_cast<int>(w * 64) + std::countr_zero(word);
       for (const std::uint16_t draw : classes_.DrawsOf(code)) {
         covered += markedIn_[draw] != call_;
         markedIn_[draw] = call_;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "analysis/code_classes.h"
 #include "analysis/exact_tails.h"
+#include "engine/file_code_sets.h"
 #include "engine/occurrence_counter.h"
 
 namespace vextora {
@@ -39,15 +41,17 @@ struct PeriodChance {
 PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts, int drawValue,
                            int pick);
 
-// How many of the 10000 draws some code of codeLists makes come true: the
-// share of draws a forecaster's files (each a list of codes) would hit.
+// How many of the 10000 draws some code of a set makes come true: the share
+// of draws a forecaster's files would hit.
 class DrawCoverage {
  public:
   explicit DrawCoverage(const CodeClasses& classes);
-  std::uint32_t Count(std::span<const std::vector<std::uint16_t>> codeLists);
+  // codeBits: a bit per code, as FileCodeSets::AddCodeBits sets them.
+  std::uint32_t Count(std::span<const std::uint64_t, kCodeBitWords> codeBits);
 
  private:
   const CodeClasses& classes_;
+  std::array<std::uint64_t, kCodeBitWords> candidateBits_{};
   std::vector<std::uint32_t> markedIn_;  // per draw, the call that marked it last
   std::uint32_t call_ = 0;
 };

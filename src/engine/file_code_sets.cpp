@@ -184,18 +184,17 @@ std::vector<std::size_t> FileCodeSets::FilesHolding(int code) const {
   return files;
 }
 
-std::vector<std::uint16_t> FileCodeSets::CodesOf(std::size_t file) const {
-  if (file >= codesPerFile_.size()) return {};
+void FileCodeSets::AddCodeBits(std::size_t file,
+                               std::span<std::uint64_t, kCodeBitWords> bits) const {
+  if (file >= codesPerFile_.size()) return;
   const std::vector<std::uint16_t>& kept = codesPerFile_[file];
-  if (kept.size() != kCodeBitmapWords) return kept;
-  std::vector<std::uint16_t> codes;
-  for (std::size_t w = 0; w < kept.size(); ++w) {
-    for (unsigned word = kept[w]; word != 0; word &= word - 1) {
-      codes.push_back(
-          static_cast<std::uint16_t>(w * 16 + static_cast<unsigned>(std::countr_zero(word))));
+  if (kept.size() == kCodeBitmapWords) {
+    for (std::size_t w = 0; w < kept.size(); ++w) {
+      bits[w / 4] |= std::uint64_t{kept[w]} << (16 * (w % 4));
     }
+    return;
   }
-  return codes;
+  for (const std::uint16_t code : kept) bits[code / 64] |= std::uint64_t{1} << (code % 64);
 }
 
 std::size_t FileCodeSets::keptBytes() const {

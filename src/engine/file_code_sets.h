@@ -15,6 +15,8 @@ namespace vextora {
 
 // The words of a bit per code, in 16-bit words.
 inline constexpr std::size_t kCodeBitmapWords = (kCodeSpace + 15) / 16;
+// The same in 64-bit words.
+inline constexpr std::size_t kCodeBitWords = (kCodeSpace + 63) / 64;
 
 // The codes of every file of a set, kept from the one pass that reads them, so
 // any candidate's files can be named later without reading a file again.
@@ -45,8 +47,9 @@ class FileCodeSets {
   // Indices in load order of the files holding code; none for a code outside
   // the code space.
   std::vector<std::size_t> FilesHolding(int code) const;
-  // The codes file holds, ascending, each once; none for a file out of range.
-  std::vector<std::uint16_t> CodesOf(std::size_t file) const;
+  // Sets the bit of each code file holds in bits, kCodeBitWords words of 64
+  // codes each; sets none for a file out of range.
+  void AddCodeBits(std::size_t file, std::span<std::uint64_t, kCodeBitWords> bits) const;
 
   // The bytes the kept code sets take, their bookkeeping included.
   std::size_t keptBytes() const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <set>
 #include <string>
@@ -99,24 +100,29 @@ TEST(FileCodeSets, EveryKernelKeepsTheCodesOfShortAndLongFiles) {
   }
 }
 
-// A short file keeps a list of codes and a long one a bitmap; both list theirs
-// as the codes they hold.
-TEST(FileCodeSets, CodesOfListsWhatTheFileHolds) {
+// A short file keeps a list of codes and a long one a bitmap; both give the
+// bits of the codes they hold.
+TEST(FileCodeSets, CodeBitsAreTheCodesTheFileHolds) {
   ScratchFolder folder;
   std::string dense;
   for (int n = 0; n < 9000; n += 3) dense += std::to_string(1000 + n) + " ";
   const FileCodeSets sets = LoadFileCodeSets(std::vector<std::string>{
       folder.Write("short.txt", "0415 12*4 0415"), folder.Write("long.txt", dense)});
-  for (std::size_t file = 0; file < 2; ++file) {
-    std::vector<std::uint16_t> held;
+  for (std::size_t file = 0; file < 3; ++file) {
+    std::array<std::uint64_t, kCodeBitWords> bits{};
+    bits.back() = std::uint64_t{1} << 63;  // set before, and past the last code
+    sets.AddCodeBits(file, bits);
+    int held = 0;
+    int differing = 0;
     for (int code = 0; code < kCodeSpace; ++code) {
-      if (sets.Holds(file, code)) held.push_back(static_cast<std::uint16_t>(code));
+      const bool set = (bits[code / 64] >> (code % 64)) & 1u;
+      differing += set != sets.Holds(file, code);
+      held += set;
     }
-    EXPECT_EQ(sets.CodesOf(file), held) << file;
+    EXPECT_EQ(differing, 0) << file;
+    EXPECT_EQ(held, file == 0 ? 2 : file == 1 ? 3000 : 0) << file;
+    EXPECT_EQ(bits.back() >> 63, 1u) << file;
   }
-  EXPECT_EQ(sets.CodesOf(0).size(), 2u);
-  EXPECT_GT(sets.CodesOf(1).size(), kCodeBitmapWords);
-  EXPECT_TRUE(sets.CodesOf(2).empty());
 }
 
 TEST(FileCodeSets, AnUnreadableFileIsAnErrorAndHoldsNothing) {
