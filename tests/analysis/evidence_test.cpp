@@ -155,6 +155,17 @@ TEST(Evidence, ThreeFixedClasses) {
   EXPECT_NEAR(two.strategy.pValue, 1e-4, 1e-16);  // only 0415 wins two
 }
 
+// A forecaster's files in a period cover the draws of their codes together:
+// 04?5 and ?415 share 0415.
+TEST(Evidence, AForecastersFilesCoverTogether) {
+  ScratchFolder root;
+  root.Write("p1/x.txt", "04*5");
+  root.Write("p1/x.TXT", "*415 1234");
+  const BacktestResult result =
+      RunBacktest(root.path(), {{"p1", "5555"}}, {StatType::ThreeFixed, 1});
+  ExpectForecaster(result, "x", 0, {0.0019, 1.0, 1.0});
+}
+
 // Two: classes of 100 by the positions of "**". 04** covers 04??, **15
 // covers ??15, 77** covers 77??: 0415 and 7715 give 2.
 TEST(Evidence, TwoFixedClasses) {
