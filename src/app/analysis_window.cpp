@@ -264,6 +264,7 @@ void AnalysisWindow::CreateShortcuts() {
 
 void AnalysisWindow::RestoreLayout(const WindowSettings& settings) {
   if (!settings.analysisGeometry.isEmpty()) restoreGeometry(settings.analysisGeometry);
+  backtest_->RestoreSettings(settings);
   QHeaderView* header = table_->horizontalHeader();
   // A state of another table (other columns) is refused and the defaults stay.
   if (!settings.analysisColumns.isEmpty() && header->restoreState(settings.analysisColumns)) {
@@ -274,6 +275,7 @@ void AnalysisWindow::RestoreLayout(const WindowSettings& settings) {
 void AnalysisWindow::SaveLayout(WindowSettings& settings) const {
   settings.analysisGeometry = saveGeometry();
   settings.analysisColumns = table_->horizontalHeader()->saveState();
+  backtest_->SaveSettings(settings);
 }
 
 void AnalysisWindow::SetInput(std::shared_ptr<const AnalysisInput> input) {
@@ -294,7 +296,7 @@ void AnalysisWindow::ApplyScope() {
   std::vector<BarChart::Bar> bars;
   if (input_) {
     for (const CountGroupSize& group : GroupSizesPerCount(input_->counts, range)) {
-      bars.push_back({group.count, group.size});
+      bars.push_back({group.count, group.size, std::nullopt});
     }
   }
   chart_->SetBars(std::move(bars));

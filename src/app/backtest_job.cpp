@@ -4,12 +4,13 @@
 
 namespace vextora {
 
-BackgroundJob BacktestJob(std::string root, std::string drawsPath, StatType type) {
+BackgroundJob BacktestJob(std::string root, std::string drawsPath, BacktestSettings settings) {
   return [root = std::move(root), drawsPath = std::move(drawsPath),
-          type](const JobContext& context) {
+          settings](const JobContext& context) {
     auto outcome = std::make_shared<BacktestOutcome>();
     outcome->root = root;
     outcome->drawsPath = drawsPath;
+    outcome->settings = settings;
     DrawsFile draws = ReadDrawsFile(outcome->drawsPath);
     if (draws.error) {
       outcome->drawsError = std::move(draws.error);
@@ -21,7 +22,7 @@ BackgroundJob BacktestJob(std::string root, std::string drawsPath, StatType type
         context.Report(JobSteps{static_cast<std::int64_t>(done), static_cast<std::int64_t>(total)});
       };
       hooks.stopRequested = [&context] { return context.StopRequested(); };
-      BacktestResult result = RunBacktest(outcome->root, list.draws, {type}, hooks);
+      BacktestResult result = RunBacktest(outcome->root, list.draws, settings, hooks);
       outcome->cancelled = result.stopped;
       if (!result.stopped) outcome->result = std::move(result);
     }

@@ -17,6 +17,7 @@ namespace vextora {
 struct BacktestOutcome {
   std::string root;
   std::string drawsPath;
+  BacktestSettings settings;
   FileResult drawsError;
   std::vector<DrawLineError> drawLineErrors;
   std::optional<BacktestResult> result;
@@ -26,6 +27,6 @@ struct BacktestOutcome {
 // One backtest run over root's period folders and the draws file, reporting
 // JobSteps over the periods; its result is a
 // std::shared_ptr<const BacktestOutcome>.
-BackgroundJob BacktestJob(std::string root, std::string drawsPath, StatType type);
+BackgroundJob BacktestJob(std::string root, std::string drawsPath, BacktestSettings settings);
 
 }  // namespace vextora

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,18 +15,23 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "analysis/evidence_text.h"
 #include "analysis/percent_text.h"
 #include "app/bar_chart.h"
 #include "app/display_text.h"
+#include "app/evidence_sentences.h"
 #include "app/export_file.h"
 #include "app/failure_text.h"
 #include "app/tab_order.h"
 #include "app/table_export.h"
 #include "app/type_titles.h"
+#include "app/window_settings.h"
 
 namespace vextora {
 
@@ -59,6 +66,26 @@ QTableWidgetItem* NumberCell(Number number) {
   auto* item = new QTableWidgetItem(QString::number(number));
   item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return item;
+}
+
+QTableWidgetItem* TextNumberCell(const std::string& text) {
+  auto* item = new QTableWidgetItem(QString::fromStdString(text));
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+// Shown for a figure there is none of.
+const QString kNoFigure = QStringLiteral("\u2014");
+
+// An amount of money: digits, with at most two decimals; never negative.
+QRegularExpressionValidator* AmountValidator(QObject* parent) {
+  return new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]{0,9}(\\.[0-9]{0,2})?")), parent);
+}
+
+bool Acceptable(const QLineEdit& edit, QString text) {
+  int position = 0;
+  return edit.validator()->validate(text, position) == QValidator::Acceptable;
 }
 
 void AppendRow(QTableWidget* table, const QList<QTableWidgetItem*>& cells) {
@@ -110,18 +137,77 @@ BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
   progress_ = new QProgressBar(this);
   progress_->setRange(0, 1);
   progress_->setValue(0);
+
+  pick_ = new QSpinBox(this);
+  pick_->setRange(1, 9999);
+  auto* strategy = new QGroupBox(tr("策略：每期买共识最高的前几组号码，每个号码一注"), this);
+  price_ = new QLineEdit(strategy);
+  payout_ = new QLineEdit(strategy);
+  for (QLineEdit* amount : {price_, payout_}) {
+    amount->setValidator(AmountValidator(amount));
+    amount->setPlaceholderText(tr("金额"));
+  }
+  // The tickets' figures in one row, their money below.
+  const QString figureNames[kStrategyFigures] = {
+      tr("注数"), tr("中奖注数"), tr("中奖期数"), tr("随机期望"),     tr("p 值"),
+      tr("投入"), tr("返还"),     tr("净得"),     tr("随机期望净得"), tr("回报率"),
+  };
+  auto* strategyGrid = new QGridLayout(strategy);
+  strategyGrid->addWidget(Label(tr("每注价格(&A)"), price_), 0, 0);
+  strategyGrid->addWidget(price_, 0, 1);
+  strategyGrid->addWidget(Label(tr("中一注得(&B)"), payout_), 1, 0);
+  strategyGrid->addWidget(payout_, 1, 1);
+  strategyGrid->setColumnMinimumWidth(2, 12);
+  for (std::size_t f = 0; f < kStrategyFigures; ++f) {
+    auto* value = new QLabel(kNoFigure, strategy);
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    value->setAccessibleName(figureNames[f]);
+    value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")));
+    figures_[f] = value;
+    const int row = static_cast<int>(f) / 5;
+    const int column = 3 + 2 * (static_cast<int>(f) % 5);
+    strategyGrid->addWidget(new QLabel(figureNames[f], strategy), row, column);
+    strategyGrid->addWidget(value, row, column + 1);
+  }
+  strategyGrid->setColumnStretch(12, 1);
+
+  outOfDate_ = new QLabel(this);
+  outOfDate_->setWordWrap(true);
+  outOfDate_->setForegroundRole(QPalette::Link);
+  outOfDate_->hide();
+  sentences_ = new QLabel(this);
+  sentences_->setWordWrap(true);
+  sentences_->setTextFormat(Qt::PlainText);
+  sentences_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  sentences_->setFocusPolicy(Qt::StrongFocus);
+  QFont large = sentences_->font();
+  large.setPointSizeF(large.pointSizeF() * 1.3);
+  sentences_->setFont(large);
+
   notes_ = new QPlainTextEdit(this);
   notes_->setReadOnly(true);
   notes_->setTabChangesFocus(true);
   notes_->setMaximumBlockCount(1000);
-  periods_ = Table({tr("期号"), tr("开奖号码"), tr("文件数"), tr("号码"), tr("出现文件数"),
-                    tr("组"), tr("组内号码数")},
+  periods_ = Table({tr("期号"), tr("开奖号码"), tr("文件数"), tr("选中注数"), tr("中奖注数"),
+                    tr("号码"), tr("出现文件数"), tr("组"), tr("组内号码数")},
                    this);
-  forecasters_ = Table({tr("预测者"), tr("期数"), tr("命中"), tr("命中率")}, this);
+  forecasters_ = Table({tr("预测者"), tr("期数"), tr("命中"), tr("命中率"), tr("随机期望"),
+                        tr("提升倍数"), tr("校正后 p")},
+                       this);
   ranks_ = new BarChart(
       tr("最佳号码所在组"), tr("期数"),
       [](const BarChart::Bar& bar) { return tr("第 %1 组：%2 期").arg(bar.key).arg(bar.value); },
       this);
+  calibration_ = new BarChart(
+      tr("出现文件数"), tr("候选号码数"),
+      [](const BarChart::Bar& bar) {
+        return tr("出现于 %1 个文件：开奖号码落在此 %2 个，随机期望 %3 个")
+            .arg(bar.key)
+            .arg(bar.value)
+            .arg(QString::fromStdString(ExpectedText(bar.reference.value_or(0))));
+      },
+      this);
+  calibration_->SetLegend(tr("开奖号码落在此"), tr("随机期望"), tr("有开奖号码落在此"));
 
   auto* rootRow = new QHBoxLayout;
   rootRow->addWidget(root_, 1);
@@ -135,44 +221,69 @@ BacktestView::BacktestView(Prompter& prompter, QWidget* parent)
   auto* runRow = new QHBoxLayout;
   runRow->addWidget(Label(tr("统计类型(&T)"), type_));
   runRow->addWidget(type_);
+  runRow->addWidget(Label(tr("前几组(&R)"), pick_));
+  runRow->addWidget(pick_);
   runRow->addWidget(start_);
   runRow->addWidget(cancel_);
   runRow->addWidget(progress_, 1);
 
-  auto* lower = new QSplitter(Qt::Horizontal, this);
-  lower->addWidget(forecasters_);
-  lower->addWidget(ranks_);
+  auto* charts = new QSplitter(Qt::Horizontal, this);
+  charts->addWidget(calibration_);
+  charts->addWidget(ranks_);
+  auto* tables = new QSplitter(Qt::Horizontal, this);
+  tables->addWidget(forecasters_);
+  tables->addWidget(periods_);
   auto* results = new QSplitter(Qt::Vertical, this);
-  results->addWidget(periods_);
-  results->addWidget(lower);
+  results->addWidget(charts);
+  results->addWidget(tables);
   results->addWidget(notes_);
-  results->setStretchFactor(0, 3);
+  results->setStretchFactor(0, 2);
   results->setStretchFactor(1, 3);
   results->setStretchFactor(2, 1);
+  results->setChildrenCollapsible(false);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addLayout(runRow);
+  layout->addWidget(strategy);
+  layout->addWidget(outOfDate_);
+  layout->addWidget(sentences_);
   layout->addWidget(results, 1);
 
   const std::pair<QWidget*, QString> names[] = {
-      {root_, tr("期文件夹所在目录")}, {chooseRoot, tr("选择期文件夹所在目录")},
-      {draws_, tr("开奖号码文件")},    {chooseDraws, tr("选择开奖号码文件")},
-      {type_, tr("统计类型")},         {start_, start_->text()},
-      {cancel_, cancel_->text()},      {progress_, tr("回测进度")},
-      {periods_, tr("各期结果")},      {forecasters_, tr("预测者排行")},
-      {ranks_, tr("最佳号码所在组")},  {notes_, tr("回测说明")},
+      {root_, tr("期文件夹所在目录")},
+      {chooseRoot, tr("选择期文件夹所在目录")},
+      {draws_, tr("开奖号码文件")},
+      {chooseDraws, tr("选择开奖号码文件")},
+      {type_, tr("统计类型")},
+      {start_, start_->text()},
+      {cancel_, cancel_->text()},
+      {progress_, tr("回测进度")},
+      {pick_, tr("前几组")},
+      {price_, tr("每注价格")},
+      {payout_, tr("中一注得")},
+      {sentences_, tr("回测结论")},
+      {calibration_, tr("各级开奖号码与随机期望")},
+      {periods_, tr("各期结果")},
+      {forecasters_, tr("预测者排行")},
+      {ranks_, tr("最佳号码所在组")},
+      {notes_, tr("回测说明")},
   };
   for (const auto& [control, name] : names) control->setAccessibleName(name);
   AddCopyAndExport(periods_, tr("回测各期.csv"));
   AddCopyAndExport(forecasters_, tr("回测预测者.csv"));
-  SetTabOrder({root_, chooseRoot, draws_, chooseDraws, type_, start_, cancel_, periods_,
-               forecasters_, ranks_, notes_});
+  SetTabOrder({root_, chooseRoot, draws_, chooseDraws, type_, pick_, start_, cancel_, price_,
+               payout_, sentences_, calibration_, ranks_, forecasters_, periods_, notes_});
 
   connect(chooseRoot, &QPushButton::clicked, this, &BacktestView::ChooseRoot);
   connect(chooseDraws, &QPushButton::clicked, this, &BacktestView::ChooseDraws);
   connect(start_, &QPushButton::clicked, this, &BacktestView::Start);
   connect(cancel_, &QPushButton::clicked, this, &BacktestView::Cancel);
+  connect(type_, &QComboBox::currentIndexChanged, this, &BacktestView::MarkOutOfDate);
+  connect(pick_, &QSpinBox::valueChanged, this, &BacktestView::MarkOutOfDate);
+  for (QLineEdit* amount : {price_, payout_}) {
+    connect(amount, &QLineEdit::textChanged, this, &BacktestView::ShowEvidence);
+  }
   connect(&thread_, &BackgroundTask::progressed, this, [this](const std::any& progress) {
     const auto steps = std::any_cast<JobSteps>(progress);
     ShowProgress(steps.done, steps.total);
@@ -210,6 +321,37 @@ void BacktestView::ExportCsv(const QTableWidget& table, const QString& proposedN
 
 void BacktestView::SetType(StatType type) { type_->setCurrentIndex(IndexOfType(type)); }
 
+void BacktestView::RestoreSettings(const WindowSettings& settings) {
+  pick_->setValue(settings.backtestPick);
+  // A stored amount the box would not take (a settings file edited by hand)
+  // is left out.
+  const std::pair<QLineEdit*, QString> amounts[] = {{price_, settings.backtestPrice},
+                                                    {payout_, settings.backtestPayout}};
+  for (const auto& [edit, text] : amounts)
+    edit->setText(Acceptable(*edit, text) ? text : QString());
+}
+
+void BacktestView::SaveSettings(WindowSettings& settings) const {
+  settings.backtestPick = pick_->value();
+  settings.backtestPrice = price_->text();
+  settings.backtestPayout = payout_->text();
+}
+
+BacktestSettings BacktestView::TypedSettings() const {
+  return {TypeAtIndex(type_->currentIndex()), pick_->value()};
+}
+
+std::optional<Stake> BacktestView::TypedStake() const {
+  bool priceRead = false;
+  bool payoutRead = false;
+  // The validator lets only digits and a point through, which toDouble reads
+  // alike in every locale; "." alone or an empty box is no amount.
+  const double price = price_->text().toDouble(&priceRead);
+  const double payout = payout_->text().toDouble(&payoutRead);
+  if (!priceRead || !payoutRead) return std::nullopt;
+  return Stake{price, payout};
+}
+
 bool BacktestView::IsRunning() const { return thread_.Busy(); }
 
 void BacktestView::ChooseRoot() {
@@ -234,17 +376,21 @@ void BacktestView::Start() {
   periods_->setRowCount(0);
   forecasters_->setRowCount(0);
   ranks_->SetBars({});
+  calibration_->SetBars({});
+  calibration_->SetMarkedKeys({});
   notes_->clear();
+  shown_.reset();
+  ShowEvidence();
+  MarkOutOfDate();
   progress_->setRange(0, 0);  // busy until the periods are known
   SetRunning(true);
-  thread_.Start(BacktestJob(PathBytes(root_->text()), PathBytes(draws_->text()),
-                            TypeAtIndex(type_->currentIndex())));
+  thread_.Start(BacktestJob(PathBytes(root_->text()), PathBytes(draws_->text()), TypedSettings()));
 }
 
 void BacktestView::Cancel() { thread_.Cancel(); }
 
 void BacktestView::SetRunning(bool running) {
-  for (QWidget* control : QList<QWidget*>{root_, draws_, type_, start_}) {
+  for (QWidget* control : QList<QWidget*>{root_, draws_, type_, pick_, start_}) {
     control->setEnabled(!running);
   }
   cancel_->setEnabled(running);
@@ -266,11 +412,14 @@ void BacktestView::ShowOutcome(const std::shared_ptr<const BacktestOutcome>& out
     notes_->appendPlainText(DrawLineMessage(outcome->drawsPath, error));
   }
   if (outcome->cancelled) notes_->appendPlainText(tr("回测已取消。"));
-  if (outcome->result) ShowResult(*outcome->result);
+  if (outcome->result && !outcome->result->rootFailure) shown_ = outcome;
+  if (outcome->result) ShowResult(*outcome->result, outcome->settings.type);
+  ShowEvidence();
+  MarkOutOfDate();
   emit finished();
 }
 
-void BacktestView::ShowResult(const BacktestResult& result) {
+void BacktestView::ShowResult(const BacktestResult& result, StatType type) {
   if (result.rootFailure) {
     // Without its period folders there is nothing to report on.
     notes_->appendPlainText(QString::fromStdString(FailureText(*result.rootFailure)));
@@ -284,6 +433,14 @@ void BacktestView::ShowResult(const BacktestResult& result) {
       notes_, result.drawsWithoutFolder,
       [](const QString& period) { return tr("开奖号码的期 %1 没有文件夹，未计入").arg(period); },
       [](qulonglong more) { return tr("另有 %1 期开奖号码没有文件夹，未计入").arg(more); });
+  std::vector<std::string> withoutFiles;
+  for (const PeriodOutcome& period : result.periods) {
+    if (period.files == 0) withoutFiles.push_back(period.period);
+  }
+  AppendSome(
+      notes_, withoutFiles,
+      [](const QString& name) { return tr("期 %1 没有可读的文件，未计入与随机的比较").arg(name); },
+      [](qulonglong more) { return tr("另有 %1 期没有可读的文件，未计入与随机的比较").arg(more); });
   for (const PeriodConflict& conflict : result.conflicts) {
     notes_->appendPlainText(tr("期 %1 有 %2 个文件夹名称相同（编码不同），无法确定是哪一个，未计入")
                                 .arg(PathForDisplay(conflict.period))
@@ -298,6 +455,8 @@ void BacktestView::ShowResult(const BacktestResult& result) {
       AppendRow(periods_, {Cell(first ? PathForDisplay(period.period) : QString()),
                            Cell(first ? QString::fromStdString(period.draw) : QString()),
                            first ? NumberCell(period.files) : Cell(QString()),
+                           first ? NumberCell(period.picked) : Cell(QString()),
+                           first ? NumberCell(period.winning) : Cell(QString()),
                            Cell(QString::fromStdString(c.candidate)), NumberCell(c.files),
                            NumberCell(c.groupRank), NumberCell(c.groupSize)});
       first = false;
@@ -308,16 +467,81 @@ void BacktestView::ShowResult(const BacktestResult& result) {
               {Cell(PathForDisplay(f.name)), NumberCell(f.periods), NumberCell(f.hits),
                Cell(QString::fromStdString(PercentText(static_cast<std::uint64_t>(f.hits),
                                                        static_cast<std::uint64_t>(f.periods))) +
-                    '%')});
+                    '%'),
+               TextNumberCell(ExpectedText(f.chance.expected)),
+               f.chance.lift ? TextNumberCell(LiftText(*f.chance.lift)) : Cell(kNoFigure),
+               TextNumberCell(PValueText(f.pAdjusted))});
   }
   std::vector<BarChart::Bar> bars;
   for (const RankCount& rank : result.rankHistogram) {
-    bars.push_back({static_cast<std::uint32_t>(rank.rank), static_cast<std::size_t>(rank.periods)});
+    bars.push_back({static_cast<std::uint32_t>(rank.rank), static_cast<std::size_t>(rank.periods),
+                    std::nullopt});
   }
   ranks_->SetBars(std::move(bars));
-  notes_->appendPlainText(tr("回测（%1），%2 期有开奖号码")
-                              .arg(TypeTitles().value(type_->currentIndex()))
-                              .arg(result.periods.size()));
+  std::vector<BarChart::Bar> levels;
+  std::vector<std::uint32_t> drawLevels;
+  for (const CalibrationRow& row : result.calibration) {
+    levels.push_back({row.files, static_cast<std::size_t>(row.observed), row.expected});
+    if (row.observed > 0) drawLevels.push_back(row.files);
+  }
+  calibration_->SetBars(std::move(levels));
+  calibration_->SetMarkedKeys(std::move(drawLevels));
+  notes_->appendPlainText(
+      tr("回测（%1），%2 期有开奖号码").arg(TypeTitle(type)).arg(result.periods.size()));
+}
+
+void BacktestView::ShowEvidence() {
+  const std::optional<Stake> stake = TypedStake();
+  if (!shown_) {
+    sentences_->clear();
+    for (QLabel* figure : figures_) figure->setText(kNoFigure);
+    return;
+  }
+  const BacktestResult& result = *shown_->result;
+  sentences_->setText(EvidenceSentences(shown_->settings.type, result, stake));
+  ShowStrategyFigures(result.strategy, stake);
+}
+
+void BacktestView::ShowStrategyFigures(const StrategyFigures& strategy,
+                                       const std::optional<Stake>& stake) {
+  const auto show = [this](StrategyFigure figure, const QString& text) {
+    strategyFigure(figure)->setText(text);
+  };
+  const auto shown = [](const std::string& text) { return QString::fromStdString(text); };
+  show(StrategyFigure::Tickets, QString::number(strategy.tickets));
+  show(StrategyFigure::WinningTickets, QString::number(strategy.winningTickets));
+  show(StrategyFigure::HitPeriods, QString::number(strategy.hitPeriods));
+  show(StrategyFigure::ExpectedWinningTickets,
+       shown(ExpectedText(strategy.expectedWinningTickets)));
+  show(StrategyFigure::PValue, shown(PValueText(strategy.pValue)));
+  for (const StrategyFigure figure :
+       {StrategyFigure::Cost, StrategyFigure::Returned, StrategyFigure::Net,
+        StrategyFigure::ExpectedNet, StrategyFigure::Roi}) {
+    show(figure, kNoFigure);
+  }
+  if (!stake) return;
+  const StrategyMoney money = MoneyOf(strategy, *stake);
+  show(StrategyFigure::Cost, shown(MoneyText(money.cost)));
+  show(StrategyFigure::Returned, shown(MoneyText(money.returned)));
+  show(StrategyFigure::Net, shown(MoneyText(money.net)));
+  show(StrategyFigure::ExpectedNet, shown(MoneyText(money.expectedNet)));
+  if (money.roi) show(StrategyFigure::Roi, shown(RoiText(*money.roi)) + '%');
+}
+
+// A new top groups or type changes the strategy and everything else: the
+// figures shown stay, said to be the last run's, until the next run.
+void BacktestView::MarkOutOfDate() {
+  const BacktestSettings typed = TypedSettings();
+  const bool outOfDate =
+      shown_ && (shown_->settings.type != typed.type || shown_->settings.pick != typed.pick);
+  if (outOfDate) {
+    outOfDate_->setText(
+        tr("统计类型或组数已改动：以下是上次回测（%1，前 %2 组）的结果，按“开始回测”重新计算。")
+            .arg(TypeTitle(shown_->settings.type))
+            .arg(shown_->settings.pick));
+  }
+  outOfDate_->setVisible(outOfDate);
+  for (QLabel* figure : figures_) figure->setEnabled(!outOfDate);
 }
 
 }  // namespace vextora

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/background_task.h"
@@ -10,20 +12,42 @@
 #include "files/prompter.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 
 namespace vextora {
 
 class BarChart;
+struct WindowSettings;
+
+// The figures of the strategy the page shows, each in a label of its own.
+enum class StrategyFigure {
+  Tickets,
+  WinningTickets,
+  HitPeriods,
+  ExpectedWinningTickets,
+  PValue,
+  Cost,
+  Returned,
+  Net,
+  ExpectedNet,
+  Roi,
+};
+inline constexpr std::size_t kStrategyFigures = 10;
 
 // The backtest page: a root folder of period sub-folders and a draws file, as
-// `vextora-cli backtest` takes them; the run goes on a worker thread with
-// progress and cancel, then fills the per-period table, the forecasters'
-// leaderboard and the chart of periods per group rank.
+// `vextora-cli backtest` takes them, and the strategy's top groups; the run
+// goes on a worker thread with progress and cancel, then shows first, in
+// plain sentences, whether the draws beat chance, then the calibration chart
+// (the draws' candidates per agreement level against chance), the strategy's
+// figures, the per-period table, the forecasters' leaderboard and the chart of
+// periods per group rank. A ticket's price and a winning ticket's payout turn
+// the strategy into money at once, without a new run.
 class BacktestView : public QWidget {
   Q_OBJECT
 
@@ -31,6 +55,9 @@ class BacktestView : public QWidget {
   explicit BacktestView(Prompter& prompter, QWidget* parent = nullptr);
 
   void SetType(StatType type);
+  // The strategy's top groups and stake as last used, and to be remembered.
+  void RestoreSettings(const WindowSettings& settings);
+  void SaveSettings(WindowSettings& settings) const;
   // Runs over the folder and draws file typed in their boxes.
   void Start();
   void Cancel();
@@ -40,6 +67,16 @@ class BacktestView : public QWidget {
   QTableWidget* forecasterTable() const { return forecasters_; }
   BarChart* rankChart() const { return ranks_; }
   QPlainTextEdit* notes() const { return notes_; }
+  QLabel* sentences() const { return sentences_; }
+  // Shown while the type or top groups differ from those of the figures.
+  QLabel* outOfDateNote() const { return outOfDate_; }
+  BarChart* calibrationChart() const { return calibration_; }
+  QSpinBox* pickBox() const { return pick_; }
+  QLineEdit* priceEdit() const { return price_; }
+  QLineEdit* payoutEdit() const { return payout_; }
+  QLabel* strategyFigure(StrategyFigure figure) const {
+    return figures_[static_cast<std::size_t>(figure)];
+  }
   QLineEdit* rootEdit() const { return root_; }
   QLineEdit* drawsEdit() const { return draws_; }
   QProgressBar* progressBar() const { return progress_; }
@@ -55,7 +92,15 @@ class BacktestView : public QWidget {
   void ChooseDraws();
   void ShowProgress(qint64 done, qint64 total);
   void ShowOutcome(const std::shared_ptr<const BacktestOutcome>& outcome);
-  void ShowResult(const BacktestResult& result);
+  void ShowResult(const BacktestResult& result, StatType type);
+  // The sentences and the strategy's figures of the result shown, at the
+  // stake typed now.
+  void ShowEvidence();
+  void ShowStrategyFigures(const StrategyFigures& strategy, const std::optional<Stake>& stake);
+  // Both amounts, when both are typed; none otherwise.
+  std::optional<Stake> TypedStake() const;
+  BacktestSettings TypedSettings() const;
+  void MarkOutOfDate();
   void SetRunning(bool running);
   // Ctrl+C in a result table copies its selected rows, tab-separated; its
   // menu exports the whole table as CSV to a file the prompter asks for.
@@ -67,6 +112,9 @@ class BacktestView : public QWidget {
   QLineEdit* root_ = nullptr;
   QLineEdit* draws_ = nullptr;
   QComboBox* type_ = nullptr;
+  QSpinBox* pick_ = nullptr;
+  QLineEdit* price_ = nullptr;
+  QLineEdit* payout_ = nullptr;
   QPushButton* start_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QProgressBar* progress_ = nullptr;
@@ -74,6 +122,12 @@ class BacktestView : public QWidget {
   QTableWidget* periods_ = nullptr;
   QTableWidget* forecasters_ = nullptr;
   BarChart* ranks_ = nullptr;
+  QLabel* sentences_ = nullptr;
+  QLabel* outOfDate_ = nullptr;
+  BarChart* calibration_ = nullptr;
+  std::array<QLabel*, kStrategyFigures> figures_{};
+  // The result shown and the settings it was run with; none before a result.
+  std::shared_ptr<const BacktestOutcome> shown_;
   BackgroundTask thread_;
 };
 

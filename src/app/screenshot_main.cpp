@@ -61,6 +61,8 @@ bool SaveAnalysis(vextora::CTallyDlg& dialog, char** pictures, const std::string
   analysis.pages()->setCurrentIndex(1);
   if (!Save(analysis, pictures[1])) return false;
 
+  // The backtest page leads with sentences and two charts: it needs more room.
+  analysis.resize(960, 760);
   analysis.pages()->setCurrentIndex(2);
   vextora::BacktestView& backtest = *analysis.backtest();
   backtest.rootEdit()->setText(vextora::PathForDisplay(backtestFolder));

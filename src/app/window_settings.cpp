@@ -18,6 +18,9 @@ const QString kShowCounts = QStringLiteral("tally/headers");
 const QString kGeometry = QStringLiteral("window/geometry");
 const QString kAnalysisGeometry = QStringLiteral("analysis/geometry");
 const QString kAnalysisColumns = QStringLiteral("analysis/columns");
+const QString kBacktestPick = QStringLiteral("backtest/pick");
+const QString kBacktestPrice = QStringLiteral("backtest/price");
+const QString kBacktestPayout = QStringLiteral("backtest/payout");
 
 // Only a program that names itself has settings of its own; another (a test,
 // a benchmark) would otherwise share a file with every other such program.
@@ -43,6 +46,9 @@ WindowSettings WindowSettings::Read() {
   settings.geometry = stored.value(kGeometry).toByteArray();
   settings.analysisGeometry = stored.value(kAnalysisGeometry).toByteArray();
   settings.analysisColumns = stored.value(kAnalysisColumns).toByteArray();
+  settings.backtestPick = std::max(stored.value(kBacktestPick, 1).toInt(), 1);
+  settings.backtestPrice = stored.value(kBacktestPrice).toString();
+  settings.backtestPayout = stored.value(kBacktestPayout).toString();
   return settings;
 }
 
@@ -61,6 +67,9 @@ void WindowSettings::Write() const {
   stored.setValue(kGeometry, geometry);
   stored.setValue(kAnalysisGeometry, analysisGeometry);
   stored.setValue(kAnalysisColumns, analysisColumns);
+  stored.setValue(kBacktestPick, backtestPick);
+  stored.setValue(kBacktestPrice, backtestPrice);
+  stored.setValue(kBacktestPayout, backtestPayout);
 }
 
 void WindowSettings::AddRecentFolder(const std::string& folder) {

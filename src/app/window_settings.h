@@ -25,6 +25,11 @@ struct WindowSettings {
   // its code table's QHeaderView::saveState (column widths, order, sort).
   QByteArray analysisGeometry;
   QByteArray analysisColumns;
+  // The backtest's strategy: its top groups, a ticket's price and a winning
+  // ticket's payout as typed (empty when not).
+  int backtestPick = 1;
+  QString backtestPrice;
+  QString backtestPayout;
 
   static WindowSettings Read();
   void Write() const;

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -27,6 +29,7 @@
 #include "../engine/reference_count.h"
 #include "analysis/backtest.h"
 #include "analysis/count_groups.h"
+#include "analysis/evidence_text.h"
 #include "app/analysis_input.h"
 #include "app/analysis_window.h"
 #include "app/background_task.h"
@@ -38,6 +41,7 @@
 #include "app/marked_text.h"
 #include "app/tally_dlg.h"
 #include "app/tally_dlg_ids.h"
+#include "cli/evidence_sentences.h"
 #include "engine/occurrence_counter.h"
 #include "engine/patterns.h"
 #include "support/number_files.h"
@@ -128,6 +132,34 @@ std::map<QString, QString> XlsxCells(const std::string& path) {
   }
   return cells;
 }
+
+// Period folders and a draws file: 老王 names the draw alone in p1 and p2,
+// li holds it among others, zhang.txt holds nothing, p3 is missed by all and
+// p4 has no file to read. In p1 the draw 0415 is in two files, the top group.
+std::string WriteEvidenceTree(const ScratchFolder& root) {
+  root.Write("p1/" + kLaoWang + ".txt", "0415");
+  root.Write("p1/li.txt", "0415 1234 5678");
+  root.Write("p1/zhang.txt", "no numbers");
+  root.Write("p2/" + kLaoWang + ".txt", "2024");
+  root.Write("p2/li.txt", "1234 2024 9999");
+  root.Write("p3/li.txt", "1111");
+  root.Write("p4/readme.md", "0000");
+  return root.Write("draws.txt", "p1 0415\np2 2024\np3 3333\np4 5555\n");
+}
+
+BacktestResult CoreBacktest(const std::string& root, const std::string& draws,
+                            BacktestSettings settings) {
+  return RunBacktest(root, ReadDrawsFile(draws).list.draws, settings);
+}
+
+// Starts a run of the page and waits for its outcome; whether it came.
+bool RunToTheEnd(BacktestView& page) {
+  QSignalSpy finished(&page, &BacktestView::finished);
+  page.Start();
+  return QTest::qWaitFor([&finished] { return finished.count() == 1; }, 30000);
+}
+
+QString Shown(const std::string& figure) { return QString::fromStdString(figure); }
 
 }  // namespace
 
@@ -389,11 +421,21 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(namesOnTheTabPath(), chartPage);
     window.pages()->setCurrentIndex(2);
     // 取消 is skipped: it waits, disabled, for a run.
-    const QStringList backtestPage = start + QStringList{"期文件夹所在目录", "选择期文件夹所在目录",
-                                                         "开奖号码文件",     "选择开奖号码文件",
-                                                         "统计类型",         "开始回测",
-                                                         "各期结果",         "预测者排行",
-                                                         "最佳号码所在组",   "回测说明"};
+    const QStringList backtestPage = start + QStringList{"期文件夹所在目录",
+                                                         "选择期文件夹所在目录",
+                                                         "开奖号码文件",
+                                                         "选择开奖号码文件",
+                                                         "统计类型",
+                                                         "前几组",
+                                                         "开始回测",
+                                                         "每注价格",
+                                                         "中一注得",
+                                                         "回测结论",
+                                                         "各级开奖号码与随机期望",
+                                                         "最佳号码所在组",
+                                                         "预测者排行",
+                                                         "各期结果",
+                                                         "回测说明"};
     QCOMPARE(namesOnTheTabPath(), backtestPage);
   }
 
@@ -533,9 +575,11 @@ class AnalysisWindowTest : public QObject {
     for (int r = 0; r < 2; ++r) {
       const CandidateStanding& hit = core.periods[r].candidates[0];
       QCOMPARE(periods->item(r, 0)->text(), QString::fromStdString(core.periods[r].period));
-      QCOMPARE(periods->item(r, 3)->text(), QString::fromStdString(hit.candidate));
-      QCOMPARE(periods->item(r, 4)->text().toUInt(), hit.files);
-      QCOMPARE(periods->item(r, 5)->text().toInt(), hit.groupRank);
+      QCOMPARE(periods->item(r, 3)->text().toUInt(), core.periods[r].picked);
+      QCOMPARE(periods->item(r, 4)->text().toUInt(), core.periods[r].winning);
+      QCOMPARE(periods->item(r, 5)->text(), QString::fromStdString(hit.candidate));
+      QCOMPARE(periods->item(r, 6)->text().toUInt(), hit.files);
+      QCOMPARE(periods->item(r, 7)->text().toInt(), hit.groupRank);
     }
     QTableWidget* forecasters = page.forecasterTable();
     QCOMPARE(forecasters->rowCount(), 2);
@@ -563,7 +607,7 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(menu.size(), 2);
     prompter.saveAnswers.push_back(root / "forecasters.csv");
     menu[1]->trigger();
-    QStringList expected = {QStringLiteral("预测者,期数,命中,命中率")};
+    QStringList expected = {QStringLiteral("预测者,期数,命中,命中率,随机期望,提升倍数,校正后 p")};
     for (int r = 0; r < forecasters->rowCount(); ++r)
       expected.append(cellsOf(*forecasters, r).join(','));
     const std::string csv = ReadBytes(root / "forecasters.csv");
@@ -622,6 +666,216 @@ class AnalysisWindowTest : public QObject {
     QCOMPARE(page.periodTable()->rowCount(), 0);
     QCOMPARE(page.forecasterTable()->rowCount(), 0);
     QVERIFY(page.rankChart()->bars().empty());
+  }
+
+  // The sentences above the results say, word for word, what the command
+  // line's text leads with, for the same run and stake.
+  void backtestSentencesSayWhatTheCommandLineSays() {
+    const struct {
+      const char* name;
+      std::vector<std::pair<std::string, std::string>> files;
+      StatType type;
+      int pick;
+      QString price;
+      QString payout;
+    } cases[] = {
+        {"forecasters better than chance, with money",
+         {},  // the evidence tree
+         StatType::Direct,
+         1,
+         "2",
+         "9000"},
+        {"three-fixed, top two groups, no one better than chance, no stake",
+         {{"p1/a.txt", "11*1 2*22"},
+          {"p1/b.txt", "11*1"},
+          {"p2/a.txt", "4*44"},
+          {"draws.txt", "p1 3333\np2 5555\n"}},
+         StatType::ThreeFixed,
+         2,
+         "",
+         ""},
+        {"price without payout: no money",
+         {{"p1/a.txt", "1234"}, {"draws.txt", "p1 1234\n"}},
+         StatType::Direct,
+         1,
+         "2",
+         ""},
+        {"no period with a readable file",
+         {{"p1/readme.md", "1234"}, {"draws.txt", "p1 1234\n"}},
+         StatType::Direct,
+         1,
+         "2",
+         "9000"},
+    };
+    for (const auto& c : cases) {
+      ScratchFolder root;
+      std::string draws = root / "draws.txt";
+      if (c.files.empty()) draws = WriteEvidenceTree(root);
+      for (const auto& [name, bytes] : c.files) root.Write(name, bytes);
+      RecordingPrompter prompter;
+      AnalysisWindow window(prompter);
+      BacktestView& page = *window.backtest();
+      page.rootEdit()->setText(PathForDisplay(root.path()));
+      page.drawsEdit()->setText(PathForDisplay(draws));
+      page.SetType(c.type);
+      page.pickBox()->setValue(c.pick);
+      page.priceEdit()->setText(c.price);
+      page.payoutEdit()->setText(c.payout);
+      QVERIFY2(RunToTheEnd(page), c.name);
+
+      std::optional<Stake> stake;
+      if (!c.price.isEmpty() && !c.payout.isEmpty()) {
+        stake = Stake{c.price.toDouble(), c.payout.toDouble()};
+      }
+      const BacktestResult core = CoreBacktest(root.path(), draws, {c.type, c.pick});
+      QCOMPARE(page.sentences()->text() + '\n',
+               QString::fromStdString(EvidenceSentences(c.type, core, stake)));
+      QVERIFY2(page.outOfDateNote()->isHidden(), c.name);
+    }
+  }
+
+  // The strategy's figures, the leaderboard's chance columns and the
+  // calibration chart hold the core's figures as the core formats them; the
+  // stake turns into money at once, without a run; another top groups needs
+  // one, and says so until it is made.
+  void backtestEvidenceFollowsTheCoreStakeAndPick() {
+    ScratchFolder root;
+    const std::string draws = WriteEvidenceTree(root);
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    window.resize(1000, 800);
+    window.show();
+    window.pages()->setCurrentWidget(window.backtest());
+    BacktestView& page = *window.backtest();
+    page.rootEdit()->setText(PathForDisplay(root.path()));
+    page.drawsEdit()->setText(PathForDisplay(draws));
+    QVERIFY(RunToTheEnd(page));
+    BacktestResult core = CoreBacktest(root.path(), draws, {StatType::Direct, 1});
+
+    const auto figure = [&page](StrategyFigure f) { return page.strategyFigure(f)->text(); };
+    const auto strategyShown = [&](const StrategyFigures& strategy) {
+      QCOMPARE(figure(StrategyFigure::Tickets), QString::number(strategy.tickets));
+      QCOMPARE(figure(StrategyFigure::WinningTickets), QString::number(strategy.winningTickets));
+      QCOMPARE(figure(StrategyFigure::HitPeriods), QString::number(strategy.hitPeriods));
+      QCOMPARE(figure(StrategyFigure::ExpectedWinningTickets),
+               Shown(ExpectedText(strategy.expectedWinningTickets)));
+      QCOMPARE(figure(StrategyFigure::PValue), Shown(PValueText(strategy.pValue)));
+    };
+    strategyShown(core.strategy);
+    QCOMPARE(core.strategy.tickets, 3u);  // 0415, 2024 and 1111
+    const QString none = QStringLiteral("\u2014");
+    const StrategyFigure moneyFigures[] = {StrategyFigure::Cost, StrategyFigure::Returned,
+                                           StrategyFigure::Net, StrategyFigure::ExpectedNet,
+                                           StrategyFigure::Roi};
+    for (const StrategyFigure f : moneyFigures) QCOMPARE(figure(f), none);
+
+    // The leaderboard: expected, lift (none without an expectation) and the
+    // adjusted p, as the core formats them.
+    QTableWidget* forecasters = page.forecasterTable();
+    QCOMPARE(forecasters->rowCount(), static_cast<int>(core.forecasters.size()));
+    bool someWithoutLift = false;
+    for (int r = 0; r < forecasters->rowCount(); ++r) {
+      const ForecasterRecord& f = core.forecasters[static_cast<std::size_t>(r)];
+      QCOMPARE(forecasters->item(r, 0)->text(), PathForDisplay(f.name));
+      QCOMPARE(forecasters->item(r, 4)->text(), Shown(ExpectedText(f.chance.expected)));
+      QCOMPARE(forecasters->item(r, 5)->text(),
+               f.chance.lift ? Shown(LiftText(*f.chance.lift)) : none);
+      QCOMPARE(forecasters->item(r, 6)->text(), Shown(PValueText(f.pAdjusted)));
+      someWithoutLift |= !f.chance.lift;
+    }
+    QVERIFY(someWithoutLift);  // zhang.txt holds nothing
+
+    // The calibration chart: observed beside expected per level, the levels a
+    // draw fell on marked; the keys step through the same figures.
+    BarChart& chart = *page.calibrationChart();
+    QCOMPARE(chart.bars().size(), core.calibration.size());
+    std::vector<std::uint32_t> drawLevels;
+    for (std::size_t i = 0; i < core.calibration.size(); ++i) {
+      const CalibrationRow& row = core.calibration[i];
+      QCOMPARE(chart.bars()[i].key, row.files);
+      QCOMPARE(chart.bars()[i].value, row.observed);
+      QCOMPARE(chart.bars()[i].reference, std::optional<double>(row.expected));
+      if (row.observed > 0) drawLevels.push_back(row.files);
+    }
+    QCOMPARE(chart.markedKeys(), drawLevels);
+    QCOMPARE(drawLevels, (std::vector<std::uint32_t>{0, 2}));  // p3; p1 and p2
+    QTRY_VERIFY(chart.isVisible());
+    chart.setFocus();
+    QTest::keyClick(&chart, Qt::Key_End);
+    const CalibrationRow& top = core.calibration.back();
+    QCOMPARE(chart.KeyBarText(),
+             QStringLiteral("出现于 %1 个文件：开奖号码落在此 %2 个，随机期望 %3 个")
+                 .arg(top.files)
+                 .arg(top.observed)
+                 .arg(Shown(ExpectedText(top.expected))));
+    QCOMPARE(chart.KeyBarText(), chart.ToolTipAt(chart.BarRect(chart.bars().size() - 1).center()));
+    // Observed and expected side by side, in two colours.
+    const QImage picture = chart.grab().toImage();
+    const auto colourIn = [&](const QRect& bar) {
+      return picture.pixelColor((bar.bottomLeft() + QPoint(1, -1)) * picture.devicePixelRatio())
+          .rgb();
+    };
+    QVERIFY(chart.BarRect(0).right() < chart.ReferenceRect(0).left());
+    QCOMPARE(colourIn(chart.BarRect(0)), chart.palette().color(QPalette::Link).rgb());
+    QCOMPARE(colourIn(chart.ReferenceRect(0)), chart.palette().color(QPalette::Mid).rgb());
+
+    QVERIFY2(page.notes()->toPlainText().contains(
+                 QStringLiteral("期 p4 没有可读的文件，未计入与随机的比较")),
+             qPrintable(page.notes()->toPlainText()));
+
+    // A stake typed: the money at once, no run started.
+    QSignalSpy runs(&page, &BacktestView::finished);
+    QTest::keyClicks(page.priceEdit(), QStringLiteral("2"));
+    QVERIFY(!page.sentences()->text().contains(QStringLiteral("每注")));
+    QTest::keyClicks(page.payoutEdit(), QStringLiteral("9000"));
+    const StrategyMoney money = MoneyOf(core.strategy, {2, 9000});
+    QCOMPARE(figure(StrategyFigure::Cost), Shown(MoneyText(money.cost)));
+    QCOMPARE(figure(StrategyFigure::Returned), Shown(MoneyText(money.returned)));
+    QCOMPARE(figure(StrategyFigure::Net), Shown(MoneyText(money.net)));
+    QCOMPARE(figure(StrategyFigure::ExpectedNet), Shown(MoneyText(money.expectedNet)));
+    QCOMPARE(figure(StrategyFigure::Roi), Shown(RoiText(*money.roi)) + '%');
+    QVERIFY(page.sentences()->text().contains(
+        QStringLiteral("投入 %1").arg(Shown(MoneyText(money.cost)))));
+    QVERIFY(!page.IsRunning());
+    QCOMPARE(runs.count(), 0);
+
+    // What is no amount of 0 or more cannot be typed.
+    const struct {
+      const char* typed;
+      const char* kept;
+    } typing[] = {{"-5", "5"}, {"abc", ""}, {"1e3", "13"}, {"2.505", "2.50"}, {"0,5", "05"}};
+    for (const auto& t : typing) {
+      page.priceEdit()->clear();
+      QTest::keyClicks(page.priceEdit(), QString::fromLatin1(t.typed));
+      QCOMPARE(page.priceEdit()->text(), QString::fromLatin1(t.kept));
+    }
+    // Nothing spent: no return on it.
+    page.priceEdit()->setText(QStringLiteral("0"));
+    QCOMPARE(figure(StrategyFigure::Cost), QStringLiteral("0.00"));
+    QCOMPARE(figure(StrategyFigure::Roi), none);
+    // The payout gone: no money at all.
+    page.payoutEdit()->clear();
+    for (const StrategyFigure f : moneyFigures) QCOMPARE(figure(f), none);
+    QVERIFY(!page.sentences()->text().contains(QStringLiteral("每注")));
+
+    // Another top groups: the figures are said to be the last run's until
+    // the next run, which gives the core's strategy for it.
+    const QString before = page.sentences()->text();
+    page.pickBox()->setValue(2);
+    QVERIFY(page.outOfDateNote()->isVisible());
+    QVERIFY(page.outOfDateNote()->text().contains(QStringLiteral("前 1 组")));
+    QVERIFY(!page.strategyFigure(StrategyFigure::Tickets)->isEnabled());
+    QCOMPARE(page.sentences()->text(), before);
+    page.pickBox()->setValue(1);
+    QVERIFY(page.outOfDateNote()->isHidden());
+    page.pickBox()->setValue(2);
+    QVERIFY(RunToTheEnd(page));
+    QVERIFY(page.outOfDateNote()->isHidden());
+    QVERIFY(page.strategyFigure(StrategyFigure::Tickets)->isEnabled());
+    core = CoreBacktest(root.path(), draws, {StatType::Direct, 2});
+    strategyShown(core.strategy);
+    QCOMPARE(core.strategy.tickets, 7u);  // p1 adds 1234 and 5678, p2 1234 and 9999
+    QCOMPARE(page.periodTable()->item(0, 3)->text(), QString::number(core.periods[0].picked));
   }
 
   // Closing the window for good (as its owner, the main window, does when it

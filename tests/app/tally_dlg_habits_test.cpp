@@ -6,12 +6,14 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
 
 #include "app/analysis_window.h"
+#include "app/backtest_view.h"
 #include "app/code_table_model.h"
 #include "app/display_text.h"
 #include "app/tally_dlg_ids.h"
@@ -121,6 +123,9 @@ class TallyDlgHabitsTest : public QObject {
       header->moveSection(CodeTableModel::kRank, 0);
       header->resizeSection(CodeTableModel::kCode, 111);
       analysis.table()->sortByColumn(CodeTableModel::kCode, Qt::AscendingOrder);
+      analysis.backtest()->pickBox()->setValue(3);
+      analysis.backtest()->priceEdit()->setText(QStringLiteral("2"));
+      analysis.backtest()->payoutEdit()->setText(QStringLiteral("9000.5"));
       analysis.close();  // closed before the main window, as a user would
       f.Control<QPushButton>(kQuit)->click();
     }
@@ -135,6 +140,9 @@ class TallyDlgHabitsTest : public QObject {
     QCOMPARE(header->sectionSize(CodeTableModel::kCode), 111);
     QCOMPARE(header->sortIndicatorSection(), int(CodeTableModel::kCode));
     QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(analysis.backtest()->pickBox()->value(), 3);
+    QCOMPARE(analysis.backtest()->priceEdit()->text(), QStringLiteral("2"));
+    QCOMPARE(analysis.backtest()->payoutEdit()->text(), QStringLiteral("9000.5"));
     const QAbstractItemModel& rows = *analysis.table()->model();
     QVERIFY(rows.rowCount() > 1);
     for (int row = 1; row < rows.rowCount(); ++row) {
@@ -175,6 +183,20 @@ class TallyDlgHabitsTest : public QObject {
     QCOMPARE(header->sortIndicatorSection(), int(CodeTableModel::kFiles));
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QCOMPARE(header->logicalIndex(0), int(CodeTableModel::kCode));
+  }
+
+  // Backtest settings the page would not take (a settings file edited by
+  // hand) leave the defaults; those it takes stay.
+  void foreignBacktestSettingsLeaveTheDefaults() {
+    QSettings().setValue(QStringLiteral("backtest/pick"), 0);
+    QSettings().setValue(QStringLiteral("backtest/price"), QStringLiteral("-2"));
+    QSettings().setValue(QStringLiteral("backtest/payout"), QStringLiteral("12.5"));
+    Fixture f;
+    f.dlg.OnAnalysis();
+    vextora::BacktestView& page = *f.dlg.analysisWindow()->backtest();
+    QCOMPARE(page.pickBox()->value(), 1);
+    QCOMPARE(page.priceEdit()->text(), QString());
+    QCOMPARE(page.payoutEdit()->text(), QStringLiteral("12.5"));
   }
 
   // Newest first, each folder once, at most ten; a folder that could not be

@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -16,7 +19,9 @@
 #include "app/about_box.h"
 #include "app/analysis_window.h"
 #include "app/app_translations.h"
+#include "app/backtest_view.h"
 #include "app/bar_chart.h"
+#include "app/display_text.h"
 #include "app/failure_text.h"
 #include "app/tally_dlg_ids.h"
 #include "app/version.h"
@@ -215,6 +220,36 @@ class TranslationTest : public QObject {
     analysis.chart()->setFocus();
     QTest::keyClick(analysis.chart(), Qt::Key_End);
     QVERIFY(analysis.chart()->KeyBarText().startsWith(QStringLiteral("files: ")));
+
+    // A backtest: its sentences with money and a forecaster better than
+    // chance, its notes, the calibration chart's figures, and the note that
+    // another top groups needs a new run.
+    vextora::testing::ScratchFolder root;
+    root.Write("p1/wang.txt", "0415");
+    root.Write("p1/li.txt", "0415 1234");
+    root.Write("p2/wang.txt", "2024");
+    root.Write("p3/notes.md", "");
+    root.Write("draws.txt", "p1 0415\np2 2024\np3 1111\np9 1234\n");
+    vextora::BacktestView& page = *analysis.backtest();
+    page.rootEdit()->setText(vextora::PathForDisplay(root.path()));
+    page.drawsEdit()->setText(vextora::PathForDisplay(root / "draws.txt"));
+    page.priceEdit()->setText(QStringLiteral("2"));
+    page.payoutEdit()->setText(QStringLiteral("9000"));
+    QSignalSpy finished(&page, &vextora::BacktestView::finished);
+    page.Start();
+    QTRY_COMPARE(finished.count(), 1);
+    page.pickBox()->setValue(2);
+    const QString sentences = page.sentences()->text();
+    QVERIFY2(sentences.contains(QStringLiteral("better than chance: wang")), qPrintable(sentences));
+    QVERIFY2(sentences.contains(QStringLiteral("At 2.00 a ticket and 9000.00 a win")),
+             qPrintable(sentences));
+    QVERIFY(!page.outOfDateNote()->isHidden());
+    QStringList texts = TextsOf(analysis);
+    texts << page.notes()->toPlainText().split('\n');
+    for (const QString& text : texts) QVERIFY2(!Chinese(text), qPrintable(text));
+    page.calibrationChart()->setFocus();
+    QTest::keyClick(page.calibrationChart(), Qt::Key_End);
+    QVERIFY(page.calibrationChart()->KeyBarText().startsWith(QStringLiteral("files: ")));
   }
 };
 

@@ -132,7 +132,7 @@ std::string Drive(const std::vector<LoadRequest>& loads, const std::string& root
     told += Shown(*std::any_cast<std::shared_ptr<const BacktestOutcome>>(outcome));
     outcomeCame = true;
   });
-  backtest.Start(BacktestJob(root, draws, StatType::Direct));
+  backtest.Start(BacktestJob(root, draws, {StatType::Direct}));
   WaitFor(outcomeCame, threads);
   return outcomeCame ? told : told + "the backtest never ended\n";
 }

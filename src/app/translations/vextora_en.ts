@@ -142,42 +142,42 @@
         <translation>Copy the selected rows</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="298"/>
+        <location filename="../analysis_window.cpp" line="308"/>
         <source>尚未统计：在主窗口按“统计”后，这里显示其结果。</source>
         <translation>Nothing tallied yet: press “Tally” in the main window and its result shows here.</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="302"/>
+        <location filename="../analysis_window.cpp" line="312"/>
         <source>%1，%2 个文件，次数 %3 至 %4</source>
         <translation>%1, files: %2, count %3 to %4</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="307"/>
+        <location filename="../analysis_window.cpp" line="317"/>
         <source>%1 个号码</source>
         <translation>codes: %1</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="393"/>
+        <location filename="../analysis_window.cpp" line="403"/>
         <source>开奖号码须为四位数字</source>
         <translation>A draw is four digits</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="408"/>
+        <location filename="../analysis_window.cpp" line="418"/>
         <source>统计分析.csv</source>
         <translation>analysis.csv</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="416"/>
+        <location filename="../analysis_window.cpp" line="426"/>
         <source>无法生成 XLSX 文件：</source>
         <translation>Cannot make the XLSX file: </translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="419"/>
+        <location filename="../analysis_window.cpp" line="429"/>
         <source>统计分析.xlsx</source>
         <translation>analysis.xlsx</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="423"/>
+        <location filename="../analysis_window.cpp" line="433"/>
         <source>分布图.png</source>
         <translation>chart.png</translation>
     </message>
@@ -185,245 +185,399 @@
 <context>
     <name>vextora::BacktestView</name>
     <message>
-        <location filename="../backtest_view.cpp" line="71"/>
+        <location filename="../backtest_view.cpp" line="99"/>
         <source>号码不是四位数字</source>
         <translation>the number is not four digits</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="72"/>
+        <location filename="../backtest_view.cpp" line="100"/>
         <source>期号重复</source>
         <translation>the period is repeated</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="73"/>
+        <location filename="../backtest_view.cpp" line="102"/>
         <source>应为“期号 号码”</source>
         <translation>expected “period number”</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="74"/>
+        <location filename="../backtest_view.cpp" line="101"/>
         <source>含有空字节</source>
         <translation>the line holds a zero byte</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="74"/>
+        <location filename="../backtest_view.cpp" line="103"/>
         <source>%1 第 %2 行：%3（%4）</source>
         <translation>%1 line %2: %3 (%4)</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="86"/>
+        <location filename="../backtest_view.cpp" line="127"/>
         <source>每期一个子文件夹</source>
         <translation>one sub-folder per period</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="89"/>
+        <location filename="../backtest_view.cpp" line="130"/>
         <source>每行“期号 开奖号码”</source>
         <translation>“period draw” on each line</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="94"/>
+        <location filename="../backtest_view.cpp" line="135"/>
         <source>开始回测</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="95"/>
+        <location filename="../backtest_view.cpp" line="136"/>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="103"/>
+        <location filename="../backtest_view.cpp" line="143"/>
+        <source>策略：每期买共识最高的前几组号码，每个号码一注</source>
+        <translation>Strategy: each period, one ticket on each code of the top groups by agreement</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="148"/>
+        <source>金额</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="152"/>
+        <source>注数</source>
+        <translation>Tickets</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="152"/>
+        <location filename="../backtest_view.cpp" line="191"/>
+        <source>中奖注数</source>
+        <translation>Winning tickets</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="152"/>
+        <source>中奖期数</source>
+        <translation>Periods won</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="152"/>
+        <source>p 值</source>
+        <translation>p-value</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="153"/>
+        <source>投入</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="153"/>
+        <source>返还</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="153"/>
+        <source>净得</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="153"/>
+        <source>随机期望净得</source>
+        <translation>Net by chance</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="153"/>
+        <source>回报率</source>
+        <translation>Return on cost</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="224"/>
+        <source>前几组(&amp;R)</source>
+        <translation>Top g&amp;roups</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="156"/>
+        <source>每注价格(&amp;A)</source>
+        <translation>Ticket price (&amp;A)</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="158"/>
+        <source>中一注得(&amp;B)</source>
+        <translation>Payout per win (&amp;B)</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="191"/>
         <source>期号</source>
         <translation>Period</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="103"/>
+        <location filename="../backtest_view.cpp" line="191"/>
         <source>开奖号码</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="103"/>
+        <location filename="../backtest_view.cpp" line="191"/>
         <source>文件数</source>
         <translation>Files</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="103"/>
+        <location filename="../backtest_view.cpp" line="191"/>
+        <source>选中注数</source>
+        <translation>Tickets</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="192"/>
         <source>号码</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="103"/>
+        <location filename="../backtest_view.cpp" line="192"/>
+        <location filename="../backtest_view.cpp" line="202"/>
         <source>出现文件数</source>
         <translation>Files holding it</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="104"/>
+        <location filename="../backtest_view.cpp" line="192"/>
         <source>组</source>
         <translation>Group</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="104"/>
+        <location filename="../backtest_view.cpp" line="192"/>
         <source>组内号码数</source>
         <translation>Codes in group</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="106"/>
+        <location filename="../backtest_view.cpp" line="194"/>
         <source>预测者</source>
         <translation>Forecaster</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="106"/>
-        <location filename="../backtest_view.cpp" line="108"/>
+        <location filename="../backtest_view.cpp" line="194"/>
+        <location filename="../backtest_view.cpp" line="198"/>
         <source>期数</source>
         <translation>Periods</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="106"/>
+        <location filename="../backtest_view.cpp" line="194"/>
         <source>命中</source>
         <translation>Hits</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="106"/>
+        <location filename="../backtest_view.cpp" line="194"/>
         <source>命中率</source>
         <translation>Hit rate</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="108"/>
-        <location filename="../backtest_view.cpp" line="150"/>
+        <location filename="../backtest_view.cpp" line="152"/>
+        <location filename="../backtest_view.cpp" line="194"/>
+        <location filename="../backtest_view.cpp" line="210"/>
+        <source>随机期望</source>
+        <translation>By chance</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="195"/>
+        <source>提升倍数</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="195"/>
+        <source>校正后 p</source>
+        <translation>Adjusted p</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="198"/>
+        <location filename="../backtest_view.cpp" line="269"/>
         <source>最佳号码所在组</source>
         <translation>Group of the best code</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="109"/>
+        <location filename="../backtest_view.cpp" line="199"/>
         <source>第 %1 组：%2 期</source>
         <translation>group %1, periods: %2</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="119"/>
+        <location filename="../backtest_view.cpp" line="202"/>
+        <source>候选号码数</source>
+        <translation>Candidates</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="204"/>
+        <source>出现于 %1 个文件：开奖号码落在此 %2 个，随机期望 %3 个</source>
+        <translation>files: %1, draws&apos; candidates: %2, by chance: %3</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="210"/>
+        <source>开奖号码落在此</source>
+        <translation>Draws&apos; candidates</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="210"/>
+        <source>有开奖号码落在此</source>
+        <translation>a draw fell here</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="219"/>
         <source>期文件夹所在目录(&amp;P)</source>
         <translation>&amp;Periods folder</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="120"/>
+        <location filename="../backtest_view.cpp" line="220"/>
         <source>开奖号码文件(&amp;W)</source>
         <translation>Dra&amp;ws file</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="122"/>
+        <location filename="../backtest_view.cpp" line="222"/>
         <source>统计类型(&amp;T)</source>
         <translation>&amp;Type</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="145"/>
+        <location filename="../backtest_view.cpp" line="254"/>
         <source>期文件夹所在目录</source>
         <translation>Periods folder</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="145"/>
+        <location filename="../backtest_view.cpp" line="255"/>
         <source>选择期文件夹所在目录</source>
         <translation>Choose the periods folder</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="146"/>
+        <location filename="../backtest_view.cpp" line="256"/>
         <source>开奖号码文件</source>
         <translation>Draws file</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="146"/>
-        <location filename="../backtest_view.cpp" line="204"/>
+        <location filename="../backtest_view.cpp" line="257"/>
+        <location filename="../backtest_view.cpp" line="365"/>
         <source>选择开奖号码文件</source>
         <translation>Choose the draws file</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="147"/>
+        <location filename="../backtest_view.cpp" line="258"/>
         <source>统计类型</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="148"/>
+        <location filename="../backtest_view.cpp" line="261"/>
         <source>回测进度</source>
         <translation>Backtest progress</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="149"/>
+        <location filename="../backtest_view.cpp" line="262"/>
+        <source>前几组</source>
+        <translation>Top groups</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="263"/>
+        <source>每注价格</source>
+        <translation>Ticket price</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="264"/>
+        <source>中一注得</source>
+        <translation>Payout per win</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="265"/>
+        <source>回测结论</source>
+        <translation>Backtest findings</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="266"/>
+        <source>各级开奖号码与随机期望</source>
+        <translation>Draws by agreement against chance</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="267"/>
         <source>各期结果</source>
         <translation>Periods</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="149"/>
+        <location filename="../backtest_view.cpp" line="268"/>
         <source>预测者排行</source>
         <translation>Forecasters</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="150"/>
+        <location filename="../backtest_view.cpp" line="270"/>
         <source>回测说明</source>
         <translation>Backtest notes</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="153"/>
+        <location filename="../backtest_view.cpp" line="273"/>
         <source>回测各期.csv</source>
         <translation>backtest-periods.csv</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="154"/>
+        <location filename="../backtest_view.cpp" line="274"/>
         <source>回测预测者.csv</source>
         <translation>backtest-forecasters.csv</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="169"/>
+        <location filename="../backtest_view.cpp" line="299"/>
         <source>复制选中的行</source>
         <translation>Copy the selected rows</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="173"/>
+        <location filename="../backtest_view.cpp" line="303"/>
         <source>导出 CSV...</source>
         <translation>Export CSV...</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="198"/>
+        <location filename="../backtest_view.cpp" line="359"/>
         <source>请选择目录</source>
         <translation>Choose a folder</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="198"/>
+        <location filename="../backtest_view.cpp" line="359"/>
         <source>选择每期文件夹所在的目录</source>
         <translation>Choose the folder that holds the period folders</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="212"/>
+        <location filename="../backtest_view.cpp" line="373"/>
         <source>请选择期文件夹所在的目录和开奖号码文件。</source>
         <translation>Choose the periods folder and the draws file.</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="250"/>
+        <location filename="../backtest_view.cpp" line="414"/>
         <source>回测已取消。</source>
         <translation>Backtest cancelled.</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="257"/>
+        <location filename="../backtest_view.cpp" line="430"/>
         <source>期 %1 没有开奖号码，未计入</source>
         <translation>Period %1 has no draw and is left out</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="260"/>
+        <location filename="../backtest_view.cpp" line="434"/>
         <source>开奖号码的期 %1 没有文件夹，未计入</source>
         <translation>The draw of period %1 has no folder and is left out</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="278"/>
+        <location filename="../backtest_view.cpp" line="539"/>
+        <source>统计类型或组数已改动：以下是上次回测（%1，前 %2 组）的结果，按“开始回测”重新计算。</source>
+        <translation>The type or the top groups changed: below are the last run&apos;s figures (%1, top %2 groups); press Start to work them out again.</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="431"/>
         <source>另有 %1 期没有开奖号码，未计入</source>
         <translation>%1 more periods have no draw and are left out</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="282"/>
+        <location filename="../backtest_view.cpp" line="435"/>
         <source>另有 %1 期开奖号码没有文件夹，未计入</source>
         <translation>The draws of %1 more periods have no folder and are left out</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="284"/>
+        <location filename="../backtest_view.cpp" line="442"/>
+        <source>期 %1 没有可读的文件，未计入与随机的比较</source>
+        <translation>Period %1 has no readable file and is left out of the comparison with chance</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="443"/>
+        <source>另有 %1 期没有可读的文件，未计入与随机的比较</source>
+        <translation>%1 more periods have no readable file and are left out of the comparison with chance</translation>
+    </message>
+    <message>
+        <location filename="../backtest_view.cpp" line="445"/>
         <source>期 %1 有 %2 个文件夹名称相同（编码不同），无法确定是哪一个，未计入</source>
         <translation>Period %1 has %2 folders whose names read alike (in different encodings); which one is meant is unknown, so it is left out</translation>
     </message>
     <message>
-        <location filename="../backtest_view.cpp" line="286"/>
+        <location filename="../backtest_view.cpp" line="490"/>
         <source>回测（%1），%2 期有开奖号码</source>
         <translation>Backtest (%1), periods with a draw: %2</translation>
     </message>
@@ -431,7 +585,7 @@
 <context>
     <name>vextora::BarChart</name>
     <message>
-        <location filename="../bar_chart.cpp" line="101"/>
+        <location filename="../bar_chart.cpp" line="138"/>
         <source>没有可画的号码</source>
         <translation>No codes to draw</translation>
     </message>
@@ -472,181 +626,182 @@
         <translation>Vextora Number Tally</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.h" line="36"/>
+        <location filename="../tally_dlg.h" line="39"/>
         <source>统计完毕！！</source>
         <translation>Tally finished!</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="651"/>
+        <location filename="../tally_dlg.cpp" line="687"/>
         <source>另一个目录统计正在向%1写入结果，请等它结束后再试！</source>
         <translation>Another folder pairs run is writing its results into %1; try again once it has finished.</translation>
     </message>
     <message>
-        <location filename="../type_titles.h" line="11"/>
+        <location filename="../type_titles.h" line="15"/>
         <source>直码</source>
         <translation>Direct</translation>
     </message>
     <message>
-        <location filename="../type_titles.h" line="12"/>
+        <location filename="../type_titles.h" line="16"/>
         <source>三定</source>
         <translation>Three fixed</translation>
     </message>
     <message>
-        <location filename="../type_titles.h" line="13"/>
+        <location filename="../type_titles.h" line="17"/>
         <source>二定</source>
         <translation>Two fixed</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="195"/>
+        <location filename="../tally_dlg.cpp" line="187"/>
         <source>确定</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="197"/>
+        <location filename="../tally_dlg.cpp" line="189"/>
+        <location filename="../tally_dlg.cpp" line="341"/>
         <source>退出</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="198"/>
+        <location filename="../tally_dlg.cpp" line="190"/>
         <source>文件夹：</source>
         <translation>Folder:</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="201"/>
-        <location filename="../tally_dlg.cpp" line="347"/>
+        <location filename="../tally_dlg.cpp" line="193"/>
+        <location filename="../tally_dlg.cpp" line="337"/>
         <source>统计</source>
         <translation>Tally</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="202"/>
-        <location filename="../tally_dlg.cpp" line="350"/>
-        <location filename="../tally_dlg.cpp" line="668"/>
+        <location filename="../tally_dlg.cpp" line="194"/>
+        <location filename="../tally_dlg.cpp" line="340"/>
+        <location filename="../tally_dlg.cpp" line="740"/>
         <source>统计分析</source>
         <translation>Analysis</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="203"/>
-        <location filename="../tally_dlg.cpp" line="275"/>
+        <location filename="../tally_dlg.cpp" line="195"/>
+        <location filename="../tally_dlg.cpp" line="268"/>
         <source>文件名</source>
         <translation>Files</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="211"/>
-        <location filename="../tally_dlg.cpp" line="276"/>
+        <location filename="../tally_dlg.cpp" line="203"/>
+        <location filename="../tally_dlg.cpp" line="268"/>
         <source>号码</source>
         <translation>Numbers</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="213"/>
+        <location filename="../tally_dlg.cpp" line="205"/>
         <source>保存</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="214"/>
-        <location filename="../tally_dlg.cpp" line="278"/>
+        <location filename="../tally_dlg.cpp" line="206"/>
+        <location filename="../tally_dlg.cpp" line="269"/>
         <source>统计结果</source>
         <translation>Result</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="217"/>
-        <location filename="../tally_dlg.cpp" line="280"/>
-        <location filename="../tally_dlg.cpp" line="281"/>
+        <location filename="../tally_dlg.cpp" line="209"/>
+        <location filename="../tally_dlg.cpp" line="270"/>
+        <location filename="../tally_dlg.cpp" line="271"/>
         <source>次数</source>
         <translation>Count</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="221"/>
-        <location filename="../tally_dlg.cpp" line="282"/>
-        <location filename="../tally_dlg.cpp" line="283"/>
+        <location filename="../tally_dlg.cpp" line="213"/>
+        <location filename="../tally_dlg.cpp" line="271"/>
+        <location filename="../tally_dlg.cpp" line="272"/>
         <source>至</source>
         <translation>to</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="224"/>
+        <location filename="../tally_dlg.cpp" line="217"/>
         <source>清空</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="226"/>
-        <location filename="../tally_dlg.cpp" line="663"/>
+        <location filename="../tally_dlg.cpp" line="219"/>
+        <location filename="../tally_dlg.cpp" line="735"/>
         <source>目录统计</source>
         <translation>Folder pairs</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="228"/>
+        <location filename="../tally_dlg.cpp" line="221"/>
         <source>显示次数信息</source>
         <translation>Count headers</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="230"/>
-        <location filename="../tally_dlg.cpp" line="284"/>
+        <location filename="../tally_dlg.cpp" line="223"/>
+        <location filename="../tally_dlg.cpp" line="272"/>
         <source>码数</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="238"/>
-        <location filename="../tally_dlg.cpp" line="279"/>
+        <location filename="../tally_dlg.cpp" line="231"/>
+        <location filename="../tally_dlg.cpp" line="270"/>
         <source>统计类型</source>
         <translation>Type</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="273"/>
+        <location filename="../tally_dlg.cpp" line="267"/>
         <source>文件夹</source>
         <translation>Folder</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="274"/>
-        <location filename="../tally_dlg.cpp" line="346"/>
+        <location filename="../tally_dlg.cpp" line="267"/>
+        <location filename="../tally_dlg.cpp" line="336"/>
         <source>载入文件夹</source>
         <translation>Load folder</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="277"/>
+        <location filename="../tally_dlg.cpp" line="269"/>
         <source>进度</source>
         <translation>Progress</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="285"/>
+        <location filename="../tally_dlg.cpp" line="273"/>
         <source>文件与统计结果</source>
         <translation>Files and result</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="349"/>
+        <location filename="../tally_dlg.cpp" line="339"/>
         <source>保存统计结果</source>
         <translation>Save the result</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="489"/>
+        <location filename="../tally_dlg.cpp" line="510"/>
         <source>请选择目录</source>
         <translation>Choose a folder</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="490"/>
+        <location filename="../tally_dlg.cpp" line="511"/>
         <source>选择配置文件目录</source>
         <translation>Choose the folder of the number files</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="609"/>
+        <location filename="../tally_dlg.cpp" line="640"/>
         <source>%1 - 目录统计 第 %2/%3 对</source>
         <translation>%1 - folder pairs, pair %2/%3</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="485"/>
+        <location filename="../tally_dlg.cpp" line="467"/>
         <source>已停止：载入了 %1/%2 个文件</source>
         <translation>stopped: %1 of %2 files</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="692"/>
+        <location filename="../tally_dlg.cpp" line="743"/>
         <source>最近的文件夹(&amp;R)</source>
         <translation>&amp;Recent folders</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="680"/>
+        <location filename="../tally_dlg.cpp" line="752"/>
         <source>关于 Vextora(&amp;A)...</source>
         <translation>&amp;About Vextora...</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.h" line="39"/>
+        <location filename="../tally_dlg.h" line="42"/>
         <source>目录统计尚未完成，是否在当前目录对写完后停止？</source>
         <translation>The folder pairs are not finished. Stop once the current pair is written?</translation>
     </message>
@@ -654,24 +809,92 @@
 <context>
     <name>vextora::CodeTableModel</name>
     <message>
-        <location filename="../code_table_model.cpp" line="121"/>
+        <location filename="../code_table_model.cpp" line="122"/>
         <source>号码</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../code_table_model.cpp" line="123"/>
+        <location filename="../code_table_model.cpp" line="124"/>
         <source>文件数</source>
         <translation>Files</translation>
     </message>
     <message>
-        <location filename="../code_table_model.cpp" line="125"/>
+        <location filename="../code_table_model.cpp" line="126"/>
         <source>占比(%)</source>
         <translation>Share (%)</translation>
     </message>
     <message>
-        <location filename="../code_table_model.cpp" line="127"/>
+        <location filename="../code_table_model.cpp" line="128"/>
         <source>组</source>
         <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::EvidenceSentences</name>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="21"/>
+        <source>选共识最高的前 %1 组：共 %2 注，中 %3 注，随机期望 %4 注，%5：%6。</source>
+        <translation>Top %1 groups by agreement: %2 tickets, %3 won, %4 expected by chance, %5: %6.</translation>
+    </message>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="27"/>
+        <source>好于随机</source>
+        <translation>better than chance</translation>
+    </message>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="27"/>
+        <source>不比随机好</source>
+        <translation>no better than chance</translation>
+    </message>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="31"/>
+        <source>各预测文件命中开奖号码共 %1 次，随机期望 %2 次，%3。</source>
+        <translation>The forecast files held the draws&apos; candidates %1 times, %2 expected by chance, %3.</translation>
+    </message>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="41"/>
+        <source>%1（校正后 %2）</source>
+        <translation>%1 (adjusted %2)</translation>
+    </message>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="43"/>
+        <source>按预测者人数校正后（Holm），没有一位预测者好于随机。</source>
+        <translation>Adjusted for the number of forecasters (Holm), no forecaster is better than chance.</translation>
+    </message>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="44"/>
+        <source>按预测者人数校正后（Holm），好于随机的预测者：%1。</source>
+        <translation>Adjusted for the number of forecasters (Holm), better than chance: %1.</translation>
+    </message>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="45"/>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="53"/>
+        <source>（回报率 %1%）</source>
+        <translation> (return on cost %1%)</translation>
+    </message>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="54"/>
+        <source>每注 %1，中一注得 %2：投入 %3，返还 %4，净得 %5%6；随机期望净得 %7。</source>
+        <translation>At %1 a ticket and %2 a win: cost %3, return %4, net %5%6; net by chance %7.</translation>
+    </message>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="63"/>
+        <source>%1回测，%2 期有可读的文件。</source>
+        <translation>%1 backtest, periods with a readable file: %2.</translation>
+    </message>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="67"/>
+        <source>没有一期有可读的文件，无从与随机比较。</source>
+        <translation>No period has a readable file: there is nothing to compare with chance.</translation>
+    </message>
+    <message>
+        <location filename="../evidence_sentences.cpp" line="75"/>
+        <source>注意：看过几种设置的结果后再挑出的设置（另一个组数、类型或过滤条件）没有有效的 p 值：每试一种设置，就多做了一次检验。</source>
+        <translation>Note: a setting picked after seeing the results of several (other top groups, type or filter) has no valid p-value: each setting tried is one more test.</translation>
     </message>
 </context>
 <context>
