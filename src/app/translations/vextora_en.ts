@@ -549,7 +549,7 @@
     <message>
         <location filename="../backtest_view.cpp" line="539"/>
         <source>统计类型或组数已改动：以下是上次回测（%1，前 %2 组）的结果，按“开始回测”重新计算。</source>
-        <translation>The type or the top groups changed: below are the last run&apos;s figures (%1, top %2 groups); press Start to work them out again.</translation>
+        <translation>The type or the top groups changed: below are the last run&apos;s figures (%1, top groups: %2); press Start to work them out again.</translation>
     </message>
     <message>
         <location filename="../backtest_view.cpp" line="431"/>
@@ -834,7 +834,7 @@
     <message>
         <location filename="../evidence_sentences.cpp" line="21"/>
         <source>选共识最高的前 %1 组：共 %2 注，中 %3 注，随机期望 %4 注，%5：%6。</source>
-        <translation>Top %1 groups by agreement: %2 tickets, %3 won, %4 expected by chance, %5: %6.</translation>
+        <translation>Picking the top groups by agreement (%1): %2 tickets, %3 won, %4 expected by chance, %5: %6.</translation>
     </message>
     <message>
         <location filename="../evidence_sentences.cpp" line="27"/>
