@@ -103,13 +103,13 @@ std::string FilterFault(const FilterFileError& error) {
 }  // namespace
 
 std::string FilterFileFailure(const std::string& path, const FilterFileError& error) {
-  std::string where = DisplayUtf8(path) + "：";
+  std::string where;
   if (error.place) {
-    where += "第 " + std::to_string(error.place->line) + " 行第 " +
-             std::to_string(error.place->column) + " 列，";
+    where = "第 " + std::to_string(error.place->line) + " 行第 " +
+            std::to_string(error.place->column) + " 列";
   }
-  if (!error.path.empty()) where += error.path + "：";
-  return where + FilterFault(error);
+  if (!error.path.empty()) where += (where.empty() ? "" : "，") + error.path;
+  return DisplayUtf8(path) + "：" + (where.empty() ? "" : where + "：") + FilterFault(error);
 }
 
 }  // namespace vextora::cli_text
