@@ -193,7 +193,7 @@ class FilterReader {
       const std::vector<std::string_view> characters =
           Characters(value[i].get_ref<const std::string&>());
       if (characters.size() != 4)
-        Fail(With(Fault(FilterFault::WrongLength, at), &FilterFileError::length, 4));
+        Fail(With(Fault(FilterFault::WrongLength, at), &FilterFileError::length, std::size_t{4}));
       std::string pattern;
       for (const std::string_view c : characters) pattern += Letter(c, kind, at);
       condition.patterns.push_back(std::move(pattern));

@@ -6,7 +6,11 @@
 
 namespace vextora {
 
-bool NumberFilter::operator==(const NumberFilter&) const = default;
+// Written out: a defaulted comparison of a type that holds itself through the
+// variant crashes some clang versions.
+bool NumberFilter::operator==(const NumberFilter& other) const {
+  return errors == other.errors && conditions == other.conditions;
+}
 
 namespace {
 
