@@ -21,8 +21,12 @@ namespace {
 // One draw candidate, with whether tally would list it and its files' paths.
 struct CheckedCandidate {
   CandidateStanding standing;
-  bool listed = false;
-  std::vector<std::string> paths;  // in load order
+  bool inRange = false;
+  std::optional<bool> passesFilter;  // with a filter only
+  std::vector<std::string> paths;    // in load order
+
+  // Whether tally, with the same range and filter, would list it.
+  bool listed() const { return inRange && passesFilter.value_or(true); }
 };
 
 struct CheckResult {
@@ -34,10 +38,15 @@ CheckResult Check(const CheckRequest& request, const std::vector<std::string>& p
                   const FileCodeSets& sets) {
   const CountRange range = ListedRange(request.lower, request.upper, sets.fileCount());
   CheckResult result{sets.fileCount(), {}};
+  std::optional<NumberSet> passing;
+  if (request.filter) passing = PassingNumbers(*request.filter, NumberFileCounts(sets.counts()));
   for (CandidateStanding& standing :
        DrawStanding(request.type).Stand(sets.counts(), request.draw)) {
     CheckedCandidate checked;
-    checked.listed = range.Contains(standing.files);
+    checked.inRange = range.Contains(standing.files);
+    if (passing) {
+      checked.passesFilter = passing->test(static_cast<std::size_t>(std::stoi(standing.candidate)));
+    }
     for (const std::size_t file : sets.FilesHolding(standing.code)) {
       checked.paths.push_back(paths[file]);
     }
@@ -52,12 +61,14 @@ std::string CheckJson(const CheckRequest& request, const CheckResult& result) {
   for (const CheckedCandidate& c : result.candidates) {
     nlohmann::ordered_json paths = nlohmann::ordered_json::array();
     for (const std::string& path : c.paths) paths.push_back(JsonText(path));
-    candidates.push_back({{"code", c.standing.candidate},
-                          {"files", c.standing.files},
-                          {"group_rank", c.standing.groupRank},
-                          {"group_size", c.standing.groupSize},
-                          {"listed", c.listed},
-                          {"paths", std::move(paths)}});
+    nlohmann::ordered_json candidate = {{"code", c.standing.candidate},
+                                        {"files", c.standing.files},
+                                        {"group_rank", c.standing.groupRank},
+                                        {"group_size", c.standing.groupSize},
+                                        {"listed", c.listed()}};
+    if (c.passesFilter) candidate["passes_filter"] = *c.passesFilter;
+    candidate["paths"] = std::move(paths);
+    candidates.push_back(std::move(candidate));
   }
   return JsonDocument({{"draw", request.draw},
                        {"type", TypeName(request.type)},
@@ -73,7 +84,8 @@ std::string CheckText(const CheckRequest& request, const CheckResult& result) {
     text += c.standing.candidate + "  出现于 " + std::to_string(c.standing.files) + " 个文件  第 " +
             std::to_string(c.standing.groupRank) + " 组（共 " +
             std::to_string(c.standing.groupSize) + " 个号码）" +
-            (c.listed ? "" : "  不在所列范围") + "\n";
+            (c.inRange ? "" : "  不在所列范围") +
+            (c.passesFilter == false ? "  未通过缩水条件" : "") + "\n";
     for (const std::string& path : c.paths) text += "    " + DisplayUtf8(path) + "\n";
   }
   return text;
@@ -127,11 +139,15 @@ void CheckCommand::AddOptions(CLI::App& command) {
                 "Highest count tally would list (default: 100, or the number of files when "
                 "more)");
   format_.AddTo(command);
+  filter_.AddTo(command);
   command.add_option("FOLDER", folders_, "Folders of number files")->required();
 }
 
 int CheckCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   CheckRequest request;
+  LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter);
+  if (loaded.failureStatus) return *loaded.failureStatus;
+  request.filter = std::move(loaded.filter);
   request.draw = draw_;
   request.type = type_.type();
   request.lower = bounds_.lower();

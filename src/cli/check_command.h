@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/number_filter.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
+#include "cli/filter_option.h"
 #include "cli/output_format.h"
 #include "engine/stat_type.h"
 
@@ -22,6 +24,9 @@ struct CheckRequest {
   std::optional<int> upper;
   OutputFormat format = OutputFormat::Text;
   std::vector<std::string> folders;  // each without a final "/" (except the root)
+  // Direct only: a candidate that fails it is not listed; its rank and group
+  // stay those among all candidates.
+  std::optional<NumberFilter> filter;
 };
 
 // Loads the folders as tally does, writes each draw candidate's count, group and
@@ -40,6 +45,7 @@ class CheckCommand final : public CliCommand {
   TypeOption type_;
   CountBoundOptions bounds_;
   OutputFormatOption format_;
+  FilterOption filter_;
   std::vector<std::string> folders_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "analysis/filter_file.h"
 #include "files/file_error.h"
 
 // The command line's texts, in the Chinese the window's source texts are
@@ -26,5 +27,14 @@ std::string FolderBusy(const std::string& folder);
 inline constexpr const char* kPairsDone = "统计完毕！！";
 // A tally whose folders were listed but hold no "*.txt" file.
 inline constexpr const char* kNoNumberFiles = "文件夹中没有号码文件（*.txt）";
+
+// A filter file that is no filter: "<path>：第 3 行第 2 列，conditions[1].sum：范围的下限大于上限".
+std::string FilterFileFailure(const std::string& path, const FilterFileError& error);
+// --filter under 三定 or 二定.
+inline constexpr const char* kFilterOnlyDirect = "缩水条件只用于直码（--type direct）";
+// A files condition where no number files are loaded.
+inline constexpr const char* kFilterFilesUnloaded =
+    "缩水条件 files（出现文件数）要有载入的号码文件：filter 不载入文件，请用 tally --filter 或 "
+    "check --filter";
 
 }  // namespace vextora::cli_text

@@ -41,6 +41,24 @@ std::string FormatResult(const TallyRequest& request, const TallyReport& report,
   return report.text;
 }
 
+// The report over the candidates that pass the request's filter, in their
+// order. The direct candidates are 0000-9999 in order, so a candidate's place
+// is its number, and its count the file count the filter reads.
+TallyReport BuildFilteredReport(const TallyRequest& request,
+                                const std::vector<std::string>& candidates,
+                                const std::vector<std::uint32_t>& counts, std::size_t fileCount,
+                                CountRange range) {
+  const NumberSet passing = PassingNumbers(*request.filter, counts).value();
+  std::vector<std::string> kept;
+  std::vector<std::uint32_t> keptCounts;
+  for (std::size_t j = 0; j < candidates.size() && j < passing.size(); ++j) {
+    if (!passing.test(j)) continue;
+    kept.push_back(candidates[j]);
+    keptCounts.push_back(counts[j]);
+  }
+  return BuildReport(kept, keptCounts, fileCount, range.lower, range.upper, request.showHeaders);
+}
+
 }  // namespace
 
 int RunTally(const TallyRequest& request, std::ostream& out, CliPrompter& prompter) {
@@ -54,9 +72,12 @@ int RunTally(const TallyRequest& request, std::ostream& out, CliPrompter& prompt
   FileSetCounts counted = CountFileCodes(files);
   failures.insert(failures.end(), counted.errors.begin(), counted.errors.end());
   const CountRange range = ListedRange(request.lower, request.upper, counted.fileCount);
+  std::vector<std::uint32_t> candidateCounts = CountCandidates(counted.counts, candidates);
   const TallyReport report =
-      BuildReport(candidates, CountCandidates(counted.counts, candidates), counted.fileCount,
-                  range.lower, range.upper, request.showHeaders);
+      request.filter
+          ? BuildFilteredReport(request, candidates, candidateCounts, counted.fileCount, range)
+          : BuildReport(candidates, candidateCounts, counted.fileCount, range.lower, range.upper,
+                        request.showHeaders);
   prompter.EndProgress();
   for (const FileError& failure : failures) prompter.Report(failure);
   // Every candidate is then listed as held by no file, which reads as a
@@ -92,11 +113,15 @@ void TallyCommand::AddOptions(CLI::App& command) {
   command
       .add_option("--output", output_, "Write the result to FILE instead of stdout (\"-\": stdout)")
       ->type_name("FILE");
+  filter_.AddTo(command);
   command.add_option("FOLDER", folders_, "Folders of number files")->required();
 }
 
 int TallyCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   TallyRequest request;
+  LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter);
+  if (loaded.failureStatus) return *loaded.failureStatus;
+  request.filter = std::move(loaded.filter);
   request.type = type_.type();
   request.lower = bounds_.lower();
   request.upper = bounds_.upper();

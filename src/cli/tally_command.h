@@ -7,9 +7,11 @@
 
 #include "analysis/count_range.h"
 #include "analysis/folder_pairs.h"
+#include "analysis/number_filter.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
+#include "cli/filter_option.h"
 #include "cli/report_formats.h"
 #include "engine/stat_type.h"
 
@@ -28,6 +30,9 @@ struct TallyRequest {
   ReportFormat format = ReportFormat::Text;  // of what goes to stdout or outputPath
   std::optional<std::string> outputPath;     // standard output when not given
   std::vector<std::string> folders;          // each without a final "/" (except the root)
+  // Direct only: the codes listed are those that pass, files conditions
+  // reading each code's count in this tally.
+  std::optional<NumberFilter> filter;
 };
 
 // The range of counts listed: lower, else the number of loaded files; upper,
@@ -51,6 +56,7 @@ class TallyCommand final : public CliCommand {
   bool headers_ = false;
   std::string format_{kReportFormatNames[static_cast<std::size_t>(ReportFormat::Text)]};
   std::optional<std::string> output_;
+  FilterOption filter_;
   std::vector<std::string> folders_;
 };
 

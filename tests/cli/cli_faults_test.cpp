@@ -306,6 +306,48 @@ TEST(CliPairs, AFolderAnotherBatchWritesInFailsWithOne) {
   EXPECT_EQ(run->err, "另一个目录统计正在向" + scratch.path() + "写入结果，请等它结束后再试！\n");
 }
 
+// A filter file that is no filter stops every command that takes one before it
+// reads anything, naming the place: line, column and path.
+TEST(CliFilterFile, AFaultIsToldWithItsPlaceAndExitsWithTwo) {
+  ScratchFolder scratch;
+  scratch.Write("numbers/a.txt", "1234");
+  const struct {
+    const char* text;
+    std::string told;  // after "<file>："
+  } cases[] = {
+      {"{\"conditions\": [\n  {\"sum\": [1, 2]},,\n]}",
+       "第 2 行第 19 列：不是有效的 JSON（或不是 UTF-8 文本）"},
+      {"\xEF\xBB\xBF{\"conditions\": [{\"spam\": [1, 2]}]}",
+       "第 1 行第 18 列，conditions[0].spam：不认识的名称“spam”"},
+      {"{\"conditions\": [{\"sum\": [20, 10]}]}",
+       "第 1 行第 25 列，conditions[0].sum：范围 [a, b] 的 a 大于 b"},
+      {"{\"conditions\": [{\"span\": [0, 10]}]}",
+       "第 1 行第 30 列，conditions[0].span[1]：应在 0 到 9 之间"},
+      {"{\"conditions\": [{\"kill\": \"0x\"}]}",
+       "第 1 行第 26 列，conditions[0].kill：“x”不是数字 0-9"},
+      {"{\"conditions\": [{\"big_small\": [\"B小B\"]}]}",
+       "第 1 行第 32 列，conditions[0].big_small[0]：长度应为 4"},
+      {"{\"conditions\": [{\"odd_even\": [\"OeOE\"]}]}",
+       "第 1 行第 31 列，conditions[0].odd_even[0]：“e”应为大写"},
+      {"{\"conditions\": [{\"position\": [\"1\"]}]}",
+       "第 1 行第 30 列，conditions[0].position：长度应为 4"},
+      {"{\"errors\": [0, 1]}", "第 1 行第 1 列：缺少“conditions”"},
+  };
+  for (const auto& c : cases) {
+    const std::string filter = scratch.Write("f.json", c.text);
+    for (const std::string command : {"filter", "tally", "check"}) {
+      SCOPED_TRACE(command + ": " + c.text);
+      Strings args = {command, filter};
+      if (command != "filter") args = {command, "--filter", filter, scratch / "numbers"};
+      if (command == "check") args.insert(args.begin() + 1, {"--draw", "1234"});
+      const CliRun run = Invoke(args);
+      EXPECT_EQ(run.status, kExitUsage);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, filter + "：" + c.told + "\n");
+    }
+  }
+}
+
 // A container's process limit can leave the program no thread but its own:
 // each command then does all its work on that one, and tells the same.
 TEST(CliWithoutThreads, EveryCommandGivesWhatItGivesOnThreads) {
@@ -317,6 +359,7 @@ TEST(CliWithoutThreads, EveryCommandGivesWhatItGivesOnThreads) {
     scratch.Write("periods/p" + std::to_string(k % 3) + "/f" + std::to_string(k) + ".txt", text);
   }
   scratch.Write("draws.txt", "p0 1234\np1 5007\np2 9999\n");
+  scratch.Write("filter.json", "{\"conditions\": [{\"kill\": \"9\"}]}");
   ::chmod(scratch.path().c_str(), 0755);
   ::chmod((scratch / "periods").c_str(), 0777);
   const std::string out = scratch / "out";
@@ -331,6 +374,10 @@ TEST(CliWithoutThreads, EveryCommandGivesWhatItGivesOnThreads) {
       {"check", {"check", "--draw", "1234", scratch / "numbers"}, {}},
       {"pairs", {"pairs", "--from", "1", scratch / "periods"}, pairFiles},
       {"backtest", {"backtest", "--draws", scratch / "draws.txt", scratch / "periods"}, {}},
+      {"filter", {"filter", "--base", scratch / "numbers/0.txt", scratch / "filter.json"}, {}},
+      {"tally --filter",
+       {"tally", "--from", "1", "--filter", scratch / "filter.json", scratch / "numbers"},
+       {}},
   };
   // Its output and the files it wrote, which go, so the next run writes them anew.
   const auto run = [&](const std::vector<std::string>& args, const Strings& written,

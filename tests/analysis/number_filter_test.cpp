@@ -1,0 +1,230 @@
+#include "analysis/number_filter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "analysis/filter_file.h"
+#include "support/reference_filter.h"
+
+namespace vextora {
+namespace {
+
+using testing::ReferenceNumbers;
+
+NumberFilter AllOf(std::vector<FilterCondition> conditions, ValueRange errors = {0, 0}) {
+  return {errors, std::move(conditions)};
+}
+
+std::set<int> Passing(const NumberFilter& filter, std::span<const std::uint32_t> fileCounts = {}) {
+  const std::optional<NumberSet> set = PassingNumbers(filter, fileCounts);
+  std::set<int> numbers;
+  if (!set) return numbers;
+  for (int n = 0; n < kNumberCount; ++n) {
+    if (set->test(static_cast<std::size_t>(n))) numbers.insert(n);
+  }
+  return numbers;
+}
+
+TEST(NumberFilter, CountsOverAllNumbersMatchTheKnownOnes) {
+  const struct {
+    const char* what;
+    FilterCondition condition;
+    std::size_t count;
+  } cases[] = {
+      {"sum 18", RangeCondition{RangedFeature::Sum, {18, 18}}, 670},
+      {"span 0", RangeCondition{RangedFeature::Span, {0, 0}}, 10},
+      {"span 9", RangeCondition{RangedFeature::Span, {9, 9}}, 974},
+      {"form 24", ValueSetCondition{ListedFeature::Form, {24}}, 5040},
+      {"form 12", ValueSetCondition{ListedFeature::Form, {12}}, 4320},
+      {"form 6", ValueSetCondition{ListedFeature::Form, {6}}, 270},
+      {"form 4", ValueSetCondition{ListedFeature::Form, {4}}, 360},
+      {"form 1", ValueSetCondition{ListedFeature::Form, {1}}, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(PassingNumbers(AllOf({c.condition}))->count(), c.count);
+  }
+}
+
+// Each kind of condition, some at their edges, against the plain evaluation.
+TEST(NumberFilter, EveryConditionKindPassesWhatThePlainEvaluationPasses) {
+  std::vector<std::uint32_t> fileCounts(kNumberCount);
+  for (std::size_t n = 0; n < fileCounts.size(); ++n) fileCounts[n] = std::uint32_t(n * 7 % 5);
+  const struct {
+    const char* what;
+    FilterCondition condition;
+  } cases[] = {
+      {"sum", RangeCondition{RangedFeature::Sum, {10, 20}}},
+      {"sum at its ends", RangeCondition{RangedFeature::Sum, {0, 36}}},
+      {"sum_tail", ValueSetCondition{ListedFeature::SumTail, {0, 3, 7}}},
+      {"span", RangeCondition{RangedFeature::Span, {3, 7}}},
+      {"big_count", RangeCondition{RangedFeature::BigCount, {1, 3}}},
+      {"odd_count", RangeCondition{RangedFeature::OddCount, {4, 4}}},
+      {"prime_count, 1 a prime", RangeCondition{RangedFeature::PrimeCount, {0, 2}}},
+      {"big_small", PatternCondition{PatternFeature::BigSmall, {"BSBB", "SSBB"}}},
+      {"odd_even", PatternCondition{PatternFeature::OddEven, {"OEOE"}}},
+      {"prime_composite", PatternCondition{PatternFeature::PrimeComposite, {"PPCC"}}},
+      {"route", PatternCondition{PatternFeature::Route, {"0120", "2222"}}},
+      {"route_count", RouteCountCondition{{ValueRange{1, 2}, {0, 4}, {0, 4}}}},
+      {"form", ValueSetCondition{ListedFeature::Form, {24, 12}}},
+      {"gall", GallCondition{"158", {1, 2}}},
+      {"gall of repeated digits", GallCondition{"11", {1, 1}}},
+      {"kill", KillCondition{"09"}},
+      {"position", PositionCondition{{"0123", "4567", "", "89"}}},
+      {"consecutive", ConsecutiveCondition{true}},
+      {"no consecutive", ConsecutiveCondition{false}},
+      {"files", RangeCondition{RangedFeature::FileCount, {1, 3}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const NumberFilter filter = AllOf({c.condition});
+    const std::set<int> expected = ReferenceNumbers(filter, fileCounts);
+    EXPECT_EQ(Passing(filter, fileCounts), expected);
+    EXPECT_GT(expected.size(), 0u) << "a case that passes nothing shows little";
+  }
+}
+
+TEST(NumberFilter, ErrorsCountTheFailedConditionsInNestedGroups) {
+  const FilterCondition sum18 = RangeCondition{RangedFeature::Sum, {18, 18}};  // 670
+  const FilterCondition span0 = RangeCondition{RangedFeature::Span, {0, 0}};   // 10, none of sum 18
+  const struct {
+    const char* what;
+    NumberFilter filter;
+    std::size_t count;
+  } cases[] = {
+      {"both", AllOf({sum18, span0}), 0},
+      {"at least one", AllOf({sum18, span0}, {0, 1}), 680},
+      {"exactly one fails", AllOf({sum18, span0}, {1, 1}), 680},
+      {"both fail", AllOf({sum18, span0}, {2, 2}), 9320},
+      {"any", AllOf({sum18, span0}, {0, 5}), 10000},
+      {"a group of one of two, and span 0",
+       AllOf({GroupCondition{AllOf({sum18, span0}, {0, 1})}, span0}), 10},
+      {"that with one failure exactly",
+       AllOf({GroupCondition{AllOf({sum18, span0}, {0, 1})}, span0}, {1, 1}), 670},
+      {"no conditions", AllOf({}), 10000},
+      {"an empty set passes nothing", AllOf({ValueSetCondition{ListedFeature::SumTail, {}}}), 0},
+      {"an empty group fails nothing", AllOf({GroupCondition{AllOf({})}}), 10000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ReferenceNumbers(c.filter).size(), c.count) << "the reference disagrees";
+    EXPECT_EQ(Passing(c.filter), ReferenceNumbers(c.filter));
+  }
+}
+
+// Random filters, groups within groups and file counts included.
+class RandomFilters {
+ public:
+  explicit RandomFilters(unsigned seed) : random_(seed) {}
+
+  NumberFilter List(int depth) {
+    NumberFilter filter;
+    const int m = Between(0, 4);
+    for (int i = 0; i < m; ++i) filter.conditions.push_back(Condition(depth));
+    const int low = Between(0, m);
+    filter.errors = {low, Between(low, m + 1)};
+    return filter;
+  }
+
+ private:
+  int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  ValueRange Range(int low, int high) {
+    const int a = Between(low, high);
+    return {a, Between(a, high)};
+  }
+  std::string Pick(const std::string& characters, int count) {
+    std::string picked;
+    for (int i = 0; i < count; ++i)
+      picked += characters[static_cast<std::size_t>(Between(0, int(characters.size()) - 1))];
+    return picked;
+  }
+
+  FilterCondition Condition(int depth) {
+    switch (Between(0, depth > 0 ? 10 : 9)) {
+      case 0:
+        return RangeCondition{RangedFeature::Sum, Range(0, 36)};
+      case 1: {
+        const RangedFeature features[] = {RangedFeature::Span, RangedFeature::BigCount,
+                                          RangedFeature::OddCount, RangedFeature::PrimeCount};
+        const RangedFeature feature = features[Between(0, 3)];
+        return RangeCondition{feature, Range(0, feature == RangedFeature::Span ? 9 : 4)};
+      }
+      case 2: {
+        std::vector<int> tails;
+        for (int i = Between(1, 4); i > 0; --i) tails.push_back(Between(0, 9));
+        return ValueSetCondition{ListedFeature::SumTail, tails};
+      }
+      case 3: {
+        const int forms[] = {24, 12, 6, 4, 1};
+        return ValueSetCondition{ListedFeature::Form, {forms[Between(0, 4)], forms[Between(0, 4)]}};
+      }
+      case 4: {
+        const PatternFeature feature = static_cast<PatternFeature>(Between(0, 3));
+        const std::string letters[] = {"BS", "OE", "PC", "012"};
+        std::vector<std::string> patterns;
+        for (int i = Between(1, 6); i > 0; --i) {
+          patterns.push_back(Pick(letters[static_cast<int>(feature)], 4));
+        }
+        return PatternCondition{feature, patterns};
+      }
+      case 5:
+        return RouteCountCondition{{Range(0, 4), Range(0, 4), Range(0, 4)}};
+      case 6:
+        return Between(0, 1) == 0
+                   ? FilterCondition(GallCondition{Pick("0123456789", Between(0, 5)), Range(0, 4)})
+                   : FilterCondition(KillCondition{Pick("0123456789", Between(0, 3))});
+      case 7:
+        return PositionCondition{
+            {Pick("0123456789", Between(0, 6)), Pick("0123456789", Between(0, 6)),
+             Pick("0123456789", Between(0, 6)), Pick("0123456789", Between(0, 6))}};
+      case 8:
+        return ConsecutiveCondition{Between(0, 1) == 1};
+      case 9:
+        return RangeCondition{RangedFeature::FileCount, Range(0, 4)};
+      default:
+        return GroupCondition{List(depth - 1)};
+    }
+  }
+
+  std::mt19937 random_;
+};
+
+TEST(NumberFilter, RandomFiltersPassWhatThePlainEvaluationPasses) {
+  std::mt19937 random(7);
+  std::vector<std::uint32_t> fileCounts(kNumberCount);
+  for (std::uint32_t& count : fileCounts) count = std::uint32_t(random() % 5);
+  RandomFilters filters(2024);
+  for (int round = 0; round < 60; ++round) {
+    const NumberFilter filter = filters.List(2);
+    SCOPED_TRACE(FilterJson(filter));
+    EXPECT_EQ(Passing(filter, fileCounts), ReferenceNumbers(filter, fileCounts));
+  }
+}
+
+TEST(PreparedFilter, FileCountsAreReadAnewEachTimeAndRequiredWhereUsed) {
+  const NumberFilter filter =
+      AllOf({RangeCondition{RangedFeature::Sum, {18, 18}},
+             GroupCondition{AllOf(
+                 {RangeCondition{RangedFeature::FileCount, {2, 9}}, KillCondition{"0"}}, {0, 1})}});
+  const PreparedFilter prepared(filter);
+  EXPECT_TRUE(prepared.usesFileCounts());
+  EXPECT_FALSE(prepared.Passing().has_value());
+  EXPECT_FALSE(prepared.Passing(std::vector<std::uint32_t>(kNumberCount - 1)).has_value());
+
+  for (const std::uint32_t everyCount : {0u, 2u}) {
+    const std::vector<std::uint32_t> counts(kNumberCount, everyCount);
+    const std::optional<NumberSet> passing = prepared.Passing(counts);
+    ASSERT_TRUE(passing.has_value());
+    EXPECT_EQ(passing->count(), ReferenceNumbers(filter, counts).size());
+  }
+  EXPECT_FALSE(PreparedFilter(AllOf({KillCondition{"0"}})).usesFileCounts());
+  EXPECT_EQ(PreparedFilter(AllOf({KillCondition{"0"}})).Passing()->count(), 6561u);
+}
+
+}  // namespace
+}  // namespace vextora
