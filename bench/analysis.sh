@@ -24,6 +24,12 @@ done
 backtest=$(best "$cli" backtest --draws "$work/draws.txt" --format json "$work/periods")
 tally=$(best "$cli" tally --from 0 --to 100000 "${periods[@]}")
 echo "  backtest: $backtest  tally: $tally  ratio: $(ratio "$backtest" "$tally") x (goal <= 2)"
+cat > "$work/filter.json" <<'JSON'
+{"errors": [0, 1], "conditions": [{"sum": [10, 26]}, {"span": [3, 8]}, {"form": [24, 12]},
+  {"kill": "9"}, {"files": [2, 50]}, {"group": {"errors": [0, 1], "conditions": [{"odd_count": [1, 3]}, {"big_count": [1, 3]}]}}]}
+JSON
+filtered=$(best "$cli" backtest --draws "$work/draws.txt" --format json --filter "$work/filter.json" "$work/periods")
+echo "  with a filter of six conditions (one reading file counts): $filtered  ratio: $(ratio "$filtered" "$backtest") x (goal <= 1.2)"
 echo "the evidence against chance within that backtest, per type:"
 "$build/bench/evidence_share" "$work/periods" "$work/draws.txt"
 

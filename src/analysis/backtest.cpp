@@ -40,7 +40,29 @@ struct PeriodMeasures {
   DrawStanding standing;
   CodeClasses classes;
   int pick;
+  std::optional<PreparedFilter> filter;
+  // The numbers passing a filter that reads no file counts, worked out once.
+  std::optional<NumberSet> passing;
 };
+
+PeriodMeasures MeasuresOf(const BacktestSettings& settings) {
+  PeriodMeasures measures{DrawStanding(settings.type), CodeClasses(settings.type),
+                          std::max(1, settings.pick), std::nullopt, std::nullopt};
+  if (settings.filter) {
+    measures.filter.emplace(*settings.filter);
+    if (!measures.filter->usesFileCounts()) measures.passing = measures.filter->Passing();
+  }
+  return measures;
+}
+
+// A period's chance figures, its tickets passing the filter if there is one.
+PeriodChance MeasureChance(const PeriodMeasures& measures, const CodeCounts& counts,
+                           int drawValue) {
+  std::optional<NumberSet> passing = measures.passing;
+  if (measures.filter && !passing) passing = measures.filter->Passing(NumberFileCounts(counts));
+  return MeasurePeriod(measures.classes, counts, drawValue, measures.pick,
+                       passing ? &*passing : nullptr);
+}
 
 // One period as read, before it joins the others in folder order.
 struct PeriodRead {
@@ -107,8 +129,7 @@ PeriodRead ReadPeriod(const PeriodJob& job, const PeriodMeasures& measures, unsi
   PeriodOutcome outcome{job.name, job.draw->number, names.size() - unread.size(),
                         measures.standing.Stand(sets.counts(), job.draw->number)};
   if (outcome.files > 0) {
-    read.chance =
-        MeasurePeriod(measures.classes, sets.counts(), DrawValue(job.draw->number), measures.pick);
+    read.chance = MeasureChance(measures, sets.counts(), DrawValue(job.draw->number));
     outcome.picked = read.chance->picked;
     outcome.winning = read.chance->winning;
   }
@@ -236,8 +257,7 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
     }
   }
   std::vector<PeriodRead> reads;
-  const PeriodMeasures measures{DrawStanding(settings.type), CodeClasses(settings.type),
-                                std::max(1, settings.pick)};
+  const PeriodMeasures measures = MeasuresOf(settings);
   if (!ReadPeriods(jobs, measures, hooks, reads)) {
     // Part of the periods would rate the forecasters on what happened to be read.
     result.stopped = true;

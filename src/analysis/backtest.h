@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/draw_standing.h"
 #include "analysis/draws_file.h"
 #include "analysis/evidence.h"
+#include "analysis/number_filter.h"
 #include "engine/stat_type.h"
 #include "files/file_error.h"
 
@@ -89,6 +91,9 @@ struct BacktestHooks {
 struct BacktestSettings {
   StatType type = StatType::Direct;
   int pick = 1;  // the strategy's top groups by file count, at least 1
+  // Direct only: the strategy's tickets are the picked numbers that pass it,
+  // a `files` condition reading the period's own file counts.
+  std::optional<NumberFilter> filter = std::nullopt;
 };
 
 // Checks the draws against the period folders of root (the sub-folders of

@@ -241,4 +241,14 @@ std::optional<NumberSet> PassingNumbers(const NumberFilter& filter,
   return PreparedFilter(filter).Passing(fileCounts);
 }
 
+std::vector<std::uint32_t> NumberFileCounts(const CodeCounts& codeCounts) {
+  std::vector<std::uint32_t> counts(kNumberCount);
+  for (int n = 0; n < kNumberCount; ++n) {
+    // A number's code reads its digits in base 11, as CandidateCode does.
+    const int code = ((n / 1000 * 11 + n / 100 % 10) * 11 + n / 10 % 10) * 11 + n % 10;
+    counts[static_cast<std::size_t>(n)] = codeCounts[static_cast<std::size_t>(code)];
+  }
+  return counts;
+}
+
 }  // namespace vextora

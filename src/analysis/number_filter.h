@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/number_features.h"
+#include "engine/occurrence_counter.h"
 
 namespace vextora {
 
@@ -122,6 +123,10 @@ struct GroupCondition {
   NumberFilter filter;
   bool operator==(const GroupCondition&) const = default;
 };
+
+// Per number 0000-9999, the number of files holding it, from the counts of
+// every code (as CountCodes gives them): what a `files` condition reads.
+std::vector<std::uint32_t> NumberFileCounts(const CodeCounts& codeCounts);
 
 // True when some condition, in a group or not, reads the numbers' file counts.
 bool UsesFileCounts(const NumberFilter& filter);

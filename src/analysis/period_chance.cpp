@@ -29,24 +29,43 @@ std::uint32_t PickedFromFiles(const std::vector<std::uint32_t>& candidatesWithFi
   return std::max<std::uint32_t>(least, 1);
 }
 
+// The picked candidates that draw makes come true.
+std::uint32_t WinningTickets(const CodeClasses& classes, const CodeCounts& counts, int draw,
+                             std::uint32_t pickedFrom, const NumberSet* passing) {
+  std::uint32_t winning = 0;
+  for (const int code : classes.CandidatesOfDraw(draw)) {
+    winning += counts[code] >= pickedFrom &&
+               (passing == nullptr || passing->test(static_cast<std::size_t>(draw)));
+  }
+  return winning;
+}
+
 }  // namespace
 
 PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts, int drawValue,
-                           int pick) {
+                           int pick, const NumberSet* passing) {
   PeriodChance period;
   std::uint32_t mostFiles = 0;
   for (const int code : classes.candidateCodes()) mostFiles = std::max(mostFiles, counts[code]);
   period.candidatesWithFiles.assign(mostFiles + 1, 0);
   for (const int code : classes.candidateCodes()) ++period.candidatesWithFiles[counts[code]];
   const std::uint32_t pickedFrom = PickedFromFiles(period.candidatesWithFiles, pick);
-  for (std::uint32_t files = pickedFrom; files <= mostFiles; ++files) {
-    period.picked += period.candidatesWithFiles[files];
+  if (passing == nullptr) {
+    for (std::uint32_t files = pickedFrom; files <= mostFiles; ++files) {
+      period.picked += period.candidatesWithFiles[files];
+    }
+  } else {
+    // The direct candidates are the numbers in order.
+    const std::vector<int>& codes = classes.candidateCodes();
+    for (std::size_t number = 0; number < codes.size(); ++number) {
+      period.picked += counts[codes[number]] >= pickedFrom && passing->test(number);
+    }
   }
   for (const int code : classes.CandidatesOfDraw(drawValue)) {
     period.drawCandidateFiles.push_back(counts[code]);
     period.hits += counts[code];
-    period.winning += counts[code] >= pickedFrom;
   }
+  period.winning = WinningTickets(classes, counts, drawValue, pickedFrom, passing);
 
   std::vector<std::uint32_t> drawsWithHits;
   std::vector<std::uint32_t> drawsWithWinning;
@@ -59,13 +78,9 @@ PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts,
     drawsWithWinning.assign(classes.classCount() + 1, 0);
     for (int draw = 0; draw < kDrawCount; ++draw) {
       std::uint32_t hits = 0;
-      std::uint32_t winning = 0;
-      for (const int code : classes.CandidatesOfDraw(draw)) {
-        hits += counts[code];
-        winning += counts[code] >= pickedFrom;
-      }
+      for (const int code : classes.CandidatesOfDraw(draw)) hits += counts[code];
       ++drawsWithHits[hits];
-      ++drawsWithWinning[winning];
+      ++drawsWithWinning[WinningTickets(classes, counts, draw, pickedFrom, passing)];
     }
   }
   for (std::uint64_t hits = 0; hits < drawsWithHits.size(); ++hits) {

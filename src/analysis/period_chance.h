@@ -7,6 +7,7 @@
 
 #include "analysis/code_classes.h"
 #include "analysis/exact_tails.h"
+#include "analysis/number_filter.h"
 #include "engine/file_code_sets.h"
 #include "engine/occurrence_counter.h"
 
@@ -37,9 +38,11 @@ struct PeriodChance {
 
 // The figures of a period whose type candidates have counts (per code, as
 // CountCodes gives them) and whose draw is drawValue (0-9999); pick is the
-// number of top groups picked, at least 1.
+// number of top groups picked, at least 1. With passing (direct only: one
+// class, whose candidates are the numbers), only the numbers it holds are
+// picked; their groups are ranked among all candidates all the same.
 PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts, int drawValue,
-                           int pick);
+                           int pick, const NumberSet* passing = nullptr);
 
 // How many of the 10000 draws some code of a set makes come true: the share
 // of draws a forecaster's files would hit.

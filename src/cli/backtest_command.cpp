@@ -161,10 +161,11 @@ std::string HistogramTable(const BacktestResult& result) {
 }
 
 std::string BacktestText(const BacktestRequest& request, const BacktestResult& result) {
-  return EvidenceSentences(request.type, result, request.stake) + "\n" + CalibrationTable(result) +
-         "\n回测（" + std::string(ChineseTypeName(request.type)) + "），" +
-         std::to_string(result.periods.size()) + " 期有开奖号码\n\n" + PeriodTable(result) + "\n" +
-         ForecasterTable(result) + "\n" + HistogramTable(result);
+  return EvidenceSentences(request.type, result, request.stake,
+                           request.filter ? std::optional(request.filterPath) : std::nullopt) +
+         "\n" + CalibrationTable(result) + "\n回测（" + std::string(ChineseTypeName(request.type)) +
+         "），" + std::to_string(result.periods.size()) + " 期有开奖号码\n\n" +
+         PeriodTable(result) + "\n" + ForecasterTable(result) + "\n" + HistogramTable(result);
 }
 
 // Up to kNotesShownPerKind notes, then one line for the rest.
@@ -223,7 +224,7 @@ int RunBacktestCommand(const BacktestRequest& request, std::ostream& out, CliPro
   }
   prompter.ShowProgress("backtest: reading the period folders");
   const BacktestResult result =
-      RunBacktest(request.root, draws.draws, {request.type, request.pick});
+      RunBacktest(request.root, draws.draws, {request.type, request.pick, request.filter});
   prompter.EndProgress();
   if (result.rootFailure) {
     // Without its period folders there is nothing to report on.
@@ -273,11 +274,16 @@ void BacktestCommand::AddOptions(CLI::App& command) {
                             ->type_name("B");
   price->needs(payout);
   payout->needs(price);
+  filter_.AddTo(command);
   command.add_option("ROOT", root_, "Folder of period sub-folders")->required();
 }
 
 int BacktestCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   BacktestRequest request;
+  LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter);
+  if (loaded.failureStatus) return *loaded.failureStatus;
+  request.filter = std::move(loaded.filter);
+  request.filterPath = filter_.path().value_or("");
   request.drawsPath = drawsPath_;
   request.type = type_.type();
   request.format = format_.format();

@@ -8,6 +8,7 @@
 #include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/command_options.h"
+#include "cli/filter_option.h"
 #include "cli/output_format.h"
 #include "engine/stat_type.h"
 
@@ -22,6 +23,8 @@ struct BacktestRequest {
   std::string root;            // one sub-folder per period; without a final "/" (except the root)
   int pick = 1;                // the strategy's top groups, at least 1
   std::optional<Stake> stake;  // money is shown only with a price and a payout
+  std::optional<NumberFilter> filter;  // direct only: the tickets must pass it
+  std::string filterPath;              // the filter's file, to name it
 };
 
 // Reads the draws, runs the backtest over root and writes its result. Draws
@@ -46,6 +49,7 @@ class BacktestCommand final : public CliCommand {
   int pick_ = 1;
   std::optional<double> price_;
   std::optional<double> payout_;
+  FilterOption filter_;
   std::string root_;
 };
 

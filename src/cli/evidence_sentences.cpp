@@ -7,11 +7,11 @@
 namespace vextora {
 namespace {
 
-std::string StrategySentence(const StrategyFigures& strategy) {
-  return "选共识最高的前 " + std::to_string(strategy.pick) + " 组：共 " +
-         std::to_string(strategy.tickets) + " 注，中 " + std::to_string(strategy.winningTickets) +
-         " 注，随机期望 " + ExpectedText(strategy.expectedWinningTickets) + " 注，" +
-         PValueClause(strategy.pValue) +
+std::string StrategySentence(const StrategyFigures& strategy, bool filtered) {
+  return "选共识最高的前 " + std::to_string(strategy.pick) + " 组" +
+         (filtered ? "中通过缩水条件的号码" : "") + "：共 " + std::to_string(strategy.tickets) +
+         " 注，中 " + std::to_string(strategy.winningTickets) + " 注，随机期望 " +
+         ExpectedText(strategy.expectedWinningTickets) + " 注，" + PValueClause(strategy.pValue) +
          (BetterThanChance(strategy.pValue) ? "：好于随机" : "：不比随机好") + "。\n";
 }
 
@@ -42,12 +42,14 @@ std::string ForecastersSentence(const BacktestResult& result) {
 }  // namespace
 
 std::string EvidenceSentences(StatType type, const BacktestResult& result,
-                              const std::optional<Stake>& stake) {
+                              const std::optional<Stake>& stake,
+                              const std::optional<std::string>& filterPath) {
   const StrategyFigures& strategy = result.strategy;
   std::string text = std::string(ChineseTypeName(type)) + "回测，" +
+                     (filterPath ? "缩水条件 " + DisplayUtf8(*filterPath) + "，" : "") +
                      std::to_string(strategy.periods) + " 期有可读的文件。\n";
   if (strategy.periods == 0) return text + "没有一期有可读的文件，无从与随机比较。\n";
-  text += StrategySentence(strategy);
+  text += StrategySentence(strategy, filterPath.has_value());
   if (stake) text += MoneySentence(strategy, *stake);
   text += ChanceSentence(result.chance) + ForecastersSentence(result);
   return text +

@@ -14,7 +14,9 @@ namespace vextora {
 // chance, the forecasters that did better than chance once the many
 // forecasters tested are allowed for, and why a setting picked after looking
 // at several results has no valid p-value. Each ends with a newline.
+// filterPath names the filter the tickets passed, when there was one.
 std::string EvidenceSentences(StatType type, const BacktestResult& result,
-                              const std::optional<Stake>& stake);
+                              const std::optional<Stake>& stake,
+                              const std::optional<std::string>& filterPath = std::nullopt);
 
 }  // namespace vextora

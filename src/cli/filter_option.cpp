@@ -5,8 +5,6 @@
 #include "analysis/filter_file.h"
 #include "cli/message_texts.h"
 #include "cli/run_cli.h"
-#include "engine/occurrence_counter.h"
-#include "engine/patterns.h"
 
 namespace vextora {
 
@@ -32,11 +30,6 @@ LoadedFilter LoadFilter(const std::optional<std::string>& path, StatType type,
   }
   prompter.Show(cli_text::FilterFileFailure(*path, *read.error));
   return {std::nullopt, kExitUsage};
-}
-
-std::vector<std::uint32_t> NumberFileCounts(const std::vector<std::uint32_t>& codeCounts) {
-  // The direct candidates are 0000-9999 in order, so a candidate's place is its number.
-  return CountCandidates(codeCounts, BuildPatterns(StatType::Direct));
 }
 
 }  // namespace vextora

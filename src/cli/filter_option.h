@@ -34,7 +34,4 @@ struct LoadedFilter {
 LoadedFilter LoadFilter(const std::optional<std::string>& path, StatType type,
                         CliPrompter& prompter);
 
-// Per number 0000-9999, the number of files holding it, from the counts of every code.
-std::vector<std::uint32_t> NumberFileCounts(const std::vector<std::uint32_t>& codeCounts);
-
 }  // namespace vextora

@@ -185,6 +185,43 @@ TEST(Evidence, TwoFixedClasses) {
   EXPECT_TRUE(BetterThanChance(result.forecasters[0].pAdjusted));
 }
 
+// A filter takes tickets out of the picked groups, which stay ranked among
+// all candidates; a `files` condition reads each period's own counts.
+TEST(Evidence, TheStrategysTicketsPassTheFilter) {
+  ScratchFolder root;
+  root.Write("p1/a.txt", "0415 1234 5678");
+  root.Write("p1/b.txt", "0415 1234");
+  root.Write("p2/c.txt", "1234");
+  root.Write("p2/d.txt", "9999 1234");
+  const std::vector<Draw> draws = {{"p1", "0415"}, {"p2", "1234"}};
+  const NumberFilter withoutZero{{0, 0}, {KillCondition{"0"}}};
+  const NumberFilter inTwoFiles{{0, 0}, {RangeCondition{RangedFeature::FileCount, {2, 2}}}};
+  const struct {
+    int pick;
+    NumberFilter filter;
+    std::uint64_t tickets;
+    std::uint64_t winning;
+    double pValue;
+  } cases[] = {
+      // p1 picks 1234 (0415 has a 0), p2 1234: one win, on the two draws
+      // that are 1234, each 1 in 10000.
+      {1, withoutZero, 2, 1, 1 - (1 - 1e-4) * (1 - 1e-4)},
+      // Every number held, but only those in two files: p1 0415 and 1234, p2 1234.
+      {2, inTwoFiles, 3, 2, 2e-4 * 1e-4},
+  };
+  for (const auto& c : cases) {
+    const BacktestResult result =
+        RunBacktest(root.path(), draws, {StatType::Direct, c.pick, c.filter});
+    EXPECT_EQ(result.strategy.tickets, c.tickets) << c.pick;
+    EXPECT_EQ(result.strategy.winningTickets, c.winning) << c.pick;
+    EXPECT_NEAR(result.strategy.expectedWinningTickets, static_cast<double>(c.tickets) / 1e4, 1e-15)
+        << c.pick;
+    EXPECT_NEAR(result.strategy.pValue, c.pValue, 1e-15) << c.pick;
+    // The files as a whole are no strategy: the filter leaves them be.
+    EXPECT_EQ(result.chance.observed, 4u) << c.pick;
+  }
+}
+
 TEST(Evidence, MoneyAtAStake) {
   StrategyFigures strategy;
   strategy.tickets = 240;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/filter_file.h"
+#include "engine/patterns.h"
 #include "support/reference_filter.h"
 
 namespace vextora {
@@ -224,6 +225,14 @@ TEST(PreparedFilter, FileCountsAreReadAnewEachTimeAndRequiredWhereUsed) {
   }
   EXPECT_FALSE(PreparedFilter(AllOf({KillCondition{"0"}})).usesFileCounts());
   EXPECT_EQ(PreparedFilter(AllOf({KillCondition{"0"}})).Passing()->count(), 6561u);
+}
+
+// What a `files` condition reads: per number, the count of its own code.
+TEST(NumberFileCounts, GivesEachNumberTheCountOfItsCode) {
+  const std::string texts[] = {"0415 9999 04*5", "0415 0000", "*415"};
+  const CodeCounts counts = CountCodes(texts);
+  EXPECT_EQ(NumberFileCounts(counts), CountCandidates(counts, BuildPatterns(StatType::Direct)));
+  EXPECT_EQ(NumberFileCounts(counts)[415], 2u);
 }
 
 }  // namespace

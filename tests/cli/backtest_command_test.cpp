@@ -171,6 +171,21 @@ TEST_F(BacktestCommandTest, JsonGivesTheEvidenceAndTheMoney) {
   }
 }
 
+// The picked 0415 and 1234 of p1 and 9999 of p2, less those with a 0.
+TEST_F(BacktestCommandTest, AFilterNarrowsTheTicketsAndIsNamed) {
+  folder_.Write("kill0.json", R"({"conditions": [{"kill": "0"}]})");
+  const auto run = Run({"--filter", folder_ / "kill0.json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n', run.out.find('\n') + 1) + 1),
+            "直码回测，缩水条件 " + folder_ / "kill0.json" +
+                "，2 期有可读的文件。\n"
+                "选共识最高的前 1 组中通过缩水条件的号码：共 2 注，中 0 注，随机期望 0.00020 "
+                "注，p = 1.0：不比随机好。\n");
+  const auto three = Run({"--type", "three", "--filter", folder_ / "kill0.json"});
+  EXPECT_EQ(three.status, 2);
+  EXPECT_TRUE(three.out.empty());
+}
+
 TEST_F(BacktestCommandTest, UnmatchedPeriodsAreToldWithoutFailing) {
   Draws("p1 0415\np2 1234\np4 5555\n");
   const auto run = Run({"--format", "json"});
