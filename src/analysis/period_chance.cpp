@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
+
+#include "analysis/ticket_pick.h"
 
 namespace vextora {
 namespace {
@@ -16,30 +19,6 @@ DrawDistribution Sparse(const std::vector<std::uint32_t>& drawsPerValue) {
   return distribution;
 }
 
-// The least file count a picked candidate has: that of the pick-th group by
-// distinct count, or of the last group when there are fewer, and at least 1.
-std::uint32_t PickedFromFiles(const std::vector<std::uint32_t>& candidatesWithFiles, int pick) {
-  std::uint32_t least = 0;
-  int groups = 0;
-  for (std::size_t files = candidatesWithFiles.size(); files-- > 0 && groups < pick;) {
-    if (candidatesWithFiles[files] == 0) continue;
-    least = static_cast<std::uint32_t>(files);
-    ++groups;
-  }
-  return std::max<std::uint32_t>(least, 1);
-}
-
-// The picked candidates that draw makes come true.
-std::uint32_t WinningTickets(const CodeClasses& classes, const CodeCounts& counts, int draw,
-                             std::uint32_t pickedFrom, const NumberSet* passing) {
-  std::uint32_t winning = 0;
-  for (const int code : classes.CandidatesOfDraw(draw)) {
-    winning += counts[code] >= pickedFrom &&
-               (passing == nullptr || passing->test(static_cast<std::size_t>(draw)));
-  }
-  return winning;
-}
-
 }  // namespace
 
 PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts, int drawValue,
@@ -49,38 +28,21 @@ PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts,
   for (const int code : classes.candidateCodes()) mostFiles = std::max(mostFiles, counts[code]);
   period.candidatesWithFiles.assign(mostFiles + 1, 0);
   for (const int code : classes.candidateCodes()) ++period.candidatesWithFiles[counts[code]];
-  const std::uint32_t pickedFrom = PickedFromFiles(period.candidatesWithFiles, pick);
-  if (passing == nullptr) {
-    for (std::uint32_t files = pickedFrom; files <= mostFiles; ++files) {
-      period.picked += period.candidatesWithFiles[files];
-    }
-  } else {
-    // The direct candidates are the numbers in order.
-    const std::vector<int>& codes = classes.candidateCodes();
-    for (std::size_t number = 0; number < codes.size(); ++number) {
-      period.picked += counts[codes[number]] >= pickedFrom && passing->test(number);
-    }
-  }
   for (const int code : classes.CandidatesOfDraw(drawValue)) {
     period.drawCandidateFiles.push_back(counts[code]);
     period.hits += counts[code];
   }
-  period.winning = WinningTickets(classes, counts, drawValue, pickedFrom, passing);
 
   std::vector<std::uint32_t> drawsWithHits;
-  std::vector<std::uint32_t> drawsWithWinning;
   if (classes.classCount() == 1) {
     // Each candidate is a draw of its own.
     drawsWithHits = period.candidatesWithFiles;
-    drawsWithWinning = {kDrawCount - period.picked, period.picked};
   } else {
     drawsWithHits.assign(mostFiles * classes.classCount() + 1, 0);
-    drawsWithWinning.assign(classes.classCount() + 1, 0);
     for (int draw = 0; draw < kDrawCount; ++draw) {
       std::uint32_t hits = 0;
       for (const int code : classes.CandidatesOfDraw(draw)) hits += counts[code];
       ++drawsWithHits[hits];
-      ++drawsWithWinning[WinningTickets(classes, counts, draw, pickedFrom, passing)];
     }
   }
   for (std::uint64_t hits = 0; hits < drawsWithHits.size(); ++hits) {
@@ -88,7 +50,12 @@ PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts,
     period.hitsSquareSum += static_cast<unsigned __int128>(hits * hits) * drawsWithHits[hits];
   }
   period.hitsOverDraws = Sparse(drawsWithHits);
-  period.winningOverDraws = Sparse(drawsWithWinning);
+
+  const std::vector<std::uint64_t> scores(counts.begin(), counts.end());
+  TicketPick tickets = PickTickets(classes, scores, drawValue, pick, passing);
+  period.picked = tickets.picked;
+  period.winning = tickets.winning;
+  period.winningOverDraws = std::move(tickets.winningOverDraws);
   return period;
 }
 
