@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
       }
       ChanceOf(chances);
       CalibrationOf(chances, classes.classSize());
-      StrategyOf(chances, classes.classSize(), 1);
+      std::vector<TicketPick> tickets;
+      for (const PeriodChance& chance : chances) tickets.push_back(chance.tickets);
+      StrategyOf(tickets, classes.classSize(), 1);
       for (const auto& [file, perPeriod] : covered) ForecasterChanceOf(perPeriod, 1);
     });
     std::cout << "  type " << static_cast<int>(type) << ": backtest " << backtest

@@ -15,6 +15,7 @@
 #include "analysis/exact_tails.h"
 #include "analysis/folder_pairs.h"
 #include "analysis/period_chance.h"
+#include "analysis/rule_run.h"
 #include "engine/file_code_sets.h"
 #include "engine/thread_count.h"
 #include "files/number_files.h"
@@ -31,8 +32,9 @@ struct PeriodJob {
 
 // A forecaster's files read in one period.
 struct ForecasterPeriod {
-  bool hit = false;
-  std::uint32_t coveredDraws = 0;  // of the 10000, those its files would hit
+  ForecastOutcome outcome;
+  // What the files hold, a bit per code; kept only for a forecaster rule.
+  std::vector<std::uint64_t> codeBits;
 };
 
 // What stays the same across periods: built once per backtest.
@@ -43,11 +45,16 @@ struct PeriodMeasures {
   std::optional<PreparedFilter> filter;
   // The numbers passing a filter that reads no file counts, worked out once.
   std::optional<NumberSet> passing;
+  bool keepCodeBits;  // for a forecaster rule
 };
 
 PeriodMeasures MeasuresOf(const BacktestSettings& settings) {
-  PeriodMeasures measures{DrawStanding(settings.type), CodeClasses(settings.type),
-                          std::max(1, settings.pick), std::nullopt, std::nullopt};
+  PeriodMeasures measures{DrawStanding(settings.type),
+                          CodeClasses(settings.type),
+                          std::max(1, settings.pick),
+                          std::nullopt,
+                          std::nullopt,
+                          settings.rule.has_value()};
   if (settings.filter) {
     measures.filter.emplace(*settings.filter);
     if (!measures.filter->usesFileCounts()) measures.passing = measures.filter->Passing();
@@ -72,6 +79,7 @@ struct PeriodRead {
   // None for a period without a file read: no draw of it says anything.
   std::optional<PeriodChance> chance;
   std::map<std::string, ForecasterPeriod> forecasters;  // each with a file read
+  CodeCounts counts;  // kept only for a forecaster rule with a filter
   std::vector<FileError> failures;
 };
 
@@ -99,14 +107,15 @@ std::map<std::string, std::vector<std::size_t>> FilesByForecaster(
 
 ForecasterPeriod MeasureForecaster(const FileCodeSets& sets, const std::vector<std::size_t>& files,
                                    const std::vector<CandidateStanding>& candidates,
-                                   DrawCoverage& coverage) {
+                                   DrawCoverage& coverage, bool keepCodeBits) {
   ForecasterPeriod period;
   std::array<std::uint64_t, kCodeBitWords> codeBits{};
   for (const std::size_t file : files) {
-    period.hit = period.hit || HoldsAny(sets, file, candidates);
+    period.outcome.hit = period.outcome.hit || HoldsAny(sets, file, candidates);
     sets.AddCodeBits(file, codeBits);
   }
-  period.coveredDraws = coverage.Count(codeBits);
+  period.outcome.coveredDraws = coverage.Count(codeBits);
+  if (keepCodeBits) period.codeBits.assign(codeBits.begin(), codeBits.end());
   return period;
 }
 
@@ -130,12 +139,14 @@ PeriodRead ReadPeriod(const PeriodJob& job, const PeriodMeasures& measures, unsi
                         measures.standing.Stand(sets.counts(), job.draw->number)};
   if (outcome.files > 0) {
     read.chance = MeasureChance(measures, sets.counts(), DrawValue(job.draw->number));
-    outcome.picked = read.chance->picked;
-    outcome.winning = read.chance->winning;
+    outcome.picked = read.chance->tickets.picked;
+    outcome.winning = read.chance->tickets.winning;
+    if (measures.keepCodeBits && measures.filter) read.counts = sets.counts();
   }
   DrawCoverage coverage(measures.classes);
   for (const auto& [name, files] : FilesByForecaster(names, unread)) {
-    read.forecasters[name] = MeasureForecaster(sets, files, outcome.candidates, coverage);
+    read.forecasters[name] =
+        MeasureForecaster(sets, files, outcome.candidates, coverage, measures.keepCodeBits);
   }
   read.outcome = std::move(outcome);
   return read;
@@ -143,26 +154,34 @@ PeriodRead ReadPeriod(const PeriodJob& job, const PeriodMeasures& measures, unsi
 
 // Periods are shared among the cores, each read by as many of them as are
 // left over: hundreds of small periods would otherwise spend more on starting
-// and joining workers for each than on their files.
+// and joining workers for each than on their files. Each period read is
+// handed to consume in folder order, one at a time, as soon as the periods
+// before it are, so that only the periods read ahead of their turn are kept.
 // Returns false when a stop left periods unread.
 bool ReadPeriods(const std::vector<PeriodJob>& jobs, const PeriodMeasures& measures,
-                 const BacktestHooks& hooks, std::vector<PeriodRead>& reads) {
+                 const BacktestHooks& hooks, const std::function<void(PeriodRead)>& consume) {
   const unsigned cores = ChooseThreadCount(0, SIZE_MAX);
   const unsigned periodThreads = ChooseThreadCount(0, jobs.size());
   const unsigned fileThreads = std::max(1u, cores / periodThreads);
-  reads.resize(jobs.size());
+  std::vector<std::optional<PeriodRead>> waiting(jobs.size());
+  std::size_t consumed = 0;
   std::atomic<std::size_t> next{0};
-  std::mutex hookCalls;
+  std::mutex inTurn;
   std::size_t done = 0;
   const auto stopRequested = [&] {
-    const std::lock_guard lock(hookCalls);
+    const std::lock_guard lock(inTurn);
     return hooks.stopRequested && hooks.stopRequested();
   };
   const auto work = [&] {
     for (std::size_t i;
          !stopRequested() && (i = next.fetch_add(1, std::memory_order_relaxed)) < jobs.size();) {
-      reads[i] = ReadPeriod(jobs[i], measures, fileThreads);
-      const std::lock_guard lock(hookCalls);
+      PeriodRead read = ReadPeriod(jobs[i], measures, fileThreads);
+      const std::lock_guard lock(inTurn);
+      waiting[i] = std::move(read);
+      for (; consumed < jobs.size() && waiting[consumed]; ++consumed) {
+        consume(std::move(*waiting[consumed]));
+        waiting[consumed].reset();
+      }
       ++done;
       if (hooks.onProgress) hooks.onProgress(done, jobs.size());
     }
@@ -176,18 +195,48 @@ struct Tallies {
   std::map<std::string, std::vector<std::uint32_t>> coveredDraws;  // per forecaster and period
   std::map<int, int> periodsPerRank;
   std::vector<PeriodChance> chances;
+  std::optional<RuleRun> rule;
+  std::vector<TicketPick> ruleTickets;      // per period the rule counted in
+  std::vector<TicketPick> baselineTickets;  // the plain consensus's in the same periods
 };
+
+// The rule's decision for a period with a file read, on the periods before it.
+void RulePeriod(PeriodRead& read, PeriodOutcome& outcome, Tallies& tallies,
+                BacktestResult& result) {
+  RulePeriodInput input;
+  for (auto& [name, period] : read.forecasters) {
+    input.codeBits.emplace(name, std::move(period.codeBits));
+    input.outcomes.emplace(name, period.outcome);
+  }
+  input.counts = &read.counts;
+  input.drawValue = DrawValue(outcome.draw);
+  std::optional<RuledPeriod> ruled = tallies.rule->Decide(input);
+  if (!ruled) {
+    result.periodsWithoutRecords.push_back(outcome.period);
+    outcome.picked = outcome.winning = 0;
+    return;
+  }
+  outcome.counted = std::move(ruled->counted);
+  outcome.picked = ruled->tickets.picked;
+  outcome.winning = ruled->tickets.winning;
+  tallies.ruleTickets.push_back(std::move(ruled->tickets));
+  tallies.baselineTickets.push_back(read.chance->tickets);
+}
 
 void AddPeriod(PeriodRead read, Tallies& tallies, BacktestResult& result) {
   result.failures.insert(result.failures.end(), read.failures.begin(), read.failures.end());
   if (!read.outcome) return;
+  const std::size_t index = result.periods.size();
   for (const auto& [name, period] : read.forecasters) {
     ForecasterRecord& record = tallies.forecasters[name];
     record.name = name;
     ++record.periods;
-    record.hits += period.hit;
-    tallies.coveredDraws[name].push_back(period.coveredDraws);
+    record.hits += period.outcome.hit;
+    record.series.resize(index + 1);
+    record.series[index] = period.outcome.hit;
+    tallies.coveredDraws[name].push_back(period.outcome.coveredDraws);
   }
+  if (read.chance && tallies.rule) RulePeriod(read, *read.outcome, tallies, result);
   if (read.chance) tallies.chances.push_back(std::move(*read.chance));
   const std::vector<CandidateStanding>& candidates = read.outcome->candidates;
   if (read.outcome->files > 0 && !candidates.empty()) {
@@ -212,6 +261,22 @@ void MeasureForecasters(Tallies& tallies) {
   for (const ForecasterRecord* record : tested) pValues.push_back(record->chance.pValue);
   const std::vector<double> adjusted = HolmAdjusted(pValues);
   for (std::size_t i = 0; i < tested.size(); ++i) tested[i]->pAdjusted = adjusted[i];
+}
+
+// Each forecaster's runs over their own periods, the series filled out to
+// every period of the backtest.
+void MeasureRuns(std::map<std::string, ForecasterRecord>& records, std::size_t periods) {
+  for (auto& [name, record] : records) {
+    record.series.resize(periods);
+    int run = 0;  // hits above 0, misses below
+    for (const std::optional<bool>& period : record.series) {
+      if (!period) continue;
+      run = *period ? std::max(run, 0) + 1 : std::min(run, 0) - 1;
+      record.longestHitRun = std::max(record.longestHitRun, run);
+      record.longestMissRun = std::max(record.longestMissRun, -run);
+    }
+    record.streak = run;
+  }
 }
 
 std::vector<ForecasterRecord> RankForecasters(std::map<std::string, ForecasterRecord> records) {
@@ -256,15 +321,21 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
       jobs.push_back({root, name, found->second});
     }
   }
-  std::vector<PeriodRead> reads;
   const PeriodMeasures measures = MeasuresOf(settings);
-  if (!ReadPeriods(jobs, measures, hooks, reads)) {
+  Tallies tallies;
+  if (settings.rule) {
+    tallies.rule.emplace(*settings.rule, measures.classes, measures.pick,
+                         settings.filter ? &*settings.filter : nullptr);
+  }
+  const auto consume = [&](PeriodRead read) { AddPeriod(std::move(read), tallies, result); };
+  if (!ReadPeriods(jobs, measures, hooks, consume)) {
     // Part of the periods would rate the forecasters on what happened to be read.
+    result.periods.clear();
+    result.failures.clear();
+    result.periodsWithoutRecords.clear();
     result.stopped = true;
     return result;
   }
-  Tallies tallies;
-  for (PeriodRead& read : reads) AddPeriod(std::move(read), tallies, result);
 
   for (const Draw& draw : draws) {
     if (!foldersOf.contains(PeriodText(draw.period))) {
@@ -272,11 +343,20 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
     }
   }
   MeasureForecasters(tallies);
+  MeasureRuns(tallies.forecasters, result.periods.size());
   result.forecasters = RankForecasters(std::move(tallies.forecasters));
   const std::uint32_t classSize = measures.classes.classSize();
   result.chance = ChanceOf(tallies.chances);
   result.calibration = CalibrationOf(tallies.chances, classSize);
-  result.strategy = StrategyOf(tallies.chances, classSize, measures.pick);
+  if (tallies.rule) {
+    result.strategy = StrategyOf(tallies.ruleTickets, classSize, measures.pick);
+    result.baselineStrategy = StrategyOf(tallies.baselineTickets, classSize, measures.pick);
+    result.recordsAtEnd = tallies.rule->records().Records();
+  } else {
+    std::vector<TicketPick> tickets;
+    for (const PeriodChance& period : tallies.chances) tickets.push_back(period.tickets);
+    result.strategy = StrategyOf(tickets, classSize, measures.pick);
+  }
   for (const auto& [rank, periods] : tallies.periodsPerRank) {
     result.rankHistogram.push_back({rank, periods});
   }

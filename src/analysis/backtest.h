@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,9 @@
 #include "analysis/draw_standing.h"
 #include "analysis/draws_file.h"
 #include "analysis/evidence.h"
+#include "analysis/forecaster_rule.h"
 #include "analysis/number_filter.h"
+#include "analysis/track_records.h"
 #include "engine/stat_type.h"
 #include "files/file_error.h"
 
@@ -24,6 +27,8 @@ struct PeriodOutcome {
   std::vector<CandidateStanding> candidates;  // the draw's, in list order
   std::uint32_t picked = 0;                   // candidates the strategy picked
   std::uint32_t winning = 0;                  // of those, the draw's
+  // Under a forecaster rule, whose files counted; none when nobody did.
+  std::vector<CountedForecaster> counted = {};
 };
 
 // One forecaster (a file's name without ".txt") over the periods with a draw.
@@ -37,6 +42,11 @@ struct ForecasterRecord {
   // one says whether a forecaster did better than chance. 1 for a forecaster
   // whose files covered no draw, which is not tested.
   double pAdjusted = 1;
+  // Per period of the backtest, in order: a hit, a miss, or none (no file read).
+  std::vector<std::optional<bool>> series;
+  int streak = 0;  // the final run over their periods: hits above 0, misses below
+  int longestHitRun = 0;
+  int longestMissRun = 0;
 };
 
 // Period folders whose names differ in bytes but read as the same text (one
@@ -64,7 +74,13 @@ struct BacktestResult {
   // Over the periods with a file read.
   ChanceFigures chance;
   std::vector<CalibrationRow> calibration;
-  StrategyFigures strategy;
+  StrategyFigures strategy;  // under a rule, the rule's, over the periods it counted in
+  // Under a rule: the plain consensus over the same periods, and the periods
+  // with a file read that the rule left out, nobody having a record yet.
+  std::optional<StrategyFigures> baselineStrategy;
+  std::vector<std::string> periodsWithoutRecords;
+  // Under a rule: each forecaster's record after the last period.
+  std::map<std::string, TrackRecord> recordsAtEnd;
   std::vector<std::string> foldersWithoutDraw;
   std::vector<std::string> drawsWithoutFolder;  // periods, in draw order
   std::vector<PeriodConflict> conflicts;        // in folder order
@@ -94,6 +110,9 @@ struct BacktestSettings {
   // Direct only: the strategy's tickets are the picked numbers that pass it,
   // a `files` condition reading the period's own file counts.
   std::optional<NumberFilter> filter = std::nullopt;
+  // Whose files count in each period, on records of the periods before it;
+  // the strategy then follows the rule, the plain consensus its baseline.
+  std::optional<ForecasterRule> rule = std::nullopt;
 };
 
 // Checks the draws against the period folders of root (the sub-folders of

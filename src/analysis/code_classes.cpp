@@ -38,7 +38,9 @@ CodeClasses::CodeClasses(StatType type) {
   const std::vector<unsigned> masks = StarMasks(type);
   classCount_ = masks.size();
   for (const std::string& candidate : BuildPatterns(type)) {
-    candidateCodes_.push_back(CandidateCode(candidate));
+    const int code = CandidateCode(candidate);
+    candidateCodes_.push_back(code);
+    candidateBits_[static_cast<std::size_t>(code) / 64] |= std::uint64_t{1} << (code % 64);
   }
   classSize_ =
       classCount_ == 0 ? 0 : static_cast<std::uint32_t>(candidateCodes_.size() / classCount_);

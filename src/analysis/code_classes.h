@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/file_code_sets.h"
 #include "engine/stat_type.h"
 
 namespace vextora {
@@ -29,6 +31,9 @@ class CodeClasses {
   // The codes of the type's candidates, in list order.
   const std::vector<int>& candidateCodes() const { return candidateCodes_; }
 
+  // A bit per code, set for the type's candidates.
+  const std::array<std::uint64_t, kCodeBitWords>& candidateBits() const { return candidateBits_; }
+
   // The code of draw's candidate in each class, class by class; draw is 0-9999.
   std::span<const int> CandidatesOfDraw(int draw) const;
   // True when code is a candidate of the type.
@@ -41,6 +46,7 @@ class CodeClasses {
   std::size_t classCount_ = 0;
   std::uint32_t classSize_ = 0;
   std::vector<int> candidateCodes_;
+  std::array<std::uint64_t, kCodeBitWords> candidateBits_{};
   std::vector<int> drawCandidates_;            // classCount_ per draw
   std::vector<std::uint32_t> drawsOfOffsets_;  // per code and one past the last
   std::vector<std::uint16_t> drawsOf_;         // grouped by code

@@ -51,13 +51,12 @@ std::vector<CalibrationRow> CalibrationOf(std::span<const PeriodChance> periods,
   return rows;
 }
 
-StrategyFigures StrategyOf(std::span<const PeriodChance> periods, std::uint32_t classSize,
-                           int pick) {
+StrategyFigures StrategyOf(std::span<const TicketPick> tickets, std::uint32_t classSize, int pick) {
   StrategyFigures strategy;
   strategy.pick = pick;
-  strategy.periods = periods.size();
+  strategy.periods = tickets.size();
   std::vector<DrawDistribution> parts;
-  for (const PeriodChance& period : periods) {
+  for (const TicketPick& period : tickets) {
     strategy.tickets += period.picked;
     strategy.winningTickets += period.winning;
     strategy.hitPeriods += period.winning > 0;

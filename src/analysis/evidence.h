@@ -71,8 +71,8 @@ ChanceFigures ChanceOf(std::span<const PeriodChance> periods);
 // Levels ascending, leaving out those where both are 0.
 std::vector<CalibrationRow> CalibrationOf(std::span<const PeriodChance> periods,
                                           std::uint32_t classSize);
-StrategyFigures StrategyOf(std::span<const PeriodChance> periods, std::uint32_t classSize,
-                           int pick);
+// tickets: per period.
+StrategyFigures StrategyOf(std::span<const TicketPick> tickets, std::uint32_t classSize, int pick);
 StrategyMoney MoneyOf(const StrategyFigures& strategy, const Stake& stake);
 // coveredDraws: per period of the forecaster, the draws (of 10000) that its
 // files would hit.

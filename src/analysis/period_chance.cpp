@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 
 #include "analysis/ticket_pick.h"
 
@@ -52,32 +51,27 @@ PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts,
   period.hitsOverDraws = Sparse(drawsWithHits);
 
   const std::vector<std::uint64_t> scores(counts.begin(), counts.end());
-  TicketPick tickets = PickTickets(classes, scores, drawValue, pick, passing);
-  period.picked = tickets.picked;
-  period.winning = tickets.winning;
-  period.winningOverDraws = std::move(tickets.winningOverDraws);
+  period.tickets = PickTickets(classes, scores, drawValue, pick, passing);
   return period;
 }
 
 DrawCoverage::DrawCoverage(const CodeClasses& classes)
-    : classes_(classes), markedIn_(kDrawCount, 0) {
-  for (const int code : classes.candidateCodes()) {
-    candidateBits_[code / 64] |= std::uint64_t{1} << (code % 64);
-  }
-}
+    : classes_(classes), markedIn_(kDrawCount, 0) {}
 
 std::uint32_t DrawCoverage::Count(std::span<const std::uint64_t, kCodeBitWords> codeBits) {
   std::uint32_t covered = 0;
   // With one class each candidate is one draw of its own.
   if (classes_.classCount() == 1) {
     for (std::size_t w = 0; w < kCodeBitWords; ++w) {
-      covered += static_cast<std::uint32_t>(std::popcount(codeBits[w] & candidateBits_[w]));
+      covered +=
+          static_cast<std::uint32_t>(std::popcount(codeBits[w] & classes_.candidateBits()[w]));
     }
     return covered;
   }
   ++call_;
   for (std::size_t w = 0; w < kCodeBitWords; ++w) {
-    for (std::uint64_t word = codeBits[w] & candidateBits_[w]; word != 0; word &= word - 1) {
+    for (std::uint64_t word = codeBits[w] & classes_.candidateBits()[w]; word != 0;
+         word &= word - 1) {
       const int code = static_cast<int>(w * 64) + std::countr_zero(word);
       for (const std::uint16_t draw : classes_.DrawsOf(code)) {
         covered += markedIn_[draw] != call_;

@@ -8,6 +8,7 @@
 #include "analysis/code_classes.h"
 #include "analysis/exact_tails.h"
 #include "analysis/number_filter.h"
+#include "analysis/ticket_pick.h"
 #include "engine/file_code_sets.h"
 #include "engine/occurrence_counter.h"
 
@@ -28,12 +29,8 @@ struct PeriodChance {
   // For each class, the number of files holding the draw's candidate of it.
   std::vector<std::uint32_t> drawCandidateFiles;
 
-  // The picked candidates (held by a file, in the top pick groups by file
-  // count), how many of them the draw made come true, and the same over
-  // every possible draw.
-  std::uint32_t picked = 0;
-  std::uint32_t winning = 0;
-  DrawDistribution winningOverDraws;
+  // The strategy's tickets: picked by file count.
+  TicketPick tickets;
 };
 
 // The figures of a period whose type candidates have counts (per code, as
@@ -54,7 +51,6 @@ class DrawCoverage {
 
  private:
   const CodeClasses& classes_;
-  std::array<std::uint64_t, kCodeBitWords> candidateBits_{};
   std::vector<std::uint32_t> markedIn_;  // per draw, the call that marked it last
   std::uint32_t call_ = 0;
 };
