@@ -779,7 +779,7 @@
     </message>
     <message>
         <source>停止(&amp;P)</source>
-        <translation>Sto&amp;p</translation>
+        <translation>&amp;Stop</translation>
     </message>
     <message>
         <source>统计分析(&amp;A)</source>
