@@ -77,9 +77,9 @@ void FileList::SetPlaceholderText(const QString& text) {
 
 std::unique_ptr<QMenu> FileList::CreateFileMenu(int row) {
   auto menu = std::make_unique<QMenu>(this);
-  QAction* remove = menu->addAction(ThemeIcon("list-remove", QStyle::SP_TrashIcon),
-                                    tr("从列表中移除(&R)"), this,
-                                    [this, row] { emit removeRequested(row); });
+  QAction* remove =
+      menu->addAction(ThemeIcon("list-remove", QStyle::SP_TrashIcon), tr("从列表中移除(&R)"), this,
+                      [this, row] { emit removeRequested(row); });
   remove->setObjectName(QStringLiteral("removeFile"));
   remove->setEnabled(isEnabled());
   const QString folder = PathForQt(FolderOf(PathAt(row)));

@@ -30,8 +30,7 @@ void StatusLine::ShowFiles(std::size_t files, std::size_t folders) {
                              : tr("%1 个文件（%2 个文件夹）").arg(files).arg(folders));
 }
 
-void StatusLine::ShowTally(const QString& type, long long lower, long long upper,
-                           long long codes) {
+void StatusLine::ShowTally(const QString& type, long long lower, long long upper, long long codes) {
   tally_->setText(tr("%1，次数 %2 至 %3，码数 %4").arg(type).arg(lower).arg(upper).arg(codes));
   tally_->show();
 }

@@ -270,8 +270,8 @@ void CTallyDlg::CreateControls() {
   rangeNote_ = Static(QString(), "rangeNote", frame_);
   rangeNote_->hide();
   for (QLabel* note : {staleLine_, rangeNote_}) note->setWordWrap(true);
-  staleMark_ = std::make_unique<StaleMark>(staleLine_,
-                                           QList<QWidget*>{resultText_, codeCountEdit_});
+  staleMark_ =
+      std::make_unique<StaleMark>(staleLine_, QList<QWidget*>{resultText_, codeCountEdit_});
 
   CreateLayout(du);
   SetAccessibleNames();
@@ -279,9 +279,9 @@ void CTallyDlg::CreateControls() {
   // Reading order: the folder row, the files and their numbers, the tally's
   // options, the result, then 码数 and the closing buttons.
   const QList<QWidget*> tabOrder = {
-      folderEdit_,    browseButton_,      tallyButton_,   analysisButton_, folderPairsButton_,
-      clearButton_,   fileList_,          numbersText_,   statTypeCombo_,  showCountsCheckBox_,
-      countFromEdit_, countToEdit_,       resultText_,    codeCountEdit_,  saveButton_,
+      folderEdit_,    browseButton_, tallyButton_, analysisButton_, folderPairsButton_,
+      clearButton_,   fileList_,     numbersText_, statTypeCombo_,  showCountsCheckBox_,
+      countFromEdit_, countToEdit_,  resultText_,  codeCountEdit_,  saveButton_,
       quitButton_,    okButton_};
   SetTabOrder(tabOrder);
 

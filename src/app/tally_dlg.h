@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QStringList>
 #include <any>
-#include <map>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>

@@ -40,24 +40,26 @@ WindowCommands CreateWindowCommands(QWidget* window) {
   c.quit = Command(window, "quit", Tr(QT_TRANSLATE_NOOP("vextora::CTallyDlg", "退出(&X)")),
                    {QKeySequence(Qt::CTRL | Qt::Key_Q)},
                    ThemeIcon("application-exit", QStyle::SP_DialogCloseButton));
-  c.tally = Command(window, "tally", Tr(QT_TRANSLATE_NOOP("vextora::CTallyDlg", "统计(&T)")),
-                    {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  c.tally =
+      Command(window, "tally", Tr(QT_TRANSLATE_NOOP("vextora::CTallyDlg", "统计(&T)")),
+              {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
   c.folderPairs =
       Command(window, "folderPairs", Tr(QT_TRANSLATE_NOOP("vextora::CTallyDlg", "目录统计(&B)...")),
               {QKeySequence(Qt::CTRL | Qt::Key_B)});
   // Esc is the window's own key (it also stops a batch, after asking); the
   // entry only names it, so that Esc in an open menu still closes the menu.
-  c.stop = new QAction(ThemeIcon("process-stop", QStyle::SP_BrowserStop),
-                       Tr(QT_TRANSLATE_NOOP("vextora::CTallyDlg", "停止(&P)")) +
-                           QStringLiteral("\t") +
-                           QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText),
-                       window);
+  c.stop =
+      new QAction(ThemeIcon("process-stop", QStyle::SP_BrowserStop),
+                  Tr(QT_TRANSLATE_NOOP("vextora::CTallyDlg", "停止(&P)")) + QStringLiteral("\t") +
+                      QKeySequence(Qt::Key_Escape).toString(QKeySequence::NativeText),
+                  window);
   c.stop->setObjectName(QStringLiteral("stop"));
   c.analysis =
       Command(window, "analysis", Tr(QT_TRANSLATE_NOOP("vextora::CTallyDlg", "统计分析(&A)")),
               {QKeySequence(Qt::CTRL | Qt::Key_T)});
-  c.about = Command(window, "about", Tr(QT_TRANSLATE_NOOP("vextora::CTallyDlg", "关于 Vextora(&A)...")),
-                    {}, ThemeIcon("help-about", QStyle::SP_MessageBoxInformation));
+  c.about =
+      Command(window, "about", Tr(QT_TRANSLATE_NOOP("vextora::CTallyDlg", "关于 Vextora(&A)...")),
+              {}, ThemeIcon("help-about", QStyle::SP_MessageBoxInformation));
   c.recent = new QMenu(Tr(QT_TRANSLATE_NOOP("vextora::CTallyDlg", "最近的文件夹(&R)")), window);
   c.recent->setObjectName(QStringLiteral("recentFolders"));
   return c;

@@ -15,8 +15,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -175,9 +175,9 @@ class JourneyTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->isVisible(), kTimeoutMs);
   }
 
-  // Alt+S opens 统计 in the menu bar, B its 目录统计 (Alt+T and P in English); the folder chooser is
-  // typed into, and the batch ends with a notice (the information kind),
-  // captioned with the window's title, that Enter closes.
+  // Alt+S opens 统计 in the menu bar, B its 目录统计 (Alt+T and P in English); the folder chooser
+  // is typed into, and the batch ends with a notice (the information kind), captioned with the
+  // window's title, that Enter closes.
   void RunFolderPairsFromTheMenuBar(CTallyDlg& dlg) {
     QTimer chooser;
     connect(&chooser, &QTimer::timeout, this, [this, &chooser] {
@@ -245,7 +245,8 @@ class JourneyTest : public QObject {
                                     .arg(kLargeFolderFiles));
     auto* stale = dlg.findChild<QLabel*>(QStringLiteral("staleNote"));
     QVERIFY(stale->isVisible());
-    QCOMPARE(stale->text(), InLanguage("结果已过期：载入了新文件", "Out of date: files were loaded"));
+    QCOMPARE(stale->text(),
+             InLanguage("结果已过期：载入了新文件", "Out of date: files were loaded"));
     QCOMPARE(dlg.statusLine()->StateText(),
              InLanguage("载入已停止：%1 / %2", "Load stopped: %1 / %2")
                  .arg(loaded)

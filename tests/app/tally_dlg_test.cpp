@@ -27,9 +27,9 @@
 #include "app/analysis_window.h"
 #include "app/count_spin.h"
 #include "app/dialog_units.h"
+#include "app/display_text.h"
 #include "app/file_list.h"
 #include "app/status_line.h"
-#include "app/display_text.h"
 #include "app/tally_dlg.h"
 #include "app/tally_dlg_ids.h"
 #include "engine/patterns.h"
@@ -193,12 +193,12 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.dlg.size(), scale < 1 ? f.dlg.minimumSize() : (QSizeF(first) * scale).toSize());
 
     const QStringList names = {
-        kOk,         kQuit,          kFolderLabel,  kFolder,      kBrowse,
-        kTally,      kFilesLabel,    kFileList,     kNumbersText, kNumbersLabel,
-        kResultText, kSave,          kResultLabel,  kFrame,       kCountFromLabel,
-        kCountFrom,  kCountFromSpin, kCountToLabel, kCountTo,     kCountToSpin,
-        kClear,      kFolderPairs,   kShowCounts,   kCodeCount,   kCodeCountLabel,
-        kProgress,   kStatType,      kStatTypeLabel, "menuBar",   "status"};
+        kOk,         kQuit,          kFolderLabel,   kFolder,      kBrowse,
+        kTally,      kFilesLabel,    kFileList,      kNumbersText, kNumbersLabel,
+        kResultText, kSave,          kResultLabel,   kFrame,       kCountFromLabel,
+        kCountFrom,  kCountFromSpin, kCountToLabel,  kCountTo,     kCountToSpin,
+        kClear,      kFolderPairs,   kShowCounts,    kCodeCount,   kCodeCountLabel,
+        kProgress,   kStatType,      kStatTypeLabel, "menuBar",    "status"};
     QMap<QString, QRect> placed;
     for (const QString& name : names) {
       auto* control = f.dlg.findChild<QWidget*>(name);
@@ -240,10 +240,10 @@ class TallyDlgTest : public QObject {
   void tabsThroughTheControlsInReadingOrder() {
     Fixture f;
     QVERIFY(f.Activate());
-    const QStringList order = {kFolder,     kBrowse,     kTally,      kAnalysis,  kFolderPairs,
-                               kClear,      kFileList,   kNumbersText, kStatType, kShowCounts,
-                               kCountFrom,  kCountTo,    kResultText, kCodeCount, kSave,
-                               kQuit,       kFolder};
+    const QStringList order = {kFolder,    kBrowse,   kTally,       kAnalysis,  kFolderPairs,
+                               kClear,     kFileList, kNumbersText, kStatType,  kShowCounts,
+                               kCountFrom, kCountTo,  kResultText,  kCodeCount, kSave,
+                               kQuit,      kFolder};
     f.Control<QWidget>(kFolder)->setFocus();
     for (const QString& next : order.mid(1)) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -257,9 +257,9 @@ class TallyDlgTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("control");
     const std::pair<Qt::Key, const char*> keys[] = {
-        {Qt::Key_D, kFolder},    {Qt::Key_L, kFileList},  {Qt::Key_N, kNumbersText},
-        {Qt::Key_R, kResultText}, {Qt::Key_Y, kStatType}, {Qt::Key_C, kCountFrom},
-        {Qt::Key_T, kCountTo},   {Qt::Key_M, kCodeCount}, {Qt::Key_I, kShowCounts}};
+        {Qt::Key_D, kFolder},     {Qt::Key_L, kFileList},  {Qt::Key_N, kNumbersText},
+        {Qt::Key_R, kResultText}, {Qt::Key_Y, kStatType},  {Qt::Key_C, kCountFrom},
+        {Qt::Key_T, kCountTo},    {Qt::Key_M, kCodeCount}, {Qt::Key_I, kShowCounts}};
     for (const auto& [key, control] : keys)
       QTest::newRow(control) << int(key) << QString::fromLatin1(control);
   }
@@ -340,16 +340,15 @@ class TallyDlgTest : public QObject {
     QTest::addColumn<QString>("note");
     QTest::newRow("the same folder")
         << QStringLiteral("scratch/one") << 2 << 1 << QStringLiteral("%1/one 已载入，未再载入");
-    QTest::newRow("with a final slash and a dot")
-        << QStringLiteral("scratch/./one/") << 2 << 1 << QStringLiteral("%1/./one 已载入，未再载入");
+    QTest::newRow("with a final slash and a dot") << QStringLiteral("scratch/./one/") << 2 << 1
+                                                  << QStringLiteral("%1/./one 已载入，未再载入");
     QTest::newRow("through a link")
         << QStringLiteral("scratch/link") << 2 << 1 << QStringLiteral("%1/link 已载入，未再载入");
     QTest::newRow("one of its files") << QStringLiteral("file:scratch/one/a.txt") << 2 << 1
                                       << QStringLiteral("跳过了 1 个已载入的文件");
-    QTest::newRow("another folder")
-        << QStringLiteral("examples") << 6 << 2 << QString();
-    QTest::newRow("an empty folder")
-        << QStringLiteral("scratch/empty") << 2 << 1 << QStringLiteral("%1/empty 中没有号码文件（*.txt）");
+    QTest::newRow("another folder") << QStringLiteral("examples") << 6 << 2 << QString();
+    QTest::newRow("an empty folder") << QStringLiteral("scratch/empty") << 2 << 1
+                                     << QStringLiteral("%1/empty 中没有号码文件（*.txt）");
   }
   void aFileLoadedAlreadyIsSkipped() {
     QFETCH(QString, second);
@@ -379,7 +378,8 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.Control<QListWidget>(kFileList)->count(), loaded);
     QCOMPARE(f.dlg.statusLine()->FilesText(),
              QStringLiteral("%1 个文件（%2 个文件夹）").arg(loaded).arg(folders));
-    QCOMPARE(f.dlg.statusLine()->currentMessage(), note.arg(QString::fromStdString(scratch.path())));
+    QCOMPARE(f.dlg.statusLine()->currentMessage(),
+             note.arg(QString::fromStdString(scratch.path())));
     QVERIFY(f.prompter.messages.empty());
     // 1234 is in every file, and no file counts twice.
     f.Tally(0, QString::number(loaded), "100", false);
@@ -820,9 +820,11 @@ class TallyDlgTest : public QObject {
   void aChangedSetMarksTheResultOutOfDate_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a second load") << QStringLiteral("load") << QStringLiteral("结果已过期：载入了新文件");
+    QTest::newRow("a second load")
+        << QStringLiteral("load") << QStringLiteral("结果已过期：载入了新文件");
     QTest::newRow("清空") << QStringLiteral("clear") << QStringLiteral("结果已过期：清空了文件");
-    QTest::newRow("a file removed") << QStringLiteral("remove") << QStringLiteral("结果已过期：移除了文件");
+    QTest::newRow("a file removed")
+        << QStringLiteral("remove") << QStringLiteral("结果已过期：移除了文件");
   }
   void aChangedSetMarksTheResultOutOfDate() {
     QFETCH(QString, change);
@@ -916,8 +918,8 @@ class TallyDlgTest : public QObject {
                                << QStringLiteral("1");
     QTest::newRow("down stops at 0")
         << QString(kCountFrom) << QStringLiteral("0") << int(Qt::Key_Down) << QStringLiteral("0");
-    QTest::newRow("up past 400")
-        << QString(kCountTo) << QStringLiteral("400") << int(Qt::Key_Up) << QStringLiteral("401");
+    QTest::newRow("up past 400") << QString(kCountTo) << QStringLiteral("400") << int(Qt::Key_Up)
+                                 << QStringLiteral("401");
     QTest::newRow("up stops at six digits") << QString(kCountTo) << QStringLiteral("999999")
                                             << int(Qt::Key_Up) << QStringLiteral("999999");
     QTest::newRow("up to 400") << QString(kCountTo) << QStringLiteral("399") << int(Qt::Key_Up)
@@ -985,13 +987,13 @@ class TallyDlgTest : public QObject {
     QTest::addColumn<QString>("upper");
     QTest::addColumn<QString>("problem");
     QTest::newRow("次数 above 至") << QStringLiteral("3") << QStringLiteral("2")
-                                 << QStringLiteral("次数大于至，改正后才能统计");
-    QTest::newRow("empty 次数")
-        << QString() << QStringLiteral("2") << QStringLiteral("次数和至要填数字，才能统计");
-    QTest::newRow("empty 至")
-        << QStringLiteral("1") << QString() << QStringLiteral("次数和至要填数字，才能统计");
-    QTest::newRow("text set from elsewhere")
-        << QStringLiteral("abc") << QStringLiteral("x7") << QStringLiteral("次数和至要填数字，才能统计");
+                                   << QStringLiteral("次数大于至，改正后才能统计");
+    QTest::newRow("empty 次数") << QString() << QStringLiteral("2")
+                                << QStringLiteral("次数和至要填数字，才能统计");
+    QTest::newRow("empty 至") << QStringLiteral("1") << QString()
+                              << QStringLiteral("次数和至要填数字，才能统计");
+    QTest::newRow("text set from elsewhere") << QStringLiteral("abc") << QStringLiteral("x7")
+                                             << QStringLiteral("次数和至要填数字，才能统计");
   }
   void aRangeThatCannotListHoldsTheTallyBack() {
     QFETCH(QString, lower);

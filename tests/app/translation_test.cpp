@@ -193,7 +193,8 @@ class TranslationTest : public QObject {
     f.LoadExamples();
     f.SetRange(QStringLiteral("5"), QStringLiteral("4"));
     for (const QString& text : TextsOf(f.dlg)) QVERIFY2(!Chinese(text), qPrintable(text));
-    const auto fileMenu = f.Control<vextora::FileList>(vextora::tally_ids::kFileList)->CreateFileMenu(0);
+    const auto fileMenu =
+        f.Control<vextora::FileList>(vextora::tally_ids::kFileList)->CreateFileMenu(0);
     for (QAction* action : fileMenu->actions())
       QVERIFY2(!Chinese(action->text()), qPrintable(action->text()));
   }
