@@ -80,11 +80,15 @@ QString SuffixOfFilter(const QString& filter) {
 }  // namespace
 
 QString ApplicationCaption() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+  return QCoreApplication::translate("vextora::CTallyDlg", "号码Vextora统计");
 }
 
 void QtPrompter::Show(const std::string& text) {
   RunMessageBox(QMessageBox::Warning, text, QMessageBox::Ok);
+}
+
+void QtPrompter::Inform(const std::string& text) {
+  RunMessageBox(QMessageBox::Information, text, QMessageBox::Ok);
 }
 
 bool QtPrompter::AskYesNo(const std::string& text) {
@@ -117,9 +121,13 @@ std::optional<std::string> QtPrompter::ChooseSaveFile(const std::string& propose
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(nameFilter);
   dialog.setDefaultSuffix(SuffixOfFilter(nameFilter));
+  // Where the last save went, so a series of saves needs one walk there.
+  if (!lastSaveFolder_.empty()) dialog.setDirectory(PathForQt(lastSaveFolder_));
   dialog.selectFile(PathForQt(proposedName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return PathBytes(dialog.selectedFiles().first());
+  const QString chosen = dialog.selectedFiles().first();
+  lastSaveFolder_ = PathBytes(QFileInfo(chosen).absolutePath());
+  return PathBytes(chosen);
 }
 
 }  // namespace vextora

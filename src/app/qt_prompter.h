@@ -14,6 +14,7 @@ namespace vextora {
 class QtPrompter : public Prompter {
  public:
   void Show(const std::string& text) override;
+  void Inform(const std::string& text) override;
   bool AskYesNo(const std::string& text) override;
   void WithdrawQuestion() override;
   std::optional<std::string> ChooseFolder(const std::string& caption, const std::string& prompt,
@@ -23,9 +24,10 @@ class QtPrompter : public Prompter {
 
  private:
   QPointer<QMessageBox> questionBox_;  // while AskYesNo shows one
+  std::string lastSaveFolder_;         // where the next save dialog starts
 };
 
-// Every message box's caption: the executable's file name.
+// Every message box's caption: the main window's title.
 QString ApplicationCaption();
 
 }  // namespace vextora

@@ -14,17 +14,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStyledItemDelegate>
+#include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QUrl>
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -37,7 +39,10 @@
 #include "app/dialog_units.h"
 #include "app/display_text.h"
 #include "app/failure_text.h"
+#include "app/file_list.h"
 #include "app/folder_pairs_job.h"
+#include "app/kept_files.h"
+#include "app/status_line.h"
 #include "app/tab_order.h"
 #include "app/tally_dlg_ids.h"
 #include "app/type_titles.h"
@@ -45,6 +50,7 @@
 #include "engine/occurrence_counter.h"
 #include "engine/patterns.h"
 #include "files/final_slashes.h"
+#include "files/folder_check.h"
 #include "files/program_folder.h"
 #include "files/text_file.h"
 
@@ -55,7 +61,9 @@ using namespace tally_ids;
 namespace {
 
 constexpr int kSpinMinimum = 0;
-constexpr int kSpinMaximum = 400;
+// As far as 次数 and 至 take digits: a load may set them to tens of thousands.
+constexpr int kSpinMaximum = 999999;
+constexpr int kBoundDigits = 6;
 
 const QKeySequence kFolderPairsKeys(Qt::CTRL | Qt::Key_B);
 const QKeySequence kAnalysisKeys(Qt::CTRL | Qt::Key_T);
@@ -84,13 +92,44 @@ QLineEdit* LineEdit(const char* name, QWidget* parent) {
   return Named(new QLineEdit(parent), name);
 }
 
-QPlainTextEdit* TextBox(const char* name, QWidget* parent) {
+// 次数 and 至 take digits only: a count bound is a number of files.
+QLineEdit* BoundEdit(const char* name, QWidget* parent) {
+  QLineEdit* edit = LineEdit(name, parent);
+  edit->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(kBoundDigits)), edit));
+  return edit;
+}
+
+// A bound as a run before this one may have left it (any text once was
+// taken): its leading number, as the tally read it.
+QString BoundText(const QString& stored) {
+  return QString::number(
+      std::clamp<long long>(ParseCountBound(stored.toStdString()), 0, kSpinMaximum));
+}
+
+// The texts show what the files hold and what the tally made; they are read
+// and copied, never typed into.
+QPlainTextEdit* OutputBox(const char* name, QWidget* parent) {
   auto* edit = new QPlainTextEdit(parent);
   edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edit->setTabChangesFocus(true);
+  edit->setReadOnly(true);
+  edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   return Named(edit, name);
+}
+
+// A file's identity for "already loaded": its real path, so that the same
+// file under another spelling (a final "/", "..", a link) counts once.
+std::string RealPath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(path, error);
+  return error ? std::filesystem::path(path).lexically_normal().string() : real.string();
+}
+
+std::string ParentOf(const std::string& path) {
+  return std::filesystem::path(path).parent_path().string();
 }
 
 // A row of widgets; a null entry is the row's stretch.
@@ -118,16 +157,14 @@ std::string StoppedPairsMessage(const FolderPairsOutcome& outcome) {
 
 QString Caption() { return CTallyDlg::tr("号码Vextora统计"); }
 
-// Lets the file list elide its paths: an item is as wide as the list, never
-// wider, so the list does not scroll sideways and cut the file names off.
-class FitWidthDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {0, QStyledItemDelegate::sizeHint(option, index).height()};
-  }
-};
+// The margins the style gives a window's contents.
+QMargins StyleMargins(const QWidget& window) {
+  const QStyle* style = window.style();
+  return {style->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &window),
+          style->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &window),
+          style->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &window),
+          style->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &window)};
+}
 
 }  // namespace
 
@@ -144,6 +181,8 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
 
   statTypeCombo_->addItems(TypeTitles());
   statTypeCombo_->setCurrentIndex(IndexOfType(settings_.statType));
+  UpdateCommandsEnabled();
+  UpdateStatus();
   // Where the work starts; a Space or Enter typed at once must not quit.
   folderEdit_->setFocus();
 }
@@ -151,8 +190,8 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
 // Where the last run left the window: its range, header box and geometry, the
 // chooser at the folder loaded last. The type follows once its items exist.
 void CTallyDlg::ApplySettings() {
-  countFromEdit_->setText(settings_.countFrom);
-  countToEdit_->setText(settings_.countTo);
+  countFromEdit_->setText(BoundText(settings_.countFrom));
+  countToEdit_->setText(BoundText(settings_.countTo));
   showCountsCheckBox_->setChecked(settings_.showCounts);
   if (!settings_.recentFolders.empty()) lastLoadedFolder_ = settings_.recentFolders.front();
   if (!settings_.geometry.isEmpty()) restoreGeometry(settings_.geometry);
@@ -176,68 +215,74 @@ CTallyDlg::~CTallyDlg() {
 
 void CTallyDlg::CreateControls() {
   const DialogUnits du(font());
-  // Today's size at first and at least; larger gives the lists and texts more room.
-  setMinimumSize(du.Size(442, 266));
-  resize(minimumSize());
-  setSizeGripEnabled(true);
+  // Room for the menu and status bars beside the files, the numbers and the
+  // result; larger gives the lists and texts more room.
+  setMinimumSize(du.Size(442, 290));
+  resize(du.Size(470, 330));
+
+  commands_ = CreateWindowCommands(this);
+  menuBar_ = CreateMenuBar(commands_, this);
+  statusLine_ = new StatusLine(this);
 
   // The frame around the files, the numbers and the result.
   frame_ = Named(new QGroupBox(this), kFrame);
-  // Template order, which is also the tab order.
   okButton_ = Button(tr("确定"), kOk, this);
   okButton_->hide();
   quitButton_ = Button(tr("退出"), kQuit, this);
-  folderLabel_ = Static(tr("文件夹："), kFolderLabel, this);
+  folderLabel_ = Static(tr("文件夹(&D)："), kFolderLabel, this);
   folderEdit_ = LineEdit(kFolder, this);
   browseButton_ = Button(QStringLiteral("..."), kBrowse, this);
   tallyButton_ = Button(tr("统计"), kTally, this);
   analysisButton_ = Button(tr("统计分析"), kAnalysis, this);
-  filesLabel_ = Static(tr("文件名"), kFilesLabel, frame_);
-  fileList_ = Named(new QListWidget(frame_), kFileList);
-  fileList_->setTextElideMode(Qt::ElideMiddle);
-  fileList_->setItemDelegate(new FitWidthDelegate(fileList_));
-  // Every row is one line of text: laying out each of ten thousand paths to
-  // learn its height would cost more than loading its file.
-  fileList_->setUniformItemSizes(true);
-  numbersText_ = TextBox(kNumbersText, frame_);
-  numbersLabel_ = Static(tr("号码"), kNumbersLabel, frame_);
-  resultText_ = TextBox(kResultText, frame_);
+  folderPairsButton_ = Button(tr("目录统计"), kFolderPairs, this);
+  filesLabel_ = Static(tr("文件名(&L)"), kFilesLabel, frame_);
+  fileList_ = Named(new FileList(frame_), kFileList);
+  fileList_->SetPlaceholderText(tr("拖入文件夹或按 Ctrl+O 载入号码文件"));
+  numbersText_ = OutputBox(kNumbersText, frame_);
+  numbersText_->setPlaceholderText(tr("选中一个文件，这里显示它的内容"));
+  numbersLabel_ = Static(tr("号码(&N)"), kNumbersLabel, frame_);
+  resultText_ = OutputBox(kResultText, frame_);
+  resultText_->setPlaceholderText(tr("按“统计”（Ctrl+Return）后，这里列出结果"));
   saveButton_ = Button(tr("保存"), kSave, this);
-  resultLabel_ = Static(tr("统计结果"), kResultLabel, frame_);
+  resultLabel_ = Static(tr("统计结果(&R)"), kResultLabel, frame_);
   // The bounds are wide enough for six digits: a load sets them to the
   // number of files, which may run into the tens of thousands.
-  countFromLabel_ = Static(tr("次数"), kCountFromLabel, frame_);
-  countFromEdit_ = LineEdit(kCountFrom, frame_);
+  countFromLabel_ = Static(tr("次数(&C)"), kCountFromLabel, frame_);
+  countFromEdit_ = BoundEdit(kCountFrom, frame_);
   countFromSpin_ =
       Named(new CountSpin(countFromEdit_, kSpinMinimum, kSpinMaximum, frame_), kCountFromSpin);
-  countToLabel_ = Static(tr("至"), kCountToLabel, frame_);
-  countToEdit_ = LineEdit(kCountTo, frame_);
+  countToLabel_ = Static(tr("至(&T)"), kCountToLabel, frame_);
+  countToEdit_ = BoundEdit(kCountTo, frame_);
   countToSpin_ =
       Named(new CountSpin(countToEdit_, kSpinMinimum, kSpinMaximum, frame_), kCountToSpin);
   clearButton_ = Button(tr("清空"), kClear, frame_);
-  // The folder-pair batch's button stays hidden; the context menu offers it.
-  folderPairsButton_ = Button(tr("目录统计"), kFolderPairs, this);
-  folderPairsButton_->hide();
-  showCountsCheckBox_ = Named(new QCheckBox(tr("显示次数信息"), frame_), kShowCounts);
+  showCountsCheckBox_ = Named(new QCheckBox(tr("显示次数信息(&I)"), frame_), kShowCounts);
   codeCountEdit_ = LineEdit(kCodeCount, this);
-  codeCountLabel_ = Static(tr("码数"), kCodeCountLabel, this);
+  codeCountEdit_->setReadOnly(true);
+  codeCountLabel_ = Static(tr("码数(&M)"), kCodeCountLabel, this);
   progressBar_ = Named(new QProgressBar(frame_), kProgress);
   progressBar_->setTextVisible(false);
   progressBar_->setRange(0, 100);
   progressBar_->setValue(0);
   statTypeCombo_ = Named(new QComboBox(frame_), kStatType);
-  statTypeCombo_->setEditable(true);
-  statTypeCombo_->setInsertPolicy(QComboBox::NoInsert);  // typed text never becomes a type
-  statTypeLabel_ = Static(tr("统计类型"), kStatTypeLabel, frame_);
+  statTypeLabel_ = Static(tr("统计类型(&Y)"), kStatTypeLabel, frame_);
+  staleLine_ = Static(QString(), "staleNote", frame_);
+  rangeNote_ = Static(QString(), "rangeNote", frame_);
+  rangeNote_->hide();
+  for (QLabel* note : {staleLine_, rangeNote_}) note->setWordWrap(true);
+  staleMark_ =
+      std::make_unique<StaleMark>(staleLine_, QList<QWidget*>{resultText_, codeCountEdit_});
 
   CreateLayout(du);
   SetAccessibleNames();
 
+  // Reading order: the folder row, the files and their numbers, the tally's
+  // options, the result, then 码数 and the closing buttons.
   const QList<QWidget*> tabOrder = {
-      okButton_,    quitButton_,         folderEdit_,    browseButton_,
-      tallyButton_, analysisButton_,     fileList_,      numbersText_,
-      resultText_,  saveButton_,         countFromEdit_, countToEdit_,
-      clearButton_, showCountsCheckBox_, codeCountEdit_, statTypeCombo_};
+      folderEdit_,    browseButton_, tallyButton_, analysisButton_, folderPairsButton_,
+      clearButton_,   fileList_,     numbersText_, statTypeCombo_,  showCountsCheckBox_,
+      countFromEdit_, countToEdit_,  resultText_,  codeCountEdit_,  saveButton_,
+      quitButton_,    okButton_};
   SetTabOrder(tabOrder);
 
   connect(quitButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -245,10 +290,14 @@ void CTallyDlg::CreateControls() {
   connect(tallyButton_, &QPushButton::clicked, this, &CTallyDlg::OnTally);
   connect(analysisButton_, &QPushButton::clicked, this, &CTallyDlg::OnAnalysis);
   connect(fileList_, &QListWidget::currentRowChanged, this, &CTallyDlg::OnSelchangeFiles);
+  connect(fileList_, &FileList::removeRequested, this, &CTallyDlg::RemoveFile);
   connect(saveButton_, &QPushButton::clicked, this, &CTallyDlg::OnSave);
   connect(clearButton_, &QPushButton::clicked, this, &CTallyDlg::OnClear);
   connect(folderPairsButton_, &QPushButton::clicked, this, &CTallyDlg::OnFolderPairs);
   connect(folderEdit_, &QLineEdit::returnPressed, this, &CTallyDlg::OnFolderEntered);
+  for (QLineEdit* bound : {countFromEdit_, countToEdit_})
+    connect(bound, &QLineEdit::textChanged, this, &CTallyDlg::UpdateCommandsEnabled);
+  ConnectCommands();
 
   // A menu key pressed in a control that has a menu of its own opens the
   // window's menu all the same (see eventFilter). A folder dropped anywhere
@@ -261,7 +310,8 @@ void CTallyDlg::CreateControls() {
 }
 
 // What a screen reader says for each control: its label's text, or what the
-// button does where its text does not say it.
+// button does where its text does not say it. Each label's Alt key goes to
+// its control.
 void CTallyDlg::SetAccessibleNames() {
   const std::pair<QWidget*, QString> names[] = {
       {folderEdit_, tr("文件夹")},      {browseButton_, tr("载入文件夹")},
@@ -270,13 +320,12 @@ void CTallyDlg::SetAccessibleNames() {
       {statTypeCombo_, tr("统计类型")}, {countFromEdit_, tr("次数")},
       {countFromSpin_, tr("次数")},     {countToEdit_, tr("至")},
       {countToSpin_, tr("至")},         {codeCountEdit_, tr("码数")},
-      {frame_, tr("文件与统计结果")},
+      {frame_, tr("文件与统计结果")},   {showCountsCheckBox_, tr("显示次数信息")},
   };
   for (const auto& [control, name] : names) control->setAccessibleName(name);
   for (QPushButton* button : findChildren<QPushButton*>()) {
     if (button->accessibleName().isEmpty()) button->setAccessibleName(button->text());
   }
-  showCountsCheckBox_->setAccessibleName(showCountsCheckBox_->text());
   const std::pair<QLabel*, QWidget*> buddies[] = {
       {folderLabel_, folderEdit_},      {filesLabel_, fileList_},
       {numbersLabel_, numbersText_},    {resultLabel_, resultText_},
@@ -285,22 +334,22 @@ void CTallyDlg::SetAccessibleNames() {
   for (const auto& [label, control] : buddies) label->setBuddy(control);
 }
 
-// The window's arrangement: the folder row, the frame with the files and
-// their numbers over the result and its options, then the row of 码数 and the
-// closing buttons. Buttons and bounds keep their template widths; the lists
-// and texts take whatever room the window gains.
+// The window's arrangement: the menu bar; the folder row, the frame with the
+// files and their numbers over the result and its options, then the row of
+// 码数 and the closing buttons; the status bar. Buttons and bounds keep their
+// widths; the lists and texts take whatever room the window gains. Margins
+// and spacing are the style's.
 void CTallyDlg::CreateLayout(const DialogUnits& du) {
   const std::pair<QPushButton*, int> buttonWidths[] = {
-      {browseButton_, 20}, {tallyButton_, 38}, {analysisButton_, 46}, {folderPairsButton_, 54},
+      {browseButton_, 20}, {tallyButton_, 38}, {analysisButton_, 46}, {folderPairsButton_, 46},
       {clearButton_, 38},  {saveButton_, 50},  {quitButton_, 50},     {okButton_, 50}};
   for (const auto& [button, width] : buttonWidths) button->setFixedWidth(du.X(width));
   for (QLineEdit* bound : {countFromEdit_, countToEdit_}) bound->setFixedWidth(du.X(36));
   for (CountSpin* spin : {countFromSpin_, countToSpin_}) spin->setFixedSize(du.X(14), du.Y(13));
   codeCountEdit_->setFixedWidth(du.X(40));
-  statTypeCombo_->setMinimumWidth(du.X(43));
   progressBar_->setFixedHeight(du.Y(6));
-  fileList_->setMinimumSize(du.X(120), du.Y(30));
-  numbersText_->setMinimumSize(du.X(120), du.Y(30));
+  fileList_->setMinimumSize(du.X(120), du.Y(40));
+  numbersText_->setMinimumSize(du.X(120), du.Y(40));
   resultText_->setMinimumHeight(du.Y(40));
 
   auto* files = new QGridLayout;
@@ -308,7 +357,7 @@ void CTallyDlg::CreateLayout(const DialogUnits& du) {
   files->addWidget(numbersLabel_, 0, 1);
   files->addWidget(fileList_, 1, 0);
   files->addWidget(numbersText_, 1, 1);
-  // As in the template: the numbers a little wider than the file names.
+  // The numbers a little wider than the file names.
   files->setColumnStretch(0, 185);
   files->setColumnStretch(1, 216);
   files->setRowStretch(1, 1);
@@ -316,43 +365,80 @@ void CTallyDlg::CreateLayout(const DialogUnits& du) {
   auto* options = Row({resultLabel_, nullptr, statTypeLabel_, statTypeCombo_, showCountsCheckBox_,
                        countFromLabel_, countFromEdit_, countFromSpin_, countToLabel_, countToEdit_,
                        countToSpin_});
-  options->setSpacing(du.X(2));
 
   auto* inFrame = new QVBoxLayout(frame_);
-  inFrame->addLayout(files, 50);
+  inFrame->addLayout(files, 1);
   inFrame->addWidget(progressBar_);
   inFrame->addLayout(options);
-  inFrame->addWidget(resultText_, 113);
+  inFrame->addWidget(rangeNote_);
+  inFrame->addWidget(staleLine_);
+  inFrame->addWidget(resultText_, 1);
 
-  auto* window = new QVBoxLayout(this);
-  window->addLayout(Row({folderLabel_, folderEdit_, browseButton_, tallyButton_, analysisButton_,
-                         folderPairsButton_}));
-  window->addWidget(frame_, 1);
-  window->addLayout(
+  auto* content = new QVBoxLayout;
+  content->setContentsMargins(StyleMargins(*this));
+  content->addLayout(Row({folderLabel_, folderEdit_, browseButton_, tallyButton_, analysisButton_,
+                          folderPairsButton_}));
+  content->addWidget(frame_, 1);
+  content->addLayout(
       Row({codeCountLabel_, codeCountEdit_, nullptr, okButton_, saveButton_, quitButton_}));
+
+  // The bars run from edge to edge.
+  auto* window = new QVBoxLayout(this);
+  window->setContentsMargins(0, 0, 0, 0);
+  window->setMenuBar(menuBar_);
+  window->addLayout(content, 1);
+  window->addWidget(statusLine_);
 }
 
+// Each command's button names its first keys in its tooltip.
 void CTallyDlg::CreateShortcuts() {
-  BindKeys(browseButton_, tr("载入文件夹"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
-  BindKeys(tallyButton_, tr("统计"),
-           {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-  BindKeys(saveButton_, tr("保存统计结果"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
-  BindKeys(analysisButton_, tr("统计分析"), {kAnalysisKeys});
-  BindKeys(quitButton_, tr("退出"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
-  // Like the menu entry; OnFolderPairs itself refuses a second batch.
-  connect(AddWindowAction({kFolderPairsKeys}), &QAction::triggered, this,
-          &CTallyDlg::OnFolderPairs);
+  const std::tuple<QPushButton*, QString, QAction*> described[] = {
+      {browseButton_, tr("载入文件夹"), commands_.load},
+      {tallyButton_, tr("统计"), commands_.tally},
+      {saveButton_, tr("保存统计结果"), commands_.save},
+      {analysisButton_, tr("统计分析"), commands_.analysis},
+      {folderPairsButton_, tr("目录统计"), commands_.folderPairs},
+      {quitButton_, tr("退出"), commands_.quit}};
+  for (const auto& [button, description, action] : described) {
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(
+        description, action->shortcut().toString(QKeySequence::NativeText)));
+  }
   connect(AddWindowAction({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}),
           &QAction::triggered, this, [this] { ShowContextMenu(KeyboardMenuPosition()); });
 }
 
-// The keys press the button from anywhere in the window, and only while it is
-// enabled; its tooltip names the first of them.
-void CTallyDlg::BindKeys(QPushButton* button, const QString& description,
-                         const QList<QKeySequence>& keys) {
-  connect(AddWindowAction(keys), &QAction::triggered, button, &QPushButton::click);
-  button->setToolTip(
-      QStringLiteral("%1 (%2)").arg(description, keys.first().toString(QKeySequence::NativeText)));
+// The menu entries do what their buttons do, and no more: a button that is
+// disabled has its entry disabled too (UpdateCommandsEnabled).
+void CTallyDlg::ConnectCommands() {
+  connect(commands_.load, &QAction::triggered, this, &CTallyDlg::OnBrowse);
+  connect(commands_.clear, &QAction::triggered, this, &CTallyDlg::OnClear);
+  connect(commands_.save, &QAction::triggered, this, &CTallyDlg::OnSave);
+  connect(commands_.quit, &QAction::triggered, this, &QDialog::reject);
+  connect(commands_.tally, &QAction::triggered, this, &CTallyDlg::OnTally);
+  connect(commands_.folderPairs, &QAction::triggered, this, &CTallyDlg::OnFolderPairs);
+  connect(commands_.stop, &QAction::triggered, this, [this] {
+    if (IsLoading()) {
+      CancelLoading();
+    } else if (IsFolderPairsRunning()) {
+      AskToStopPairs(std::nullopt);
+    }
+  });
+  connect(commands_.analysis, &QAction::triggered, this, &CTallyDlg::OnAnalysis);
+  connect(commands_.about, &QAction::triggered, this, &CTallyDlg::OnAbout);
+  connect(commands_.recent, &QMenu::aboutToShow, this,
+          [this] { FillRecentMenu(commands_.recent); });
+  FillRecentMenu(commands_.recent);
+}
+
+// The folders loaded last, newest first, each loading again in one click.
+void CTallyDlg::FillRecentMenu(QMenu* recent) {
+  recent->clear();
+  int number = 0;
+  for (const std::string& folder : settings_.recentFolders) {
+    const QString label = QStringLiteral("&%1 %2").arg(++number % 10).arg(PathForDisplay(folder));
+    recent->addAction(label, this, [this, folder] { LoadFolder(folder); });
+  }
+  recent->setEnabled(!recent->isEmpty() && !IsFolderPairsRunning());
 }
 
 QAction* CTallyDlg::AddWindowAction(const QList<QKeySequence>& keys) {
@@ -368,11 +454,11 @@ void CTallyDlg::OnBrowse() {
   if (folder) LoadFolder(*folder);
 }
 
-// Enter in 文件夹 loads a path typed there; the path a load put there is not
-// loaded again by a stray Enter.
+// Enter in 文件夹 loads a path typed there, "~" standing for home as in the
+// chooser; the path a load put there is not loaded again by a stray Enter.
 void CTallyDlg::OnFolderEntered() {
   if (!folderEdit_->isModified() || folderEdit_->text().isEmpty()) return;
-  LoadFolder(PathBytes(folderEdit_->text()));
+  LoadFolder(NormalizedFolderPath(PathBytes(folderEdit_->text()), qgetenv("HOME").toStdString()));
 }
 
 void CTallyDlg::LoadFolder(const std::string& folder) {
@@ -384,7 +470,11 @@ void CTallyDlg::LoadFiles(std::vector<std::string> files) {
 }
 
 void CTallyDlg::QueueLoad(LoadRequest request) {
-  if (loadQueue_.Add(std::move(request))) StartNextLoad();
+  if (!loadQueue_.Add(std::move(request))) return;
+  // What the loads leave out is told until the window is next idle.
+  notes_.clear();
+  statusLine_->clearMessage();
+  StartNextLoad();
 }
 
 void CTallyDlg::StartNextLoad() {
@@ -392,12 +482,14 @@ void CTallyDlg::StartNextLoad() {
   if (!load) {
     unsetCursor();
     UpdateCommandsEnabled();
+    UpdateStatus();
     emit loadingFinished();
     return;
   }
   loadFailures_.clear();
   loadDone_ = 0;
   loadTotal_ = 0;
+  loadSkipped_ = 0;
   if (load->IsFolder()) folderEdit_->setText(PathForDisplay(load->folder));
   ResetProgress();
   // Busy until the folder is listed and the number of its files known.
@@ -414,25 +506,45 @@ void CTallyDlg::StartNextLoad() {
   loadTask_->Start(LoadJob(*load));
 }
 
+// A file loaded already is left out, with its codes: loaded twice, it would
+// count twice.
 void CTallyDlg::OnPartLoaded(const std::shared_ptr<LoadPart>& part) {
   if (part->listError) loadFailures_.push_back(*part->listError);
-  const std::vector<FileError>& readFailures = part->codeSets.errors();
-  loadFailures_.insert(loadFailures_.end(), readFailures.begin(), readFailures.end());
-  for (std::string& path : part->paths) {
-    // The list elides long paths; the tooltip shows the whole one. Both are
-    // set before the item joins the list, which then hears of it once.
-    auto* item = new QListWidgetItem(PathForDisplay(path));
-    item->setToolTip(item->text());
-    fileList_->addItem(item);
-    filePaths_.push_back(std::move(path));
+  const LoadRequest& load = loadQueue_.Running();
+  // A folder's files share its real path; named files are looked up one by one.
+  const std::string folderKey = load.IsFolder() ? RealPath(load.folder) : std::string();
+  std::vector<bool> keep(part->paths.size(), true);
+  std::vector<std::string> keys;
+  keys.reserve(part->paths.size());
+  for (std::size_t i = 0; i < part->paths.size(); ++i) {
+    const std::string& path = part->paths[i];
+    keys.push_back(load.IsFolder() && path.starts_with(load.folder)
+                       ? folderKey + path.substr(load.folder.size())
+                       : RealPath(path));
+    keep[i] = loadedFileKeys_.insert(keys.back()).second;
   }
-  WritableCodeSets().Append(std::move(part->codeSets));
+  const auto left = static_cast<std::size_t>(std::count(keep.begin(), keep.end(), false));
+  FileCodeSets codeSets =
+      left == 0 ? std::move(part->codeSets) : KeptFiles(part->codeSets, part->paths, keep);
+  loadSkipped_ += left;
+  const std::vector<FileError>& readFailures = codeSets.errors();
+  loadFailures_.insert(loadFailures_.end(), readFailures.begin(), readFailures.end());
+  for (std::size_t i = 0; i < part->paths.size(); ++i) {
+    if (!keep[i]) continue;
+    fileList_->AddFile(part->paths[i], load.folder);
+    filePaths_.push_back(std::move(part->paths[i]));
+    ++filesPerFolder_[ParentOf(keys[i])];
+    fileKeys_.push_back(std::move(keys[i]));
+  }
+  if (codeSets.fileCount() > 0) MarkStale(tr("结果已过期：载入了新文件"));
+  WritableCodeSets().Append(std::move(codeSets));
   if (!part->listError) {
     loadDone_ = part->done;
     loadTotal_ = part->total;
     ShowProgress(loadDone_, loadTotal_);
   }
   SetRangeToLoadedCount();
+  UpdateStatus();
 }
 
 void CTallyDlg::OnLoadEnded() {
@@ -445,6 +557,14 @@ void CTallyDlg::OnLoadEnded() {
     // Kept at once: a later crash must not lose it.
     settings_.AddRecentFolder(lastLoadedFolder_);
     settings_.Write();
+  }
+  const QString shown = load.IsFolder() ? PathForDisplay(load.folder) : QString();
+  if (load.IsFolder() && listed && loadTotal_ == 0) {
+    AddNote(tr("%1 中没有号码文件（*.txt）").arg(shown));
+  } else if (loadSkipped_ > 0 && loadSkipped_ == loadDone_ && load.IsFolder()) {
+    AddNote(tr("%1 已载入，未再载入").arg(shown));
+  } else if (loadSkipped_ > 0) {
+    AddNote(tr("跳过了 %1 个已载入的文件").arg(loadSkipped_));
   }
   if (loadQueue_.Stopped() && loadDone_ < loadTotal_) {
     ShowLoadStopped();
@@ -469,6 +589,7 @@ void CTallyDlg::ShowLoadStopped() {
   progressBar_->setFormat(stopped);
   progressBar_->setTextVisible(true);
   setWindowTitle(QStringLiteral("%1 - %2").arg(Caption(), stopped));
+  loadStopped_ = true;
 }
 
 // The bar and the title as the window opens: empty and silent.
@@ -478,6 +599,7 @@ void CTallyDlg::ResetProgress() {
   progressBar_->setRange(0, 100);
   progressBar_->setValue(0);
   setWindowTitle(Caption());
+  loadStopped_ = false;
 }
 
 // The bar counts in int; more than that moves in steps. Nothing to do
@@ -534,14 +656,87 @@ FileCodeSets& CTallyDlg::WritableCodeSets() {
 // Empties the loaded set, and 号码 with it: it showed one of those files.
 // The bar goes back to empty: what it told of is gone.
 void CTallyDlg::OnClear() {
+  if (!filePaths_.empty()) MarkStale(tr("结果已过期：清空了文件"));
   fileList_->clear();
   filePaths_.clear();
+  fileKeys_.clear();
+  loadedFileKeys_.clear();
+  filesPerFolder_.clear();
   codeSets_ = std::make_shared<FileCodeSets>();
   numbersText_->clear();
   ResetProgress();
+  UpdateStatus();
+}
+
+void CTallyDlg::RemoveFile(int row) {
+  if (row < 0 || row >= static_cast<int>(filePaths_.size()) || IsLoading() ||
+      IsFolderPairsRunning())
+    return;
+  const auto index = static_cast<std::size_t>(row);
+  std::vector<bool> keep(filePaths_.size(), true);
+  keep[index] = false;
+  // The tally shown keeps the set it counted; the loaded set goes on without the file.
+  codeSets_ = std::make_shared<FileCodeSets>(KeptFiles(*codeSets_, filePaths_, keep));
+  const std::string key = fileKeys_[index];
+  loadedFileKeys_.erase(key);
+  if (--filesPerFolder_[ParentOf(key)] == 0) filesPerFolder_.erase(ParentOf(key));
+  filePaths_.erase(filePaths_.begin() + row);
+  fileKeys_.erase(fileKeys_.begin() + row);
+  // 号码 follows the row that takes the removed one's place.
+  delete fileList_->takeItem(row);
+  if (fileList_->count() == 0) numbersText_->clear();
+  MarkStale(tr("结果已过期：移除了文件"));
+  UpdateStatus();
+}
+
+// What keeps 统计 from running: bounds that are not numbers, or a range that
+// lists nothing whatever the files hold.
+std::optional<QString> CTallyDlg::RangeProblem() const {
+  if (!countFromEdit_->hasAcceptableInput() || !countToEdit_->hasAcceptableInput() ||
+      countFromEdit_->text().isEmpty() || countToEdit_->text().isEmpty()) {
+    return tr("次数和至要填数字，才能统计");
+  }
+  const CountRange range = ReadCountRange();
+  if (range.lower > range.upper) return tr("次数大于至，改正后才能统计");
+  return std::nullopt;
+}
+
+// Only when there is a result to mark; the next tally clears it.
+void CTallyDlg::MarkStale(const QString& reason) {
+  if (!lastTally_) return;
+  staleMark_->Mark(reason);
+  if (analysisWindow_) analysisWindow_->setWindowTitle(tr("统计分析 - %1").arg(reason));
+}
+
+void CTallyDlg::AddNote(const QString& note) {
+  notes_.append(note);
+  statusLine_->showMessage(notes_.join(tr("；")));
+}
+
+// The status bar from the window's state: the running work first, then
+// whether the result matches the loaded files.
+void CTallyDlg::UpdateStatus() {
+  statusLine_->ShowFiles(filePaths_.size(), filesPerFolder_.size());
+  QString state;
+  if (IsLoading()) {
+    state = tr("正在载入：%1 / %2").arg(loadDone_).arg(loadTotal_);
+  } else if (loadStopped_) {
+    state = tr("载入已停止：%1 / %2").arg(loadDone_).arg(loadTotal_);
+  } else if (staleMark_->IsMarked()) {
+    state = staleMark_->Reason();
+  } else if (lastTally_) {
+    state = tr("已统计");
+  } else {
+    state = tr("尚未统计");
+  }
+  statusLine_->ShowState(state);
 }
 
 void CTallyDlg::OnTally() {
+  if (const std::optional<QString> problem = RangeProblem()) {
+    statusLine_->showMessage(*problem);
+    return;
+  }
   const StatType type = ReadStatType();
   std::vector<std::string> patterns = BuildPatterns(type);
   // An empty candidate list still ends with a full bar, not a busy one.
@@ -564,7 +759,19 @@ void CTallyDlg::OnTally() {
   // first (WritableCodeSets).
   lastTally_ = std::make_shared<const AnalysisInput>(
       AnalysisInput{filePaths_, codeSets_, type, range, std::move(patterns), std::move(counts)});
-  if (analysisWindow_) analysisWindow_->SetInput(lastTally_);
+  staleMark_->Clear();
+  if (analysisWindow_) {
+    analysisWindow_->setWindowTitle(tr("统计分析"));
+    analysisWindow_->SetInput(lastTally_);
+  }
+  statusLine_->ShowTally(TypeTitle(type), range.lower, range.upper,
+                         static_cast<long long>(report.codeCount));
+  if (filePaths_.empty()) {
+    statusLine_->showMessage(tr("尚未载入号码文件：统计的是 0 个文件"));
+  } else {
+    statusLine_->clearMessage();
+  }
+  UpdateStatus();
 }
 
 void CTallyDlg::OnAnalysis() {
@@ -573,6 +780,9 @@ void CTallyDlg::OnAnalysis() {
     analysisWindow_->setWindowIcon(icon_);
     analysisWindow_->RestoreLayout(settings_);
     analysisWindow_->SetInput(lastTally_);
+    if (staleMark_->IsMarked()) {
+      analysisWindow_->setWindowTitle(tr("统计分析 - %1").arg(staleMark_->Reason()));
+    }
   }
   analysisWindow_->show();
   analysisWindow_->raise();
@@ -644,15 +854,26 @@ void CTallyDlg::ShowPairsProgress(std::int64_t done, std::int64_t total) {
 // and the controls the batch took its type and range from, which would no
 // longer say what it lists. While a load runs: the commands that need the
 // whole set, or would empty it under the load.
+// And while 次数 and 至 make no range: what would take them.
 void CTallyDlg::UpdateCommandsEnabled() {
   const bool noBatch = !IsFolderPairsRunning();
   const bool idle = noBatch && !IsLoading();
+  const std::optional<QString> rangeProblem = RangeProblem();
   const QList<QWidget*> batchInputs = {browseButton_,  fileList_,          statTypeCombo_,
                                        countFromEdit_, countFromSpin_,     countToEdit_,
                                        countToSpin_,   showCountsCheckBox_};
   for (QWidget* command : batchInputs) command->setEnabled(noBatch);
-  for (QPushButton* command : {tallyButton_, clearButton_, folderPairsButton_})
-    command->setEnabled(idle);
+  clearButton_->setEnabled(idle);
+  for (QPushButton* command : {tallyButton_, folderPairsButton_})
+    command->setEnabled(idle && !rangeProblem);
+  commands_.load->setEnabled(noBatch);
+  commands_.clear->setEnabled(idle);
+  commands_.tally->setEnabled(idle && !rangeProblem);
+  commands_.folderPairs->setEnabled(idle && !rangeProblem);
+  commands_.stop->setEnabled(!idle);
+  FillRecentMenu(commands_.recent);
+  rangeNote_->setText(rangeProblem.value_or(QString()));
+  rangeNote_->setVisible(rangeProblem.has_value());
 }
 
 // The edit's shown text grows by the path and a line end, the first path on a
@@ -688,10 +909,10 @@ void CTallyDlg::EndFolderPairs(const std::string& folder, const FolderPairsOutco
                        .arg(PathForDisplay(folder))
                        .toStdString());
   } else if (outcome.stopped) {
-    prompter_.Show(StoppedPairsMessage(outcome));
+    prompter_.Inform(StoppedPairsMessage(outcome));
   } else if (!closeResult) {
     progressBar_->setValue(progressBar_->maximum());
-    prompter_.Show(tr(kFolderPairsDoneMessage).toStdString());
+    prompter_.Inform(tr(kFolderPairsDoneMessage).toStdString());
   }
   if (closeResult) QDialog::done(*closeResult);
   emit folderPairsFinished();
@@ -742,12 +963,7 @@ std::unique_ptr<QMenu> CTallyDlg::CreateContextMenu() {
   analysis->setShortcutContext(Qt::WidgetShortcut);
   QMenu* recent = menu->addMenu(tr("最近的文件夹(&R)"));
   recent->setObjectName(QStringLiteral("recentFolders"));
-  int number = 0;
-  for (const std::string& folder : settings_.recentFolders) {
-    const QString label = QStringLiteral("&%1 %2").arg(++number % 10).arg(PathForDisplay(folder));
-    recent->addAction(label, this, [this, folder] { LoadFolder(folder); });
-  }
-  recent->setEnabled(!recent->isEmpty() && !IsFolderPairsRunning());
+  FillRecentMenu(recent);
   menu->addSeparator();
   menu->addAction(tr("关于 Vextora(&A)..."), this, &CTallyDlg::OnAbout);
   return menu;

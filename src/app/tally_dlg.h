@@ -5,10 +5,13 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMenu>
+#include <QStringList>
 #include <any>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,8 @@
 #include "analysis/folder_pairs.h"
 #include "app/background_task.h"
 #include "app/load_queue.h"
+#include "app/stale_mark.h"
+#include "app/window_commands.h"
 #include "app/window_settings.h"
 #include "engine/file_code_sets.h"
 #include "engine/stat_type.h"
@@ -27,7 +32,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QMenuBar;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -44,12 +49,16 @@ inline constexpr const char* kStopPairsQuestion =
 class AnalysisWindow;
 class CountSpin;
 class DialogUnits;
+class FileList;
+class StatusLine;
 struct AnalysisInput;
 
 // Dialog 102, the program's only working window. It owns the loaded number
 // files (their paths and the codes each holds, never their texts) and the last
-// tally's result for as long as it is open. Every question or message goes
-// through the prompter, so tests drive the real window without a screen.
+// tally's result for as long as it is open. Every command is in its menu bar
+// with its keys; the status bar says what is loaded and whether the result
+// still matches it. Every question or message goes through the prompter, so
+// tests drive the real window without a screen.
 class CTallyDlg : public QDialog {
   Q_OBJECT
 
@@ -69,7 +78,8 @@ class CTallyDlg : public QDialog {
   // Adds the "*.txt" files of folder to the loaded set on a worker thread,
   // after the loads asked for before; returns at once. As files come in, the
   // list grows, 次数 becomes the number of loaded files and 至 at least that;
-  // each load's failures are told once it ends.
+  // each load's failures are told once it ends. A file already loaded (the
+  // same file, by whatever path) is left out, and the status bar says so.
   void LoadFolder(const std::string& folder);
   // The same for files named one by one, in the order given.
   void LoadFiles(std::vector<std::string> files);
@@ -84,6 +94,10 @@ class CTallyDlg : public QDialog {
   const FileCodeSets& LoadedCodeSets() const { return *codeSets_; }
   // The last tally's report, as "保存" writes it: GBK bytes, "\r\n" line ends.
   const std::string& Result() const { return report_; }
+  // Why the result no longer matches the loaded files; empty while it does.
+  const QString& StaleReason() const { return staleMark_->Reason(); }
+  // Takes the file at row out of the loaded set (the list's "移除").
+  void RemoveFile(int row);
 
   // "目录统计": after the folder chooser, runs the folder-pair batch over the
   // chosen folder on a worker thread and returns at once. Until it ends, the
@@ -97,10 +111,13 @@ class CTallyDlg : public QDialog {
   void OnAnalysis();
   AnalysisWindow* analysisWindow() const { return analysisWindow_; }
 
-  // The window's own menu: the commands without a visible button and the
-  // recently loaded folders, then the about entry after a separator. A right click on the
+  // The window's own menu: the batch, the analysis and the recently loaded
+  // folders, then the about entry after a separator. A right click on the
   // background opens it, and so do the Menu key and Shift+F10 from anywhere in the window.
   std::unique_ptr<QMenu> CreateContextMenu();
+  // The menu bar: every command of the window, with its keys.
+  QMenuBar* menuBar() const { return menuBar_; }
+  StatusLine* statusLine() const { return statusLine_; }
 
  signals:
   // A folder-pair batch has ended, its end message shown (or the window
@@ -129,11 +146,16 @@ class CTallyDlg : public QDialog {
   void CreateLayout(const DialogUnits& du);
   void SetAccessibleNames();
   void CreateShortcuts();
+  void ConnectCommands();
   void ApplySettings();
   void SaveSettings();
-  void BindKeys(QPushButton* button, const QString& description, const QList<QKeySequence>& keys);
+  void FillRecentMenu(QMenu* recent);
   QAction* AddWindowAction(const QList<QKeySequence>& keys);
   void OnFolderEntered();
+  std::optional<QString> RangeProblem() const;
+  void MarkStale(const QString& reason);
+  void UpdateStatus();
+  void AddNote(const QString& note);
   void SetRangeToLoadedCount();
   void QueueLoad(LoadRequest request);
   void StartNextLoad();
@@ -165,6 +187,10 @@ class CTallyDlg : public QDialog {
 
   // Paths are bytes as listed; they are decoded only where they are shown.
   std::vector<std::string> filePaths_;
+  // Each loaded file once, by its real path, and the folders they are in.
+  std::set<std::string> loadedFileKeys_;
+  std::vector<std::string> fileKeys_;  // per loaded file, in the order of filePaths_
+  std::map<std::string, std::size_t> filesPerFolder_;
   // Per loaded file, in the order of filePaths_; shared with the last tally.
   std::shared_ptr<FileCodeSets> codeSets_ = std::make_shared<FileCodeSets>();
   std::string report_;  // the last tally's report, which 保存 writes
@@ -187,7 +213,7 @@ class CTallyDlg : public QDialog {
   CountSpin* countFromSpin_ = nullptr;
   QLineEdit* countToEdit_ = nullptr;
   QLineEdit* countFromEdit_ = nullptr;
-  QListWidget* fileList_ = nullptr;
+  FileList* fileList_ = nullptr;
   QPlainTextEdit* numbersText_ = nullptr;
   QPlainTextEdit* resultText_ = nullptr;
   QLineEdit* folderEdit_ = nullptr;
@@ -198,12 +224,21 @@ class CTallyDlg : public QDialog {
   QPushButton* clearButton_ = nullptr;
   QPushButton* folderPairsButton_ = nullptr;
   QPushButton* analysisButton_ = nullptr;
+  QLabel* staleLine_ = nullptr;  // why the result is out of date
+  QLabel* rangeNote_ = nullptr;  // why 统计 waits for 次数 and 至
+  QMenuBar* menuBar_ = nullptr;
+  StatusLine* statusLine_ = nullptr;
+  WindowCommands commands_;
+  std::unique_ptr<StaleMark> staleMark_;
+  QStringList notes_;  // what the loads since the window was last idle left out
 
   std::unique_ptr<BackgroundTask> loadTask_;
   LoadQueue loadQueue_;
   std::vector<FileError> loadFailures_;        // the running load's, told at its end
   std::size_t loadDone_ = 0;                   // the running load's files read so far
   std::size_t loadTotal_ = 0;                  // and its files in all, once listed
+  std::size_t loadSkipped_ = 0;                // the running load's files already loaded
+  bool loadStopped_ = false;                   // the last load was stopped; until the next
   std::unique_ptr<BackgroundTask> pairsTask_;  // while a batch runs
   std::optional<int> closeResult_;             // a close held off until it ends
   bool askingToStopPairs_ = false;             // while the stop question is open

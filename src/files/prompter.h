@@ -15,6 +15,10 @@ class Prompter {
   // A modal message with an OK button (the warning kind).
   virtual void Show(const std::string& text) = 0;
 
+  // A modal notice with an OK button: the work asked for is done, nothing
+  // went wrong. Told as Show tells where nothing tells them apart.
+  virtual void Inform(const std::string& text) { Show(text); }
+
   // A modal question with Yes and No; true only for Yes.
   virtual bool AskYesNo(const std::string& text) = 0;
 

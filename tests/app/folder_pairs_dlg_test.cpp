@@ -396,7 +396,7 @@ class FolderPairsDlgTest : public QObject {
     QVERIFY(!f.dlg.IsFolderPairsRunning());
     QVERIFY(f.PairsCommandsEnabled());
     QCOMPARE(f.finished.count(), 1);
-    QVERIFY(!f.Control<QWidget>(kFolderPairs)->isVisible());
+    QVERIFY(f.Control<QWidget>(kFolderPairs)->isVisible());
   }
 
   void theMenuEntryRunsTheBatch() {

@@ -2,9 +2,11 @@
 // (Xvfb), by keyboard but for one drop: "vextora FOLDER" loads a folder, a
 // second one dropped on the window loads after it, Ctrl+Return tallies,
 // Ctrl+T opens the analysis and checks a draw there, Ctrl+S saves through
-// Qt's own file dialog, typed into; a large folder dropped next is stopped by
-// Esc once its first files show, a second Esc leaves the window open, and
-// Ctrl+Q closes it. The saved bytes must be what
+// Qt's own file dialog, typed into; "abc" typed into 次数 (Alt+C) is refused;
+// the menu bar (Alt+S, B) runs 目录统计 through the folder chooser, which
+// ends with a notice; a large folder dropped next marks the result out of
+// date and is stopped by Esc once its first files show, a second Esc leaves
+// the window open, and Ctrl+Q closes it. The saved bytes must be what
 // the command line makes of the same folders. The program speaks the
 // locale's language (the test runs in Chinese and in English).
 #include <QApplication>
@@ -13,8 +15,11 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
@@ -29,6 +34,8 @@
 
 #include "app/analysis_window.h"
 #include "app/display_text.h"
+#include "app/folder_picker.h"
+#include "app/status_line.h"
 #include "app/tally_app.h"
 #include "app/tally_dlg.h"
 #include "app/tally_dlg_ids.h"
@@ -88,11 +95,13 @@ class JourneyTest : public QObject {
   Q_OBJECT
 
  public:
-  JourneyTest(CTallyApp& app, std::string numbers, std::string large, std::string saves)
+  JourneyTest(CTallyApp& app, std::string numbers, std::string large, std::string saves,
+              std::string pairs)
       : app_(app),
         numbersFolder_(std::move(numbers)),
         largeFolder_(std::move(large)),
-        savesFolder_(std::move(saves)) {}
+        savesFolder_(std::move(saves)),
+        pairsFolder_(std::move(pairs)) {}
 
  private slots:
   void loadTallyAndSaveByKeyboard() {
@@ -127,8 +136,10 @@ class JourneyTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->IsLoading(), kTimeoutMs);
     DropFolder(*dlg, kExamples);
     QTRY_COMPARE_WITH_TIMEOUT(list->count(), kGeneratedFiles + kExampleFiles, kTimeoutMs);
-    QCOMPARE(list->item(0)->text(), vextora::PathForDisplay(numbersFolder_ + "/0000.txt"));
-    QVERIFY(list->item(kGeneratedFiles)->text().startsWith(vextora::PathForDisplay(kExamples)));
+    // Each file by its name in its folder, the whole path in the tooltip.
+    QCOMPARE(list->item(0)->text(), QStringLiteral("0000.txt"));
+    QCOMPARE(list->item(0)->toolTip(), vextora::PathForDisplay(numbersFolder_ + "/0000.txt"));
+    QVERIFY(list->item(kGeneratedFiles)->toolTip().startsWith(vextora::PathForDisplay(kExamples)));
     lowerBound_ = Edit(*dlg, vextora::tally_ids::kCountFrom)->text();
     upperBound_ = Edit(*dlg, vextora::tally_ids::kCountTo)->text();
     QCOMPARE(lowerBound_, QString::number(kGeneratedFiles + kExampleFiles));
@@ -150,6 +161,13 @@ class JourneyTest : public QObject {
     Press(Qt::Key_S, Qt::ControlModifier);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), dlg, kTimeoutMs);
 
+    // 次数 takes digits only.
+    Press(Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), Edit(*dlg, vextora::tally_ids::kCountFrom));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    QCOMPARE(Edit(*dlg, vextora::tally_ids::kCountFrom)->text(), lowerBound_);
+
+    RunFolderPairsFromTheMenuBar(*dlg);
     StopALargeLoad(*dlg);
     Press(Qt::Key_Escape);  // a load that just ended takes nothing with it
     QVERIFY(dlg->isVisible());
@@ -157,8 +175,49 @@ class JourneyTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->isVisible(), kTimeoutMs);
   }
 
-  // A large folder dropped starts loading; once its first files show, Esc
-  // stops it: the window stays open with what came, and says how much.
+  // Alt+S opens 统计 in the menu bar, B its 目录统计 (Alt+T and P in English); the folder chooser
+  // is typed into, and the batch ends with a notice (the information kind), captioned with the
+  // window's title, that Enter closes.
+  void RunFolderPairsFromTheMenuBar(CTallyDlg& dlg) {
+    QTimer chooser;
+    connect(&chooser, &QTimer::timeout, this, [this, &chooser] {
+      auto* picker = qobject_cast<vextora::CFolderPicker*>(QApplication::activeModalWidget());
+      if (!picker) return;
+      chooser.stop();
+      auto* path = picker->findChild<QLineEdit*>();
+      path->selectAll();
+      QTest::keyClicks(path, vextora::PathForDisplay(pairsFolder_));
+      QTest::keyClick(path, Qt::Key_Return);
+    });
+    QString caption;
+    int icon = -1;
+    QTimer notice;
+    connect(&notice, &QTimer::timeout, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      notice.stop();
+      caption = box->windowTitle();
+      icon = int(box->icon());
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    chooser.start(10);
+    notice.start(10);
+    // The letters are the language's: 统计(&S) and 目录统计(&B), or &Tally and Folder &pairs.
+    Press(English() ? Qt::Key_T : Qt::Key_S, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QTest::keyClick(menu, English() ? Qt::Key_P : Qt::Key_B);
+    QTRY_VERIFY_WITH_TIMEOUT(icon != -1, kTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg.IsFolderPairsRunning(), kTimeoutMs);
+    QCOMPARE(icon, int(QMessageBox::Information));
+    QCOMPARE(caption, dlg.windowTitle());
+    QVERIFY(std::filesystem::exists(pairsFolder_ + "/A_B.txt"));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &dlg, kTimeoutMs);
+  }
+
+  // A large folder dropped starts loading and marks the result out of date;
+  // once its first files show, Esc stops it: the window stays open with what
+  // came, and says how much.
   void StopALargeLoad(CTallyDlg& dlg) {
     auto* list = dlg.findChild<QListWidget*>(QLatin1String(vextora::tally_ids::kFileList));
     const int before = list->count();
@@ -184,6 +243,14 @@ class JourneyTest : public QObject {
                                            "Vextora Number Tally - stopped: %1 of %2 files")
                                     .arg(loaded)
                                     .arg(kLargeFolderFiles));
+    auto* stale = dlg.findChild<QLabel*>(QStringLiteral("staleNote"));
+    QVERIFY(stale->isVisible());
+    QCOMPARE(stale->text(),
+             InLanguage("结果已过期：载入了新文件", "Out of date: files were loaded"));
+    QCOMPARE(dlg.statusLine()->StateText(),
+             InLanguage("载入已停止：%1 / %2", "Load stopped: %1 / %2")
+                 .arg(loaded)
+                 .arg(kLargeFolderFiles));
   }
 
   // Ctrl+T opens the analysis of that tally; Alt+D goes to the draw box,
@@ -252,6 +319,7 @@ class JourneyTest : public QObject {
   const std::string numbersFolder_;
   const std::string largeFolder_;
   const std::string savesFolder_;
+  const std::string pairsFolder_;
   QString lowerBound_;
   QString upperBound_;
 };
@@ -264,6 +332,9 @@ int main(int argc, char** argv) {
                           ? "/dev/shm"
                           : std::filesystem::temp_directory_path());
   ScratchFolder saves;
+  ScratchFolder pairs;  // two sub-folders: one pair
+  pairs.Write("A/a.txt", "1234");
+  pairs.Write("B/b.txt", "1234");
   // Settings of its own, empty as on a first run, apart from the user's.
   ScratchFolder settings;
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.path()));
@@ -278,7 +349,7 @@ int main(int argc, char** argv) {
   int programArgc = static_cast<int>(arguments.size());
   CTallyApp app(programArgc, programArgv.data());
 
-  JourneyTest test(app, numbers.path(), large.path(), saves.path());
+  JourneyTest test(app, numbers.path(), large.path(), saves.path(), pairs.path());
   return QTest::qExec(&test, argc, argv);
 }
 

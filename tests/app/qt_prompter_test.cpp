@@ -1,16 +1,20 @@
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "app/analysis_window.h"
 #include "app/backtest_view.h"
 #include "app/qt_prompter.h"
 #include "app/tally_dlg.h"
 #include "app/tally_dlg_ids.h"
+#include "support/scratch_folder.h"
 
 using vextora::AnalysisWindow;
 using vextora::ApplicationCaption;
@@ -107,6 +111,58 @@ class QtPrompterTest : public QObject {
     QCOMPARE(parent, &from);
     QTRY_COMPARE(QApplication::activeWindow(), &from);
     QCOMPARE(QApplication::focusWidget(), typing);
+  }
+
+  // A notice of work done has the information icon, a failure the warning
+  // one; both are captioned with the main window's title.
+  void messageBoxesSayWhatKindTheyAre_data() {
+    QTest::addColumn<bool>("notice");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("notice") << true << int(QMessageBox::Information);
+    QTest::newRow("failure") << false << int(QMessageBox::Warning);
+  }
+  void messageBoxesSayWhatKindTheyAre() {
+    QFETCH(bool, notice);
+    QFETCH(int, icon);
+    QtPrompter prompter;
+    int shownIcon = -1;
+    QString caption;
+    WithDialogOf([&] { notice ? prompter.Inform("统计完毕！！") : prompter.Show("写入失败"); },
+                 [&](QDialog& dialog) {
+                   auto& box = static_cast<QMessageBox&>(dialog);
+                   shownIcon = int(box.icon());
+                   caption = box.windowTitle();
+                 });
+    QCOMPARE(shownIcon, icon);
+    QCOMPARE(caption, QStringLiteral("号码Vextora统计"));
+  }
+
+  // The save dialog starts in the folder the last save went to.
+  void aSaveDialogStartsWhereTheLastSaveWent() {
+    vextora::testing::ScratchFolder scratch;
+    std::filesystem::create_directory(scratch / "saves");
+    QtPrompter prompter;
+    QString firstStart;
+    QString secondStart;
+    std::optional<std::string> chosen;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return timer.start(0);
+      firstStart = dialog->directory().absolutePath();
+      dialog->selectFile(QString::fromStdString(scratch / "saves/B.txt"));
+      static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+    });
+    timer.start(0);
+    chosen = prompter.ChooseSaveFile("A.txt", "*.txt");
+    QCOMPARE(chosen, std::optional<std::string>(scratch / "saves/B.txt"));
+    WithDialogOf([&] { prompter.ChooseSaveFile("A.txt", "*.txt"); },
+                 [&](QDialog& dialog) {
+                   secondStart = static_cast<QFileDialog&>(dialog).directory().absolutePath();
+                 });
+    QVERIFY(firstStart != secondStart);
+    QCOMPARE(secondStart, QString::fromStdString(scratch / "saves"));
   }
 
   // A question taken back closes as if answered No.

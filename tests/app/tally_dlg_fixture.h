@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/display_text.h"
+#include "app/file_list.h"
 #include "app/tally_dlg.h"
 #include "app/tally_dlg_ids.h"
 #include "support/recording_prompter.h"
@@ -49,12 +50,11 @@ struct DialogFixture {
   // 文件夹 as it shows the folder loaded last.
   std::string ShownFolder() { return PathBytes(Control<QLineEdit>(tally_ids::kFolder)->text()); }
 
-  // The file list's entries, as paths.
+  // The file list's entries, as the paths they stand for.
   std::vector<std::string> ListedPaths() {
-    auto* list = Control<QListWidget>(tally_ids::kFileList);
+    auto* list = Control<FileList>(tally_ids::kFileList);
     std::vector<std::string> paths;
-    for (int row = 0; row < list->count(); ++row)
-      paths.push_back(PathBytes(list->item(row)->text()));
+    for (int row = 0; row < list->count(); ++row) paths.push_back(list->PathAt(row));
     return paths;
   }
 

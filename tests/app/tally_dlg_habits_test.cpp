@@ -79,7 +79,7 @@ class TallyDlgHabitsTest : public QObject {
       f.LoadExamples();
       f.Load(scratch.path());
       f.Control<QComboBox>(kStatType)->setCurrentIndex(2);
-      f.Control<QLineEdit>(kCountTo)->setText(QStringLiteral("250x"));
+      f.Control<QLineEdit>(kCountTo)->setText(QStringLiteral("250"));
       f.Control<QCheckBox>(kShowCounts)->setChecked(true);
       f.dlg.resize(larger);
       f.Control<QPushButton>(kQuit)->click();
@@ -87,7 +87,7 @@ class TallyDlgHabitsTest : public QObject {
     Fixture f;
     QCOMPARE(f.Control<QComboBox>(kStatType)->currentIndex(), 2);
     QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("5"));
-    QCOMPARE(f.Control<QLineEdit>(kCountTo)->text(), QStringLiteral("250x"));
+    QCOMPARE(f.Control<QLineEdit>(kCountTo)->text(), QStringLiteral("250"));
     QVERIFY(f.Control<QCheckBox>(kShowCounts)->isChecked());
     QCOMPARE(f.dlg.size(), larger);
     QVERIFY(f.dlg.LoadedPaths().empty());  // remembered, not loaded again
@@ -172,6 +172,25 @@ class TallyDlgHabitsTest : public QObject {
       f.Control<QPushButton>(kQuit)->click();
     }
     QCOMPARE(QSettings().value(QStringLiteral("tally/type")).toString(), QString::number(shown));
+  }
+
+  // Bounds an earlier run kept as typed (any text was taken then) come back
+  // as the number the tally read from them: the edits take digits only.
+  void storedBoundsComeBackAsTheirNumbers_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("digits") << QStringLiteral("7") << QStringLiteral("7");
+    QTest::newRow("trailing text") << QStringLiteral("250x") << QStringLiteral("250");
+    QTest::newRow("no number") << QStringLiteral("many") << QStringLiteral("0");
+  }
+  void storedBoundsComeBackAsTheirNumbers() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QSettings().setValue(QStringLiteral("tally/from"), stored);
+    QSettings().setValue(QStringLiteral("tally/to"), stored);
+    Fixture f;
+    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), shown);
+    QCOMPARE(f.Control<QLineEdit>(kCountTo)->text(), shown);
   }
 
   // Columns saved by some other table are refused: the table keeps its own.

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyleOptionFrame>
 #include <QTimer>
 #include <QToolButton>
@@ -22,9 +24,12 @@
 #include <functional>
 
 #include "app/about_box.h"
+#include "app/analysis_window.h"
 #include "app/count_spin.h"
 #include "app/dialog_units.h"
 #include "app/display_text.h"
+#include "app/file_list.h"
+#include "app/status_line.h"
 #include "app/tally_dlg.h"
 #include "app/tally_dlg_ids.h"
 #include "engine/patterns.h"
@@ -129,8 +134,8 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.dlg.windowTitle(), QStringLiteral("号码Vextora统计"));
     QVERIFY(!f.dlg.windowIcon().isNull());
     const vextora::DialogUnits du(f.dlg.font());
-    QCOMPARE(f.dlg.size(), du.Size(442, 266));
-    QCOMPARE(f.dlg.minimumSize(), f.dlg.size());
+    QCOMPARE(f.dlg.size(), du.Size(470, 330));
+    QCOMPARE(f.dlg.minimumSize(), du.Size(442, 290));
 
     auto* combo = f.Control<QComboBox>(kStatType);
     QCOMPARE(combo->count(), 3);
@@ -148,6 +153,20 @@ class TallyDlgTest : public QObject {
     QVERIFY(!f.Control<QCheckBox>(kShowCounts)->isChecked());
     QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 0);
     QCOMPARE(f.Control<QProgressBar>(kProgress)->value(), 0);
+    // The outputs are read and selected, never typed into; the type is a choice.
+    QVERIFY(f.Control<QLineEdit>(kCodeCount)->isReadOnly());
+    for (const char* output : {kNumbersText, kResultText}) {
+      auto* text = f.Control<QPlainTextEdit>(output);
+      QVERIFY(text->isReadOnly());
+      QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    }
+    QVERIFY(!combo->isEditable());
+    // Empty, the window says what to do.
+    QCOMPARE(f.Control<vextora::FileList>(kFileList)->PlaceholderText(),
+             QStringLiteral("拖入文件夹或按 Ctrl+O 载入号码文件"));
+    QCOMPARE(f.dlg.statusLine()->FilesText(), QStringLiteral("未载入文件"));
+    QCOMPARE(f.dlg.statusLine()->StateText(), QStringLiteral("尚未统计"));
+    QVERIFY(f.dlg.StaleReason().isEmpty());
 
     QVERIFY(f.dlg.LoadedPaths().empty() && f.dlg.LoadedCodeSets().fileCount() == 0);
     QVERIFY(f.dlg.Result().empty());
@@ -171,20 +190,20 @@ class TallyDlgTest : public QObject {
     const QMap<QString, QSize> before = GrowingControlSizes(f.dlg);
     f.dlg.resize((QSizeF(first) * scale).toSize());
     QCoreApplication::processEvents();
-    QCOMPARE(f.dlg.size(), scale < 1 ? first : (QSizeF(first) * scale).toSize());
+    QCOMPARE(f.dlg.size(), scale < 1 ? f.dlg.minimumSize() : (QSizeF(first) * scale).toSize());
 
     const QStringList names = {
-        kOk,         kQuit,          kFolderLabel,  kFolder,      kBrowse,
-        kTally,      kFilesLabel,    kFileList,     kNumbersText, kNumbersLabel,
-        kResultText, kSave,          kResultLabel,  kFrame,       kCountFromLabel,
-        kCountFrom,  kCountFromSpin, kCountToLabel, kCountTo,     kCountToSpin,
-        kClear,      kFolderPairs,   kShowCounts,   kCodeCount,   kCodeCountLabel,
-        kProgress,   kStatType,      kStatTypeLabel};
+        kOk,         kQuit,          kFolderLabel,   kFolder,      kBrowse,
+        kTally,      kFilesLabel,    kFileList,      kNumbersText, kNumbersLabel,
+        kResultText, kSave,          kResultLabel,   kFrame,       kCountFromLabel,
+        kCountFrom,  kCountFromSpin, kCountToLabel,  kCountTo,     kCountToSpin,
+        kClear,      kFolderPairs,   kShowCounts,    kCodeCount,   kCodeCountLabel,
+        kProgress,   kStatType,      kStatTypeLabel, "menuBar",    "status"};
     QMap<QString, QRect> placed;
     for (const QString& name : names) {
       auto* control = f.dlg.findChild<QWidget*>(name);
       QVERIFY2(control, qPrintable(name));
-      const bool hidden = name == kOk || name == kFolderPairs;
+      const bool hidden = name == kOk;
       QCOMPARE(control->isVisible(), !hidden);
       if (hidden) continue;
       placed[name] = QRect(control->mapTo(&f.dlg, QPoint(0, 0)), control->size());
@@ -198,15 +217,16 @@ class TallyDlgTest : public QObject {
       }
     }
     for (QLabel* label : f.dlg.findChildren<QLabel*>()) {
-      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
-               qPrintable(label->text()));
+      QString shown = label->text();
+      shown.remove(QLatin1Char('&'));  // a mnemonic's mark is not drawn
+      QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->width(), qPrintable(shown));
     }
     const QMap<QString, QSize> after = GrowingControlSizes(f.dlg);
     for (const QString& name : after.keys()) {
       if (scale > 1) {
         QVERIFY2(after[name].width() > before[name].width(), qPrintable(name));
         QVERIFY2(after[name].height() > before[name].height(), qPrintable(name));
-      } else {
+      } else if (scale == 1) {
         QCOMPARE(after[name], before[name]);
       }
     }
@@ -215,19 +235,155 @@ class TallyDlgTest : public QObject {
                 .contains(QFontInfo(f.dlg.font()).family()));
   }
 
-  void tabsThroughTheControlsInTemplateOrder() {
+  // Tab goes in reading order: the folder row, the files, the options, the
+  // result, then 码数 and the closing buttons, and round to the start.
+  void tabsThroughTheControlsInReadingOrder() {
     Fixture f;
-    const QStringList order = {kQuit,     kFolder,      kBrowse,     kTally,     kAnalysis,
-                               kFileList, kNumbersText, kResultText, kSave,      kCountFrom,
-                               kCountTo,  kClear,       kShowCounts, kCodeCount, kStatType};
-    QWidget* widget = f.Control<QWidget>(kQuit);
+    QVERIFY(f.Activate());
+    const QStringList order = {kFolder,    kBrowse,   kTally,       kAnalysis,  kFolderPairs,
+                               kClear,     kFileList, kNumbersText, kStatType,  kShowCounts,
+                               kCountFrom, kCountTo,  kResultText,  kCodeCount, kSave,
+                               kQuit,      kFolder};
+    f.Control<QWidget>(kFolder)->setFocus();
     for (const QString& next : order.mid(1)) {
-      do {
-        widget = widget->nextInFocusChain();
-      } while (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus ||
-               widget->focusProxy() != nullptr || widget->objectName().isEmpty());
-      QCOMPARE(widget->objectName(), next);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
+  }
+
+  // Alt and a label's letter go to its control; the menu bar's letters open
+  // its menus, none taken twice.
+  void altKeysGoToTheLabelledControls_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_D, kFolder},     {Qt::Key_L, kFileList},  {Qt::Key_N, kNumbersText},
+        {Qt::Key_R, kResultText}, {Qt::Key_Y, kStatType},  {Qt::Key_C, kCountFrom},
+        {Qt::Key_T, kCountTo},    {Qt::Key_M, kCodeCount}, {Qt::Key_I, kShowCounts}};
+    for (const auto& [key, control] : keys)
+      QTest::newRow(control) << int(key) << QString::fromLatin1(control);
+  }
+  void altKeysGoToTheLabelledControls() {
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    Fixture f;
+    QVERIFY(f.Activate());
+    f.Control<QWidget>(kQuit)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), control);
+
+    QStringList letters;
+    for (QLabel* label : f.dlg.findChildren<QLabel*>()) {
+      if (label->buddy()) letters << QKeySequence::mnemonic(label->text()).toString();
+    }
+    letters << QKeySequence::mnemonic(f.Control<QCheckBox>(kShowCounts)->text()).toString();
+    for (QAction* menu : f.dlg.menuBar()->actions())
+      letters << QKeySequence::mnemonic(menu->text()).toString();
+    QCOMPARE(letters.size(), 13);
+    QVERIFY(!letters.contains(QString()));
+    QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+  }
+
+  // Every command is in the menu bar with its keys; an entry runs only while
+  // its command can run.
+  void theMenuBarListsEveryCommand_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("keys");
+    auto row = [](const char* menu, const char* entry, const char* text, const char* keys) {
+      QTest::newRow(entry) << QString::fromUtf8(menu) << QString::fromLatin1(entry)
+                           << QString::fromUtf8(text) << QKeySequence(QString::fromLatin1(keys));
+    };
+    row("文件(&F)", "load", "载入文件夹(&O)...", "Ctrl+O");
+    row("文件(&F)", "clear", "清空(&C)", "");
+    row("文件(&F)", "save", "保存统计结果(&S)...", "Ctrl+S");
+    row("文件(&F)", "quit", "退出(&X)", "Ctrl+Q");
+    row("统计(&S)", "tally", "统计(&T)", "Ctrl+Return");
+    row("统计(&S)", "folderPairs", "目录统计(&B)...", "Ctrl+B");
+    row("统计(&S)", "stop", "停止(&P)\tEsc", "");
+    row("分析(&A)", "analysis", "统计分析(&A)", "Ctrl+T");
+    row("帮助(&H)", "about", "关于 Vextora(&A)...", "");
+  }
+  void theMenuBarListsEveryCommand() {
+    QFETCH(QString, menu);
+    QFETCH(QString, entry);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, keys);
+    Fixture f;
+    QMenu* shown = nullptr;
+    for (QAction* title : f.dlg.menuBar()->actions()) {
+      if (title->text() == menu) shown = title->menu();
+    }
+    QVERIFY(shown);
+    QAction* action = nullptr;
+    for (QAction* candidate : shown->actions()) {
+      if (candidate->objectName() == entry) action = candidate;
+    }
+    QVERIFY(action);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->shortcut(), keys);
+    QCOMPARE(action->isEnabled(), entry != "stop");  // nothing runs to stop
+    // The recent folders are among the files' entries.
+    if (menu == "文件(&F)") {
+      auto* recent = f.dlg.findChild<QMenu*>(QStringLiteral("recentFolders"));
+      QVERIFY(recent && shown->actions().contains(recent->menuAction()));
+    }
+  }
+
+  // A folder or file loaded already is left out, by whatever path it comes,
+  // and the status bar says so; other files load as usual.
+  void aFileLoadedAlreadyIsSkipped_data() {
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<int>("folders");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("the same folder")
+        << QStringLiteral("scratch/one") << 2 << 1 << QStringLiteral("%1/one 已载入，未再载入");
+    QTest::newRow("with a final slash and a dot") << QStringLiteral("scratch/./one/") << 2 << 1
+                                                  << QStringLiteral("%1/./one 已载入，未再载入");
+    QTest::newRow("through a link")
+        << QStringLiteral("scratch/link") << 2 << 1 << QStringLiteral("%1/link 已载入，未再载入");
+    QTest::newRow("one of its files") << QStringLiteral("file:scratch/one/a.txt") << 2 << 1
+                                      << QStringLiteral("跳过了 1 个已载入的文件");
+    QTest::newRow("another folder") << QStringLiteral("examples") << 6 << 2 << QString();
+    QTest::newRow("an empty folder") << QStringLiteral("scratch/empty") << 2 << 1
+                                     << QStringLiteral("%1/empty 中没有号码文件（*.txt）");
+  }
+  void aFileLoadedAlreadyIsSkipped() {
+    QFETCH(QString, second);
+    QFETCH(int, loaded);
+    QFETCH(int, folders);
+    QFETCH(QString, note);
+    ScratchFolder scratch;
+    scratch.Write("one/a.txt", "1234");
+    scratch.Write("one/b.txt", "1234 5678");
+    std::filesystem::create_directory(scratch / "empty");
+    std::filesystem::create_directory_symlink(scratch / "one", scratch / "link");
+    Fixture f;
+    f.Load(scratch / "one");
+    std::string path = second.toStdString();
+    const bool asFile = path.starts_with("file:");
+    if (asFile) path = path.substr(5);
+    if (path.starts_with("scratch")) path = scratch.path() + path.substr(7);
+    if (path == "examples") path = kExamples;
+    if (asFile) {
+      f.dlg.LoadFiles({path});
+      f.WaitForLoads();
+    } else {
+      f.Load(path);
+    }
+    QCOMPARE(int(f.dlg.LoadedPaths().size()), loaded);
+    QCOMPARE(int(f.dlg.LoadedCodeSets().fileCount()), loaded);
+    QCOMPARE(f.Control<QListWidget>(kFileList)->count(), loaded);
+    QCOMPARE(f.dlg.statusLine()->FilesText(),
+             QStringLiteral("%1 个文件（%2 个文件夹）").arg(loaded).arg(folders));
+    QCOMPARE(f.dlg.statusLine()->currentMessage(),
+             note.arg(QString::fromStdString(scratch.path())));
+    QVERIFY(f.prompter.messages.empty());
+    // 1234 is in every file, and no file counts twice.
+    f.Tally(0, QString::number(loaded), "100", false);
+    QCOMPARE(f.dlg.Result(), std::string("1234 "));
   }
 
   void loadsAFolderInByteOrder() {
@@ -265,14 +421,17 @@ class TallyDlgTest : public QObject {
     QVERIFY(f.prompter.messages.empty());
   }
 
+  // A load adds to the files loaded before and the range follows them all.
   void appendsEveryLoadAndCountsAllFiles() {
     Fixture f;
+    ScratchFolder scratch;
+    scratch.Write("z.txt", "1234");
     f.LoadExamples();
-    f.LoadExamples();
-    QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 8);
-    QCOMPARE(f.dlg.LoadedCodeSets().fileCount(), std::size_t{8});
-    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("8"));
-    QCOMPARE(f.dlg.LoadedPaths()[4], f.dlg.LoadedPaths()[0]);
+    f.Load(scratch.path());
+    QCOMPARE(f.Control<QListWidget>(kFileList)->count(), 5);
+    QCOMPARE(f.dlg.LoadedCodeSets().fileCount(), std::size_t{5});
+    QCOMPARE(f.Control<QLineEdit>(kCountFrom)->text(), QStringLiteral("5"));
+    QCOMPARE(f.dlg.LoadedPaths()[4], scratch / "z.txt");
   }
 
   void cancelledChooserChangesNothing() {
@@ -331,7 +490,7 @@ class TallyDlgTest : public QObject {
     QTest::newRow("as many as 至") << 100 << QStringLiteral("100") << QStringLiteral("100");
     QTest::newRow("more files than 至") << 101 << QStringLiteral("100") << QStringLiteral("101");
     QTest::newRow("至 above them") << 101 << QStringLiteral("400") << QStringLiteral("400");
-    QTest::newRow("typed 至 above them") << 101 << QStringLiteral("150x") << QStringLiteral("150x");
+    QTest::newRow("至 far above them") << 101 << QStringLiteral("5000") << QStringLiteral("5000");
     QTest::newRow("non-numeric 至") << 4 << QStringLiteral("many") << QStringLiteral("4");
   }
   void loadSetsTheRangeToTheLoadedFiles() {
@@ -379,14 +538,16 @@ class TallyDlgTest : public QObject {
     }
   }
 
-  // The list neither scrolls sideways nor cuts a deep path at its end: it
-  // elides the middle, and the tooltip holds the whole path.
-  void fileListElidesDeepPathsAndShowsThemWhole() {
+  // The list shows each file by its name in the folder loaded, the whole
+  // path in its tooltip; a long name is elided in the middle, and the list
+  // never scrolls sideways.
+  void fileListShowsNamesAndTheWholePathInTheTooltip() {
     Fixture f;
     ScratchFolder scratch;
-    const std::string folder = "a-rather-long-folder-name/with/more/levels/below/it/than/fit";
-    scratch.Write(folder + "/1.txt", "1234");
-    scratch.Write(folder + "/2.txt", "5678");
+    const std::string folder = "deep/folder";
+    const std::string name = "a-rather-long-file-name-with-more-words-in-it-than-the-list-fits";
+    scratch.Write(folder + "/" + name + "-1.txt", "1234");
+    scratch.Write(folder + "/" + name + "-2.txt", "5678");
     f.Load(scratch / folder);
     auto* list = f.Control<QListWidget>(kFileList);
     QCOMPARE(list->textElideMode(), Qt::ElideMiddle);
@@ -394,7 +555,8 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.ListedPaths(), f.dlg.LoadedPaths());
     for (int row = 0; row < list->count(); ++row) {
       const QListWidgetItem* item = list->item(row);
-      QCOMPARE(item->toolTip(), item->text());
+      QCOMPARE(item->text(), QString::fromStdString(name + "-" + std::to_string(row + 1) + ".txt"));
+      QCOMPARE(item->toolTip(), vextora::PathForDisplay(f.dlg.LoadedPaths()[std::size_t(row)]));
       QVERIFY(list->fontMetrics().horizontalAdvance(item->text()) > list->viewport()->width());
       QVERIFY(list->visualItemRect(item).width() <= list->viewport()->width());
     }
@@ -450,6 +612,17 @@ class TallyDlgTest : public QObject {
     QCOMPARE(f.prompter.messages, std::vector<std::string>{file + "不是文件夹！"});
     QCOMPARE(f.dlg.LoadedPaths().size(), std::size_t{4});
     QVERIFY(f.dlg.isVisible());
+
+    // "~" is the home folder, as in the chooser.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(scratch.path()));
+    scratch.Write("sub/b.txt", "5678");
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("~/sub/"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    f.WaitForLoads();
+    qputenv("HOME", home);
+    QCOMPARE(f.dlg.LoadedPaths().back(), scratch / "sub/b.txt");
   }
 
   // Each command's keys work wherever the focus is, and its button's tooltip names them.
@@ -523,8 +696,7 @@ class TallyDlgTest : public QObject {
   }
 
   // Over the examples, whatever the type, range and headers, the window shows
-  // what the naive count of their texts calls for. The bounds are read as
-  // typed: leading digits, nothing else.
+  // what the naive count of their texts calls for.
   void tallyAgreesWithTheNaiveCount_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("lowerText");
@@ -542,12 +714,8 @@ class TallyDlgTest : public QObject {
         << 1 << QStringLiteral("1") << QStringLiteral("100") << 1 << 100 << true;
     QTest::newRow("二定, 0-400, plain")
         << 2 << QStringLiteral("0") << QStringLiteral("400") << 0 << 400 << false;
-    QTest::newRow("lower above upper")
-        << 0 << QStringLiteral("3") << QStringLiteral("2") << 3 << 2 << true;
-    QTest::newRow("non-numeric bounds")
-        << 0 << QStringLiteral("abc") << QStringLiteral("x7") << 0 << 0 << true;
-    QTest::newRow("bounds with trailing text")
-        << 0 << QStringLiteral(" 2 files") << QStringLiteral("+3x") << 2 << 3 << false;
+    QTest::newRow("a single count")
+        << 0 << QStringLiteral("3") << QStringLiteral("3") << 3 << 3 << true;
   }
   void tallyAgreesWithTheNaiveCount() {
     QFETCH(int, type);
@@ -615,9 +783,9 @@ class TallyDlgTest : public QObject {
   void emptyRangeGivesNoCodes_data() {
     QTest::addColumn<QString>("lower");
     QTest::addColumn<QString>("upper");
-    QTest::newRow("lower above upper") << QStringLiteral("3") << QStringLiteral("2");
     QTest::newRow("above every count") << QStringLiteral("5") << QStringLiteral("100");
-    QTest::newRow("non-numeric upper") << QStringLiteral("1") << QStringLiteral("many");
+    QTest::newRow("above every count, 至 beyond 400")
+        << QStringLiteral("5") << QStringLiteral("999999");
   }
   void emptyRangeGivesNoCodes() {
     QFETCH(QString, lower);
@@ -643,6 +811,72 @@ class TallyDlgTest : public QObject {
     QVERIFY(f.Control<QPlainTextEdit>(kNumbersText)->toPlainText().isEmpty());
     QCOMPARE(f.Control<QLineEdit>(kFolder)->text().toStdString(), kExamples);
     QCOMPARE(f.dlg.Result(), std::string("0415 1234 "));
+  }
+
+  // After a load, 清空 or a file removed, the result no longer says what the
+  // loaded files hold: it is greyed, a line and the status bar say why, and
+  // the analysis window's title too, until the next tally. Before any tally
+  // there is nothing to mark.
+  void aChangedSetMarksTheResultOutOfDate_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a second load")
+        << QStringLiteral("load") << QStringLiteral("结果已过期：载入了新文件");
+    QTest::newRow("清空") << QStringLiteral("clear") << QStringLiteral("结果已过期：清空了文件");
+    QTest::newRow("a file removed")
+        << QStringLiteral("remove") << QStringLiteral("结果已过期：移除了文件");
+  }
+  void aChangedSetMarksTheResultOutOfDate() {
+    QFETCH(QString, change);
+    QFETCH(QString, reason);
+    Fixture f;
+    ScratchFolder scratch;
+    scratch.Write("z.txt", "1234 3175");
+    auto* result = f.Control<QPlainTextEdit>(kResultText);
+    auto* line = f.Control<QLabel>(QStringLiteral("staleNote"));
+    const QColor fresh = result->palette().color(QPalette::Active, QPalette::Text);
+    f.LoadExamples();
+    QVERIFY(f.dlg.StaleReason().isEmpty());  // no result yet
+    f.Tally(0, "3", "5", false);
+    f.dlg.OnAnalysis();
+    QCOMPARE(f.dlg.statusLine()->StateText(), QStringLiteral("已统计"));
+    QCOMPARE(f.dlg.statusLine()->TallyText(), QStringLiteral("直码，次数 3 至 5，码数 3"));
+    QVERIFY(!line->isVisible());
+
+    if (change == "load") f.Load(scratch.path());
+    if (change == "clear") f.Control<QPushButton>(kClear)->click();
+    if (change == "remove") {
+      auto menu = f.Control<vextora::FileList>(kFileList)->CreateFileMenu(0);
+      menu->findChild<QAction*>(QStringLiteral("removeFile"))->trigger();
+    }
+    QCOMPARE(f.dlg.StaleReason(), reason);
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->text(), reason);
+    QCOMPARE(f.dlg.statusLine()->StateText(), reason);
+    QCOMPARE(result->palette().color(QPalette::Active, QPalette::Text),
+             result->palette().color(QPalette::Disabled, QPalette::Text));
+    QVERIFY(f.dlg.analysisWindow()->windowTitle().endsWith(reason));
+    QCOMPARE(f.dlg.Result(), std::string("0415 1234 3175 "));  // what 保存 writes stays
+
+    // The next tally counts the set as it is now, and is current again.
+    f.Tally(0, "1", "100", false);
+    QVERIFY(f.dlg.StaleReason().isEmpty());
+    QVERIFY(!line->isVisible());
+    QCOMPARE(result->palette().color(QPalette::Active, QPalette::Text), fresh);
+    QCOMPARE(f.dlg.analysisWindow()->windowTitle(), QStringLiteral("统计分析"));
+    QCOMPARE(f.dlg.statusLine()->StateText(), QStringLiteral("已统计"));
+    const ExpectedTally expected = ReferenceTally(f.dlg.LoadedPaths(), 0, 1, 100, false);
+    QCOMPARE(f.dlg.Result(), expected.text);
+    QCOMPARE(f.ListedPaths(), f.dlg.LoadedPaths());
+  }
+
+  // A tally with nothing loaded says so; it still lists every candidate, in no file.
+  void aTallyOfNothingSaysSo() {
+    Fixture f;
+    f.Tally(0, "0", "0", false);
+    QCOMPARE(f.dlg.statusLine()->currentMessage(),
+             QStringLiteral("尚未载入号码文件：统计的是 0 个文件"));
+    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("10000"));
   }
 
   void saveWritesTheTallysBytes() {
@@ -684,8 +918,10 @@ class TallyDlgTest : public QObject {
                                << QStringLiteral("1");
     QTest::newRow("down stops at 0")
         << QString(kCountFrom) << QStringLiteral("0") << int(Qt::Key_Down) << QStringLiteral("0");
-    QTest::newRow("up stops at 400")
-        << QString(kCountTo) << QStringLiteral("400") << int(Qt::Key_Up) << QStringLiteral("400");
+    QTest::newRow("up past 400") << QString(kCountTo) << QStringLiteral("400") << int(Qt::Key_Up)
+                                 << QStringLiteral("401");
+    QTest::newRow("up stops at six digits") << QString(kCountTo) << QStringLiteral("999999")
+                                            << int(Qt::Key_Up) << QStringLiteral("999999");
     QTest::newRow("up to 400") << QString(kCountTo) << QStringLiteral("399") << int(Qt::Key_Up)
                                << QStringLiteral("400");
     QTest::newRow("down from 100")
@@ -693,8 +929,8 @@ class TallyDlgTest : public QObject {
     // 至 after a load of 500 files: the arrows step from there, not from 400.
     QTest::newRow("down from beyond 400")
         << QString(kCountTo) << QStringLiteral("500") << int(Qt::Key_Down) << QStringLiteral("499");
-    QTest::newRow("up beyond 400 stays")
-        << QString(kCountTo) << QStringLiteral("500") << int(Qt::Key_Up) << QStringLiteral("500");
+    QTest::newRow("up from beyond 400")
+        << QString(kCountTo) << QStringLiteral("500") << int(Qt::Key_Up) << QStringLiteral("501");
     QTest::newRow("non-numeric counts as 0")
         << QString(kCountFrom) << QStringLiteral("abc") << int(Qt::Key_Up) << QStringLiteral("1");
     QTest::newRow("leading number read") << QString(kCountFrom) << QStringLiteral("12abc")
@@ -721,25 +957,66 @@ class TallyDlgTest : public QObject {
     }
   }
 
-  void boundEditsKeepAnyTypedText() {
+  // 次数 and 至 take the digits typed and nothing else, six at most.
+  void boundEditsTakeDigitsOnly_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("digits") << QStringLiteral("42") << QStringLiteral("42");
+    QTest::newRow("trailing text") << QStringLiteral("500x") << QStringLiteral("500");
+    QTest::newRow("letters") << QStringLiteral("abc") << QString();
+    QTest::newRow("a sign") << QStringLiteral("-3") << QStringLiteral("3");
+    QTest::newRow("a space") << QStringLiteral("12 34") << QStringLiteral("1234");
+    QTest::newRow("seven digits") << QStringLiteral("1234567") << QStringLiteral("123456");
+  }
+  void boundEditsTakeDigitsOnly() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
     Fixture f;
-    auto* edit = f.Control<QLineEdit>(kCountFrom);
-    edit->clear();
-    QTest::keyClicks(edit, QStringLiteral("500x"));
-    QCOMPARE(edit->text(), QStringLiteral("500x"));
+    for (const char* name : {kCountFrom, kCountTo}) {
+      auto* edit = f.Control<QLineEdit>(name);
+      edit->clear();
+      QTest::keyClicks(edit, typed);
+      QCOMPARE(edit->text(), kept);
+    }
   }
 
-  void typedTypeTextNeverBecomesAnItem() {
+  // A range that can list nothing, or bounds that are no numbers, hold 统计
+  // and 目录统计 back and say why, until they are put right.
+  void aRangeThatCannotListHoldsTheTallyBack_data() {
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("次数 above 至") << QStringLiteral("3") << QStringLiteral("2")
+                                   << QStringLiteral("次数大于至，改正后才能统计");
+    QTest::newRow("empty 次数") << QString() << QStringLiteral("2")
+                                << QStringLiteral("次数和至要填数字，才能统计");
+    QTest::newRow("empty 至") << QStringLiteral("1") << QString()
+                              << QStringLiteral("次数和至要填数字，才能统计");
+    QTest::newRow("text set from elsewhere") << QStringLiteral("abc") << QStringLiteral("x7")
+                                             << QStringLiteral("次数和至要填数字，才能统计");
+  }
+  void aRangeThatCannotListHoldsTheTallyBack() {
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(QString, problem);
     Fixture f;
-    auto* combo = f.Control<QComboBox>(kStatType);
-    combo->lineEdit()->setText(QStringLiteral("四定"));
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-    QCOMPARE(combo->count(), 3);
-    QCOMPARE(combo->currentIndex(), 0);
+    f.LoadExamples();
+    f.Tally(0, "4", "4", false);
+    f.SetRange(lower, upper);
+    auto* note = f.Control<QLabel>(QStringLiteral("rangeNote"));
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), problem);
+    for (const char* command : {kTally, kFolderPairs})
+      QVERIFY2(!f.Control<QPushButton>(command)->isEnabled(), command);
     f.dlg.OnTally();
-    // The selected type's candidates, 直码's 10000, all in no file.
-    QCOMPARE(f.Control<QLineEdit>(kCodeCount)->text(), QStringLiteral("10000"));
-    QVERIFY(f.dlg.isVisible());
+    QCOMPARE(f.dlg.Result(), std::string("0415 1234 "));  // the last tally's, untouched
+    QCOMPARE(f.dlg.statusLine()->currentMessage(), problem);
+
+    f.SetRange(QStringLiteral("3"), QStringLiteral("3"));
+    QVERIFY(!note->isVisible());
+    QVERIFY(f.Control<QPushButton>(kTally)->isEnabled());
+    f.Control<QPushButton>(kTally)->click();
+    QCOMPARE(f.dlg.Result(), std::string("3175 "));
   }
 
   void enterNeverClosesTheWindow() {

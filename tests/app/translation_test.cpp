@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -23,6 +24,7 @@
 #include "app/bar_chart.h"
 #include "app/display_text.h"
 #include "app/failure_text.h"
+#include "app/file_list.h"
 #include "app/tally_dlg_ids.h"
 #include "app/version.h"
 #include "support/scratch_folder.h"
@@ -51,6 +53,9 @@ QStringList TextsOf(const QWidget& window) {
     if (auto* button = qobject_cast<QAbstractButton*>(control)) texts << button->text();
     if (auto* label = qobject_cast<QLabel*>(control)) texts << label->text();
     if (auto* edit = qobject_cast<QLineEdit*>(control)) texts << edit->placeholderText();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(control)) texts << text->placeholderText();
+    if (auto* list = qobject_cast<vextora::FileList*>(control)) texts << list->PlaceholderText();
+    if (auto* status = qobject_cast<QStatusBar*>(control)) texts << status->currentMessage();
     if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
       for (int i = 0; i < tabs->count(); ++i) texts << tabs->tabText(i);
     }
@@ -185,6 +190,16 @@ class TranslationTest : public QObject {
     for (const QString& text : TextsOf(f.dlg)) QVERIFY2(!Chinese(text), qPrintable(text));
     const auto menu = f.dlg.CreateContextMenu();
     for (QAction* action : menu->actions())
+      QVERIFY2(!Chinese(action->text()), qPrintable(action->text()));
+    // With a result out of date, a range to put right, files skipped and a file's menu.
+    f.LoadExamples();
+    f.Tally(0, "4", "4", false);
+    f.LoadExamples();
+    f.SetRange(QStringLiteral("5"), QStringLiteral("4"));
+    for (const QString& text : TextsOf(f.dlg)) QVERIFY2(!Chinese(text), qPrintable(text));
+    const auto fileMenu =
+        f.Control<vextora::FileList>(vextora::tally_ids::kFileList)->CreateFileMenu(0);
+    for (QAction* action : fileMenu->actions())
       QVERIFY2(!Chinese(action->text()), qPrintable(action->text()));
   }
 

@@ -662,13 +662,8 @@
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../tally_dlg.cpp" line="190"/>
-        <source>文件夹：</source>
-        <translation>Folder:</translation>
-    </message>
-    <message>
-        <location filename="../tally_dlg.cpp" line="193"/>
-        <location filename="../tally_dlg.cpp" line="337"/>
+        <location filename="../tally_dlg.cpp" line="201"/>
+        <location filename="../tally_dlg.cpp" line="347"/>
         <source>统计</source>
         <translation>Tally</translation>
     </message>
@@ -805,6 +800,162 @@
         <source>目录统计尚未完成，是否在当前目录对写完后停止？</source>
         <translation>The folder pairs are not finished. Stop once the current pair is written?</translation>
     </message>
+    <message>
+        <source>文件夹(&amp;D)：</source>
+        <translation>Fol&amp;der:</translation>
+    </message>
+    <message>
+        <source>文件名(&amp;L)</source>
+        <translation>Fi&amp;les</translation>
+    </message>
+    <message>
+        <source>号码(&amp;N)</source>
+        <translation>&amp;Numbers</translation>
+    </message>
+    <message>
+        <source>统计结果(&amp;R)</source>
+        <translation>&amp;Result</translation>
+    </message>
+    <message>
+        <source>次数(&amp;C)</source>
+        <translation>&amp;Count</translation>
+    </message>
+    <message>
+        <source>至(&amp;T)</source>
+        <translation>t&amp;o</translation>
+    </message>
+    <message>
+        <source>显示次数信息(&amp;I)</source>
+        <translation>Count h&amp;eaders</translation>
+    </message>
+    <message>
+        <source>码数(&amp;M)</source>
+        <translation>Code&amp;s</translation>
+    </message>
+    <message>
+        <source>统计类型(&amp;Y)</source>
+        <translation>T&amp;ype</translation>
+    </message>
+    <message>
+        <source>拖入文件夹或按 Ctrl+O 载入号码文件</source>
+        <translation>Drop a folder here or press Ctrl+O to load number files</translation>
+    </message>
+    <message>
+        <source>选中一个文件，这里显示它的内容</source>
+        <translation>Select a file to see its contents here</translation>
+    </message>
+    <message>
+        <source>按“统计”（Ctrl+Return）后，这里列出结果</source>
+        <translation>Press Tally (Ctrl+Return) to list the result here</translation>
+    </message>
+    <message>
+        <source>结果已过期：载入了新文件</source>
+        <translation>Out of date: files were loaded</translation>
+    </message>
+    <message>
+        <source>结果已过期：清空了文件</source>
+        <translation>Out of date: the files were cleared</translation>
+    </message>
+    <message>
+        <source>结果已过期：移除了文件</source>
+        <translation>Out of date: a file was removed</translation>
+    </message>
+    <message>
+        <source>%1 中没有号码文件（*.txt）</source>
+        <translation>%1 holds no number files (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 已载入，未再载入</source>
+        <translation>%1 is loaded already and was not loaded again</translation>
+    </message>
+    <message>
+        <source>跳过了 %1 个已载入的文件</source>
+        <translation>skipped %1 files loaded already</translation>
+    </message>
+    <message>
+        <source>次数和至要填数字，才能统计</source>
+        <translation>Count and to must be numbers to tally</translation>
+    </message>
+    <message>
+        <source>次数大于至，改正后才能统计</source>
+        <translation>Count is above to: correct it to tally</translation>
+    </message>
+    <message>
+        <source>统计分析 - %1</source>
+        <translation>Analysis - %1</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>正在载入：%1 / %2</source>
+        <translation>Loading: %1 / %2</translation>
+    </message>
+    <message>
+        <source>载入已停止：%1 / %2</source>
+        <translation>Load stopped: %1 / %2</translation>
+    </message>
+    <message>
+        <source>已统计</source>
+        <translation>Tallied</translation>
+    </message>
+    <message>
+        <source>尚未统计</source>
+        <translation>Not tallied yet</translation>
+    </message>
+    <message>
+        <source>尚未载入号码文件：统计的是 0 个文件</source>
+        <translation>No number files are loaded: the tally counted 0 files</translation>
+    </message>
+    <message>
+        <source>载入文件夹(&amp;O)...</source>
+        <translation>&amp;Open folder...</translation>
+    </message>
+    <message>
+        <source>清空(&amp;C)</source>
+        <translation>&amp;Clear</translation>
+    </message>
+    <message>
+        <source>保存统计结果(&amp;S)...</source>
+        <translation>&amp;Save result...</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>统计(&amp;T)</source>
+        <translation>&amp;Tally</translation>
+    </message>
+    <message>
+        <source>目录统计(&amp;B)...</source>
+        <translation>Folder &amp;pairs...</translation>
+    </message>
+    <message>
+        <source>停止(&amp;P)</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>统计分析(&amp;A)</source>
+        <translation>&amp;Analysis</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>统计(&amp;S)</source>
+        <translation>&amp;Tally</translation>
+    </message>
+    <message>
+        <source>分析(&amp;A)</source>
+        <translation>&amp;Analysis</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
 </context>
 <context>
     <name>vextora::CodeTableModel</name>
@@ -939,6 +1090,32 @@
         <location filename="../failure_text.cpp" line="61"/>
         <source>%1无法读取，与它成对的结果未写出！</source>
         <translation>%1 cannot be read; its pairs were not written.</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::FileList</name>
+    <message>
+        <source>从列表中移除(&amp;R)</source>
+        <translation>&amp;Remove from the list</translation>
+    </message>
+    <message>
+        <source>打开所在文件夹(&amp;O)</source>
+        <translation>&amp;Open its folder</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::StatusLine</name>
+    <message>
+        <source>未载入文件</source>
+        <translation>No files loaded</translation>
+    </message>
+    <message>
+        <source>%1 个文件（%2 个文件夹）</source>
+        <translation>%1 files (%2 folders)</translation>
+    </message>
+    <message>
+        <source>%1，次数 %2 至 %3，码数 %4</source>
+        <translation>%1, count %2 to %3, codes: %4</translation>
     </message>
 </context>
 </TS>
