@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 #include "analysis/code_classes.h"
 #include "analysis/number_features.h"
@@ -36,15 +35,16 @@ std::vector<EventValue> NumberedValues(int first, int last) {
 EventShape CandidateShape(StatType type) {
   EventShape shape;
   for (std::string& text : BuildPatterns(type)) shape.values.push_back({std::move(text), {}, 0});
-  auto classes = std::make_shared<CodeClasses>(type);
-  auto placeOfCode = std::make_shared<std::vector<std::uint16_t>>(kCodeSpace, 0);
-  for (std::size_t i = 0; i < classes->candidateCodes().size(); ++i) {
-    (*placeOfCode)[static_cast<std::size_t>(classes->candidateCodes()[i])] =
+  CodeClasses classes(type);
+  std::vector<std::uint16_t> placeOfCode(kCodeSpace, 0);
+  for (std::size_t i = 0; i < classes.candidateCodes().size(); ++i) {
+    placeOfCode[static_cast<std::size_t>(classes.candidateCodes()[i])] =
         static_cast<std::uint16_t>(i);
   }
-  shape.placesOf = [classes, placeOfCode](int number, std::vector<std::uint16_t>& places) {
-    for (const int code : classes->CandidatesOfDraw(number)) {
-      places.push_back((*placeOfCode)[static_cast<std::size_t>(code)]);
+  shape.placesOf = [classes = std::move(classes), placeOfCode = std::move(placeOfCode)](
+                       int number, std::vector<std::uint16_t>& places) {
+    for (const int code : classes.CandidatesOfDraw(number)) {
+      places.push_back(placeOfCode[static_cast<std::size_t>(code)]);
     }
   };
   return shape;
