@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The analysis commands end to end against vextora-cli tally on the same files,
-# timed in the same run (best of 3, seconds), and the bytes the loaded code
-# sets keep: bench/analysis.sh [BUILD]. KEPT_FILES (default 10000) sets how
+# timed in the same run (best of 3, seconds), history against reading and
+# parsing its draws file, and the bytes the loaded code sets keep:
+# bench/analysis.sh [BUILD]. KEPT_FILES (default 10000) sets how
 # many 200 KB files the kept bytes are measured on; BENCH_TMP where the
 # generated files go.
 set -euo pipefail
@@ -39,6 +40,18 @@ check=$(best "$cli" check --draw 0415 --format json "$work/check")
 tally=$(best "$cli" tally --from 0 --to 100000 "$work/check")
 echo "  check: $check  tally: $tally  ratio: $(ratio "$check" "$tally") x (goal <= 1.2)"
 rm -rf "$work/periods" "$work/check"
+
+echo "history, 1 million draws, against reading and parsing the draws file alone:"
+awk 'BEGIN { srand(1); for (i = 1; i <= 1000000; i++) printf "%07d %04d\n", i, int(rand() * 10000) }' \
+  > "$work/draws-million.txt"
+"$build/bench/history_ratio" "$work/draws-million.txt"
+echo "the same as an exported table (header, quoted digits with commas):"
+awk 'BEGIN { srand(1); print "期号,开奖日期,开奖号码,销售额"
+  for (i = 1; i <= 1000000; i++) { n = int(rand() * 10000)
+    printf "%07d,2024-01-01,\"%d,%d,%d,%d\",\"1,234,567\"\n", i, int(n / 1000), int(n / 100) % 10, int(n / 10) % 10, n % 10 } }' \
+  > "$work/draws-million.csv"
+"$build/bench/history_ratio" "$work/draws-million.csv"
+rm -f "$work"/draws-million.*
 
 kept_files=${KEPT_FILES:-10000}
 echo "kept code sets, $kept_files files x 200 KB (goal < 15 %):"

@@ -40,6 +40,14 @@ struct DrawList {
 // a line that cannot be read is an error and the rest goes on. A repeated
 // period is an error too, since a period has one draw; periods are compared
 // as PeriodText gives them.
+//
+// A table as lottery sites export it is read too: when the first line that is
+// not blank is a header naming a period and a number column (DrawsTableHeader),
+// the rows below it are RFC 4180 records (tab-separated when the header holds
+// a tab, else comma-separated), each giving its period cell, trimmed, and the
+// digits of its number cell (NumberCellDigits), which must be four; the other
+// columns are not read. Blank rows are skipped; a row without those cells, or
+// with a quote left open, is a NotPeriodAndNumber error of the line it starts on.
 DrawList ParseDraws(std::string_view text);
 
 // A draws file as read: its draws, or why it could not be read.
@@ -49,7 +57,9 @@ struct DrawsFile {
 };
 
 // Reads path whole (a zero byte ends no text here, it spoils its line) and
-// parses its draws. A UTF-16 file is read as its text, as number files are.
+// parses its draws. A UTF-16 file (with its byte-order mark) is read as its
+// text, as number files are; a file that is not UTF-8 keeps its periods' bytes
+// (PeriodText reads them as GB18030).
 DrawsFile ReadDrawsFile(const std::string& path);
 
 // A period's name as text: bytes that are valid UTF-8 as they are, any other

@@ -14,6 +14,7 @@
 #include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
 #include "cli/filter_command.h"
+#include "cli/history_command.h"
 #include "cli/pairs_command.h"
 #include "cli/tally_command.h"
 
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<CliCommand>> MakeCommands() {
   commands.push_back(std::make_unique<CheckCommand>());
   commands.push_back(std::make_unique<BacktestCommand>());
   commands.push_back(std::make_unique<FilterCommand>());
+  commands.push_back(std::make_unique<HistoryCommand>());
   return commands;
 }
 

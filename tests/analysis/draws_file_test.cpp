@@ -112,6 +112,90 @@ TEST(ReadDrawsFile, ReadsPastAZeroByteAndTellsAFileThatCannotBeRead) {
   EXPECT_TRUE(missing.list.draws.empty());
 }
 
+// text as UTF-16 with its byte-order mark, little- or big-endian.
+std::string Utf16File(std::u16string_view text, bool littleEndian) {
+  std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t unit : text) {
+    const char low = char(unit & 0xFF);
+    const char high = char(unit >> 8);
+    bytes += littleEndian ? std::string{low, high} : std::string{high, low};
+  }
+  return bytes;
+}
+
+TEST(ReadDrawsFile, ReadsTablesAsLotterySitesExportThem) {
+  const auto fault = [](int line, DrawLineFault f) {
+    return std::to_string(line) + ":" + std::to_string(static_cast<int>(f));
+  };
+  const std::string gbkTable =
+      "\xC6\xDA\xBA\xC5,\xBF\xAA\xBD\xB1\xBA\xC5\xC2\xEB\n" +  // 期号,开奖号码
+      kGbkPeriod +
+      ",\"1\xA3\xAC"
+      "2\xA3\xAC"
+      "3\xA3\xAC"
+      "4\"\n";  // 第1期,"1，2，3，4"
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"Chinese header, other columns and quoted commas",
+       "期号,开奖日期,开奖号码,销售额\n2024001,2024-01-01,0415,\"1,234,567\"\n"
+       "2024002,2024-01-02,\"1,2,3,4\",\"9\"\n",
+       {"2024001 0415", "2024002 1234"}},
+      {"English names in any case, CR LF, number before period",
+       "Result,Date,ISSUE\r\n5 6 7 8,x,p1\r\n\"0\"\"0\"\"1\"\"2\",y,\" p2 \"\r\n",
+       {"p1 5678", "p2 0012"}},
+      {"a tab in the header makes a tab-separated table",
+       "期数\t中奖号码\t销售额\n1\t9 9 8 1\t1,000\n",
+       {"1 9981"}},
+      {"a header after blank lines; blank and empty rows skipped",
+       "\n  \nperiod,draw\n\np1,0415\n,,\n\"\",\np2,1234\n",
+       {"p1 0415", "p2 1234"}},
+      {"a quoted line break keeps later line numbers right",
+       "期次,备注,号码\np1,\"two\nlines\",0415\np2,x,12\n",
+       {"p1 0415", fault(4, DrawLineFault::NotFourDigits)}},
+      {"rows that do not fit are bad lines with their numbers",
+       "期号,开奖号码\np4,0000\np2\np4,5678\n ,0415\np3,12345\np1,123\np5,\"12,34\np6,1111\n",
+       {"p4 0000", fault(3, DrawLineFault::NotPeriodAndNumber),
+        fault(4, DrawLineFault::RepeatedPeriod), fault(5, DrawLineFault::NotPeriodAndNumber),
+        fault(6, DrawLineFault::NotFourDigits), fault(7, DrawLineFault::NotFourDigits),
+        fault(8, DrawLineFault::NotPeriodAndNumber)}},
+      {"a zero byte spoils its row only",
+       "期号,号码\np1,0415\np2,\0\"1234\"\np3,5678"s,
+       {"p1 0415", "p3 5678", fault(3, DrawLineFault::HoldsZeroByte)}},
+      {"GBK: the header read as its text, the period kept as its bytes",
+       gbkTable,
+       {kGbkPeriod + " 1234"}},
+      {"UTF-8 byte-order mark before the header",
+       "\xEF\xBB\xBF期号,开奖号码\np1,0415\n",
+       {"p1 0415"}},
+      {"UTF-16 little-endian", Utf16File(u"期号\t开奖号码\r\np1\t0 4 1 5\r\n", true), {"p1 0415"}},
+      {"UTF-16 big-endian", Utf16File(u"issue,number\np1,\"1,2,3,4\"\n", false), {"p1 1234"}},
+      {"space-separated names are no header: lines as before",
+       "期号 号码\np1 0415\n",
+       {"p1 0415", fault(1, DrawLineFault::NotFourDigits)}},
+      {"a header without a number column is no header",
+       "期号,日期\np1,0415\n",
+       {"p1 0415", fault(1, DrawLineFault::NotFourDigits)}},
+      {"names are whole cells",
+       "期号,开奖号码1\np1,0415\n",
+       {"p1 0415", fault(1, DrawLineFault::NotFourDigits)}},
+  };
+  testing::ScratchFolder folder;
+  for (const auto& c : cases) {
+    const DrawsFile read = ReadDrawsFile(folder.Write("draws.csv", c.bytes));
+    EXPECT_EQ(read.error, std::nullopt) << c.what;
+    EXPECT_EQ(Shown(read.list), c.shown) << c.what;
+  }
+}
+
+TEST(ReadDrawsFile, EchoesABadTableRowAsItStands) {
+  const DrawList list = ParseDraws("期号,开奖号码\r\n\"p1\",\"1,2,3\"\r\n");
+  ASSERT_EQ(list.errors.size(), 1u);
+  EXPECT_EQ(list.errors[0].text, "\"p1\",\"1,2,3\"");
+}
+
 TEST(EchoedLine, CutsAfterEightyCharactersAndDecodesGbk) {
   const std::string eighty(80, 'x');
   std::string chinese;

@@ -348,6 +348,41 @@ TEST(CliFilterFile, AFaultIsToldWithItsPlaceAndExitsWithTwo) {
   }
 }
 
+// history refuses a window it cannot take before it counts anything; a
+// draws file it cannot read is a failure of the file.
+TEST(CliHistory, UsageErrorsExitWithTwoAndWriteNothing) {
+  ScratchFolder scratch;
+  const std::string draws = scratch.Write("draws.txt", "p1 0415\np2 1234\n");
+  const struct {
+    Strings options;
+    int status;
+    std::string told;  // the start of standard error
+  } cases[] = {
+      {{"--last", "0"}, kExitUsage, "vextora-cli: --last: Value 0 not in range"},
+      {{"--last", "-3"}, kExitUsage, "vextora-cli: --last: Value -3 not in range"},
+      {{"--last", "many"}, kExitUsage, "vextora-cli: --last: Value many not in range"},
+      {{"--event", "pairs"}, kExitUsage, "vextora-cli: --event: \"pairs\" is not one of"},
+      {{"--format", "xml"}, kExitUsage, "vextora-cli: --format: \"xml\" is not one of"},
+      {{"--as-of", "p9"}, kExitUsage, "vextora-cli: --as-of 的期号 p9 不在开奖号码文件中\n"},
+      {{"--as-of", "p1"}, kExitUsage, "vextora-cli: 期 p1 之前没有开奖号码\n"},
+      {{"--draws"}, kExitUsage, "vextora-cli: "},
+      {{"--draws", scratch / "none.txt"}, kExitFileFailure, scratch / "none.txt"},
+      {{"--draws", scratch.Write("empty.txt", "# none yet\n")},
+       kExitUsage,
+       "vextora-cli: 开奖号码文件中没有开奖号码\n"},
+  };
+  for (const auto& c : cases) {
+    Strings args = {"history"};
+    if (c.options.front() != "--draws") args.insert(args.end(), {"--draws", draws});
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliRun run = Invoke(args);
+    SCOPED_TRACE(c.options.back());
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with(c.told)) << run.err;
+  }
+}
+
 // A container's process limit can leave the program no thread but its own:
 // each command then does all its work on that one, and tells the same.
 TEST(CliWithoutThreads, EveryCommandGivesWhatItGivesOnThreads) {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "analysis/draws_file.h"
+
+namespace vextora {
+
+// A draws-file line that gave no draw, as standard error tells it:
+// "<path> 第 3 行：号码不是四位数字（p1 415）".
+std::string DrawLineMessage(const std::string& drawsPath, const DrawLineError& error);
+
+}  // namespace vextora
