@@ -52,6 +52,8 @@ FilterPage::FilterPage(Prompter& prompter, QWidget* parent) : QWidget(parent), p
   conditions_ = new ConditionListEditor(form_);
   auto* scroll = new QScrollArea(form_);
   scroll->setWidgetResizable(true);
+  scroll->setAccessibleName(tr("缩水条件"));
+  applyToTally_->setAccessibleName(applyToTally_->text());
   auto* inner = new QWidget(scroll);
   auto* innerLayout = new QVBoxLayout(inner);
   innerLayout->addWidget(conditions_);

@@ -1289,27 +1289,32 @@
         <translation>The main window&apos;s result (and what it saves) lists only the codes that pass the filter</translation>
     </message>
     <message>
-        <location filename="../filter_page.cpp" line="126"/>
+        <location filename="../filter_page.cpp" line="55"/>
+        <source>缩水条件</source>
+        <translation>Filter conditions</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp" line="128"/>
         <source>出现文件数的条件要在统计之后才能计算。</source>
         <translation>A condition on the files holding a number needs a tally first.</translation>
     </message>
     <message>
-        <location filename="../filter_page.cpp" line="128"/>
+        <location filename="../filter_page.cpp" line="130"/>
         <source>0000–9999 中 %1 个号码通过缩水条件</source>
         <translation>%1 of 0000–9999 pass the filter</translation>
     </message>
     <message>
-        <location filename="../filter_page.cpp" line="133"/>
+        <location filename="../filter_page.cpp" line="135"/>
         <source>打开缩水条件</source>
         <translation>Open a filter</translation>
     </message>
     <message>
-        <location filename="../filter_page.cpp" line="134"/>
+        <location filename="../filter_page.cpp" line="136"/>
         <source>缩水条件 (*.json);;所有文件 (*)</source>
         <translation>Filters (*.json);;All files (*)</translation>
     </message>
     <message>
-        <location filename="../filter_page.cpp" line="151"/>
+        <location filename="../filter_page.cpp" line="153"/>
         <source>缩水.json</source>
         <translation>filter.json</translation>
     </message>
