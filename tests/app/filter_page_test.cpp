@@ -316,10 +316,18 @@ class FilterPageTest : public QObject {
     const auto input = Input(paths, StatType::Direct, {1, 3});
     RecordingPrompter prompter;
     AnalysisWindow window(prompter);
-    window.SetInput(input);
     FilterPage& page = *window.filterPage();
+    QVERIFY(!page.conditions()->addFilesAction()->isEnabled());
+    window.SetInput(input);
     QVERIFY(page.form()->isEnabled());
-    QVERIFY(page.conditions()->addFilesAction()->isEnabled());
+    // 出现文件数 first takes every number: from none to all three files.
+    RangeEditor& files = AddFromMenu<RangeEditor>(*page.conditions(), QStringLiteral("出现文件数"));
+    QVERIFY(page.Filter() ==
+            (NumberFilter{{0, 0}, {RangeCondition{RangedFeature::FileCount, {0, 3}}}}));
+    QCOMPARE(page.passing()->count(), std::size_t(kNumberCount));
+    files.boxes()->lowBox()->setValue(2);
+    QCOMPARE(page.passing()->count(), std::size_t{3});  // 0415, 1234, 8802
+    page.SetFilter({});
     QCOMPARE(ShownCodes(window).size(), 7);
 
     QSignalSpy applied(&window, &AnalysisWindow::appliedFilterChanged);
