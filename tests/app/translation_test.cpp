@@ -21,8 +21,8 @@
 #include "app/app_translations.h"
 #include "app/backtest_view.h"
 #include "app/bar_chart.h"
-#include "app/display_text.h"
 #include "app/condition_list_editor.h"
+#include "app/display_text.h"
 #include "app/failure_text.h"
 #include "app/filter_failure_text.h"
 #include "app/filter_page.h"
@@ -177,7 +177,8 @@ class TranslationTest : public QObject {
       std::string english;
     } filterCases[] = {
         {"filter: a reversed range", vextora::FilterFailureText("/数据/缩水.json", reversed),
-         "/数据/缩水.json不是可用的缩水条件文件：\n第 2 行第 26 列，conditions[0].span：范围 [a, b] 的 "
+         "/数据/缩水.json不是可用的缩水条件文件：\n第 2 行第 26 列，conditions[0].span：范围 [a, "
+         "b] 的 "
          "a 大于 b",
          "/数据/缩水.json is not a filter file that can be used:\nline 2, column 26, "
          "conditions[0].span: in the range [a, b], a is greater than b"},
