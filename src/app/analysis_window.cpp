@@ -31,6 +31,7 @@
 #include "app/display_text.h"
 #include "app/export_file.h"
 #include "app/failure_text.h"
+#include "app/filter_page.h"
 #include "app/marked_text.h"
 #include "app/table_export.h"
 #include "app/type_titles.h"
@@ -86,6 +87,8 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   pages_ = new QTabWidget(this);
   pages_->addTab(CreateTablePage(), tr("号码表"));
   pages_->addTab(CreateChartPage(), tr("分布图"));
+  filterPage_ = new FilterPage(prompter_, this);
+  pages_->addTab(filterPage_, tr("缩水"));
   backtest_ = new BacktestView(prompter_, this);
   pages_->addTab(backtest_, tr("回测"));
 
@@ -96,6 +99,9 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
 
   connect(check, &QPushButton::clicked, this, [this] { CheckDraw(draw_->text()); });
   connect(draw_, &QLineEdit::returnPressed, this, [this] { CheckDraw(draw_->text()); });
+  connect(filterPage_, &FilterPage::filterChanged, this, &AnalysisWindow::ApplyScope);
+  connect(filterPage_, &FilterPage::appliedFilterChanged, this,
+          &AnalysisWindow::appliedFilterChanged);
   CreateShortcuts();
   SetAccessibleNames();
   SetInput(nullptr);
@@ -265,6 +271,7 @@ void AnalysisWindow::CreateShortcuts() {
 void AnalysisWindow::RestoreLayout(const WindowSettings& settings) {
   if (!settings.analysisGeometry.isEmpty()) restoreGeometry(settings.analysisGeometry);
   backtest_->RestoreSettings(settings);
+  filterPage_->RestoreSettings(settings);
   QHeaderView* header = table_->horizontalHeader();
   // A state of another table (other columns) is refused and the defaults stay.
   if (!settings.analysisColumns.isEmpty() && header->restoreState(settings.analysisColumns)) {
@@ -276,26 +283,42 @@ void AnalysisWindow::SaveLayout(WindowSettings& settings) const {
   settings.analysisGeometry = saveGeometry();
   settings.analysisColumns = table_->horizontalHeader()->saveState();
   backtest_->SaveSettings(settings);
+  filterPage_->SaveSettings(settings);
+}
+
+std::optional<NumberFilter> AnalysisWindow::AppliedFilter() const {
+  return filterPage_->AppliedFilter();
 }
 
 void AnalysisWindow::SetInput(std::shared_ptr<const AnalysisInput> input) {
   input_ = std::move(input);
   model_->SetInput(input_);
   if (input_) backtest_->SetType(input_->type);
+  filterPage_->SetInput(input_);
   whichFiles_->clear();
   fileText_->clear();
   ApplyScope();
   CheckDraw(draw_->text());
 }
 
-// The table and the chart list the tally's range, or every code some file holds.
+// The table and the chart list the tally's range, or every code some file
+// holds; under 直码, only the numbers the 缩水 filter passes.
 void AnalysisWindow::ApplyScope() {
   const std::optional<CountRange> range =
       input_ && rangeOnly_->isChecked() ? std::optional(input_->range) : std::nullopt;
+  const std::optional<NumberSet> passing =
+      input_ && filterPage_->Applies() ? filterPage_->passing() : std::nullopt;
   proxy_->SetRange(range);
+  proxy_->SetPassing(passing);
   std::vector<BarChart::Bar> bars;
   if (input_) {
-    for (const CountGroupSize& group : GroupSizesPerCount(input_->counts, range)) {
+    // The direct candidates are 0000-9999 in order: a candidate's place is its
+    // number. A count of 0 leaves a candidate out of the chart.
+    std::vector<std::uint32_t> counts = input_->counts;
+    for (std::size_t j = 0; passing && j < counts.size() && j < passing->size(); ++j) {
+      if (!passing->test(j)) counts[j] = 0;
+    }
+    for (const CountGroupSize& group : GroupSizesPerCount(counts, range)) {
       bars.push_back({group.count, group.size, std::nullopt});
     }
   }
@@ -314,7 +337,9 @@ void AnalysisWindow::ShowSummary() {
                         .arg(input_->paths.size())
                         .arg(input_->range.lower)
                         .arg(input_->range.upper));
-  rowCount_->setText(tr("%1 个号码").arg(proxy_->rowCount()));
+  const bool filtered = filterPage_->Applies() && !filterPage_->Filter().conditions.empty();
+  rowCount_->setText(filtered ? tr("%1 个号码（经缩水）").arg(proxy_->rowCount())
+                              : tr("%1 个号码").arg(proxy_->rowCount()));
 }
 
 std::optional<std::size_t> AnalysisWindow::CurrentCandidate() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/number_filter.h"
 #include "app/analysis_input.h"
 #include "files/prompter.h"
 
@@ -24,13 +25,14 @@ class BacktestView;
 class BarChart;
 class CodeFilterProxy;
 class CodeTableModel;
+class FilterPage;
 struct WindowSettings;
 
 // 统计分析: the last tally as a table to sort, filter and select; the files
 // holding the selected code, one of them shown with the code marked; the
 // distribution of group sizes as a chart; a drawn number checked against the
-// tally; and the backtest. It keeps its own input, so the main window may go
-// on loading and tallying while it is open.
+// tally; a 缩水 filter the table and the chart follow; and the backtest. It keeps its own input, so
+// the main window may go on loading and tallying while it is open.
 class AnalysisWindow : public QWidget {
   Q_OBJECT
 
@@ -57,6 +59,12 @@ class AnalysisWindow : public QWidget {
   void RestoreLayout(const WindowSettings& settings);
   void SaveLayout(WindowSettings& settings) const;
 
+  // The filter the main window's tally is to apply while 应用到统计结果 is
+  // ticked on the 缩水 page, whatever the type: the tally applies it to 直码
+  // only, as BuildFilteredReport does (analysis/filtered_report.h), so that
+  // its result and 保存 list the numbers that pass. None while not ticked.
+  std::optional<NumberFilter> AppliedFilter() const;
+
   CodeTableModel& tableModel() const { return *model_; }
   CodeFilterProxy& filterProxy() const { return *proxy_; }
   QTableView* table() const { return table_; }
@@ -69,6 +77,12 @@ class AnalysisWindow : public QWidget {
   QTreeWidget* drawResult() const { return drawResult_; }
   BacktestView* backtest() const { return backtest_; }
   QTabWidget* pages() const { return pages_; }
+  FilterPage* filterPage() const { return filterPage_; }
+
+ signals:
+  // AppliedFilter() changed: 应用到统计结果 ticked or cleared, or the filter
+  // edited while it is ticked (once a burst of edits settles).
+  void appliedFilterChanged();
 
  private:
   QWidget* CreateTablePage();
@@ -96,6 +110,7 @@ class AnalysisWindow : public QWidget {
   QPlainTextEdit* fileText_ = nullptr;
   BarChart* chart_ = nullptr;
   BacktestView* backtest_ = nullptr;
+  FilterPage* filterPage_ = nullptr;
   QTabWidget* pages_ = nullptr;
 };
 

@@ -28,11 +28,24 @@ void CodeFilterProxy::SetRange(std::optional<CountRange> range) {
   invalidateRowsFilter();
 }
 
+void CodeFilterProxy::SetPassing(std::optional<NumberSet> passing) {
+  passing_ = passing;
+  invalidateRowsFilter();
+}
+
 bool CodeFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
   const QAbstractItemModel& model = *sourceModel();
   const QString code =
       model.index(sourceRow, CodeTableModel::kCode, sourceParent).data().toString();
   if (!CodeMatches(code, pattern_)) return false;
+  if (passing_) {
+    bool isNumber = false;
+    const int number = code.toInt(&isNumber);
+    if (!isNumber || number < 0 || number >= kNumberCount ||
+        !passing_->test(static_cast<std::size_t>(number))) {
+      return false;
+    }
+  }
   if (!range_) return true;
   const qulonglong files = model.index(sourceRow, CodeTableModel::kFiles, sourceParent)
                                .data(CodeTableModel::kValueRole)

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analysis/count_range.h"
+#include "analysis/number_filter.h"
 
 namespace vextora {
 
@@ -15,7 +16,8 @@ namespace vextora {
 bool CodeMatches(const QString& code, const QString& pattern);
 
 // Sorts the code table by value and keeps the rows whose code matches the
-// filter and, when a range is set, whose file count lies in it.
+// filter and, when a range is set, whose file count lies in it, and when
+// numbers that pass are set (a 缩水 filter over 直码), whose code is one.
 class CodeFilterProxy : public QSortFilterProxyModel {
   Q_OBJECT
 
@@ -24,6 +26,7 @@ class CodeFilterProxy : public QSortFilterProxyModel {
 
   void SetPattern(const QString& pattern);
   void SetRange(std::optional<CountRange> range);
+  void SetPassing(std::optional<NumberSet> passing);
 
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -31,6 +34,7 @@ class CodeFilterProxy : public QSortFilterProxyModel {
  private:
   QString pattern_;
   std::optional<CountRange> range_;
+  std::optional<NumberSet> passing_;
 };
 
 }  // namespace vextora

@@ -21,6 +21,7 @@ const QString kAnalysisColumns = QStringLiteral("analysis/columns");
 const QString kBacktestPick = QStringLiteral("backtest/pick");
 const QString kBacktestPrice = QStringLiteral("backtest/price");
 const QString kBacktestPayout = QStringLiteral("backtest/payout");
+const QString kFilterFile = QStringLiteral("filter/file");
 
 // Only a program that names itself has settings of its own; another (a test,
 // a benchmark) would otherwise share a file with every other such program.
@@ -49,6 +50,7 @@ WindowSettings WindowSettings::Read() {
   settings.backtestPick = std::max(stored.value(kBacktestPick, 1).toInt(), 1);
   settings.backtestPrice = stored.value(kBacktestPrice).toString();
   settings.backtestPayout = stored.value(kBacktestPayout).toString();
+  settings.filterFile = stored.value(kFilterFile).toByteArray().toStdString();
   return settings;
 }
 
@@ -70,6 +72,8 @@ void WindowSettings::Write() const {
   stored.setValue(kBacktestPick, backtestPick);
   stored.setValue(kBacktestPrice, backtestPrice);
   stored.setValue(kBacktestPayout, backtestPayout);
+  stored.setValue(kFilterFile,
+                  QByteArray(filterFile.data(), static_cast<qsizetype>(filterFile.size())));
 }
 
 void WindowSettings::AddRecentFolder(const std::string& folder) {

@@ -30,6 +30,8 @@ struct WindowSettings {
   int backtestPick = 1;
   QString backtestPrice;
   QString backtestPayout;
+  // The 缩水 filter file last opened or saved, its bytes; empty before one.
+  std::string filterFile;
 
   static WindowSettings Read();
   void Write() const;

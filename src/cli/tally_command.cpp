@@ -6,6 +6,7 @@
 #include <climits>
 #include <iterator>
 
+#include "analysis/filtered_report.h"
 #include "analysis/report.h"
 #include "cli/folder_files.h"
 #include "cli/message_texts.h"
@@ -41,24 +42,6 @@ std::string FormatResult(const TallyRequest& request, const TallyReport& report,
   return report.text;
 }
 
-// The report over the candidates that pass the request's filter, in their
-// order. The direct candidates are 0000-9999 in order, so a candidate's place
-// is its number, and its count the file count the filter reads.
-TallyReport BuildFilteredReport(const TallyRequest& request,
-                                const std::vector<std::string>& candidates,
-                                const std::vector<std::uint32_t>& counts, std::size_t fileCount,
-                                CountRange range) {
-  const NumberSet passing = PassingNumbers(*request.filter, counts).value();
-  std::vector<std::string> kept;
-  std::vector<std::uint32_t> keptCounts;
-  for (std::size_t j = 0; j < candidates.size() && j < passing.size(); ++j) {
-    if (!passing.test(j)) continue;
-    kept.push_back(candidates[j]);
-    keptCounts.push_back(counts[j]);
-  }
-  return BuildReport(kept, keptCounts, fileCount, range.lower, range.upper, request.showHeaders);
-}
-
 }  // namespace
 
 int RunTally(const TallyRequest& request, std::ostream& out, CliPrompter& prompter) {
@@ -75,7 +58,8 @@ int RunTally(const TallyRequest& request, std::ostream& out, CliPrompter& prompt
   std::vector<std::uint32_t> candidateCounts = CountCandidates(counted.counts, candidates);
   const TallyReport report =
       request.filter
-          ? BuildFilteredReport(request, candidates, candidateCounts, counted.fileCount, range)
+          ? BuildFilteredReport(*request.filter, candidates, candidateCounts, counted.fileCount,
+                                range.lower, range.upper, request.showHeaders)
           : BuildReport(candidates, candidateCounts, counted.fileCount, range.lower, range.upper,
                         request.showHeaders);
   prompter.EndProgress();

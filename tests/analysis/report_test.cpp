@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/filtered_report.h"
 #include "engine/occurrence_counter.h"
 #include "engine/patterns.h"
+#include "support/reference_filter.h"
 
 namespace vextora {
 namespace {
@@ -184,6 +186,38 @@ TEST(ReportTest, ListedGroupsReachCountZeroAndCountsAboveTheFileCount) {
 
   const TallyReport beyond = BuildReport({"1111", "2222"}, {5, 1}, 2, 0, 10, false);
   EXPECT_EQ(Describe(ListedGroups(beyond, 0, 10)), "5: 1111;1: 2222;");
+}
+
+// The filtered report is the report of the candidates the plain evaluation
+// passes, file counts and headers included; without a count per number a
+// filter that reads them passes nothing.
+TEST(ReportTest, FilteredReportListsOnlyThePassingCandidates) {
+  const std::vector<std::string> texts = {"1234 5678 0415", "1234 0415 9902", "1234 8802"};
+  const std::vector<std::string> candidates = BuildPatterns(StatType::Direct);
+  const std::vector<std::uint32_t> counts = CountOccurrences(texts, candidates);
+  const NumberFilter digitsAndFiles{
+      {0, 1},
+      {RangeCondition{RangedFeature::Span, {0, 6}}, KillCondition{"8"},
+       RangeCondition{RangedFeature::FileCount, {2, 3}}}};
+  const NumberFilter kills{{0, 0}, {KillCondition{"0123456789"}}};
+  for (const NumberFilter& filter : {digitsAndFiles, kills}) {
+    std::vector<std::string> kept;
+    std::vector<std::uint32_t> keptCounts;
+    for (int n = 0; n < kNumberCount; ++n) {
+      if (!testing::ReferencePasses(filter, n, counts)) continue;
+      kept.push_back(candidates[static_cast<std::size_t>(n)]);
+      keptCounts.push_back(counts[static_cast<std::size_t>(n)]);
+    }
+    const TallyReport expected = BuildReport(kept, keptCounts, texts.size(), 0, 3, true);
+    const TallyReport filtered =
+        BuildFilteredReport(filter, candidates, counts, texts.size(), 0, 3, true);
+    EXPECT_EQ(filtered.text, expected.text);
+    EXPECT_EQ(filtered.codeCount, expected.codeCount);
+  }
+  EXPECT_EQ(BuildFilteredReport(digitsAndFiles, candidates, counts, texts.size(), 2, 3, false).text,
+            "1234 0415 ");
+  EXPECT_EQ(
+      BuildFilteredReport(digitsAndFiles, candidates, {}, texts.size(), 0, 3, false).codeCount, 0);
 }
 
 struct BoundCase {

@@ -420,6 +420,11 @@ class AnalysisWindowTest : public QObject {
     const QStringList chartPage = start + QStringList{"分布图", "导出 PNG..."};
     QCOMPARE(namesOnTheTabPath(), chartPage);
     window.pages()->setCurrentIndex(2);
+    const QStringList filterPage =
+        start + QStringList{"打开...", "保存...", "清空条件", "应用到统计结果",
+                            "容错 从", "容错 到", "添加条件", "缩水条件"};
+    QCOMPARE(namesOnTheTabPath(), filterPage);
+    window.pages()->setCurrentIndex(3);
     // 取消 is skipped: it waits, disabled, for a run.
     const QStringList backtestPage = start + QStringList{"期文件夹所在目录",
                                                          "选择期文件夹所在目录",

@@ -16,6 +16,7 @@
 #include "app/backtest_view.h"
 #include "app/code_table_model.h"
 #include "app/display_text.h"
+#include "app/filter_page.h"
 #include "app/tally_dlg_ids.h"
 #include "app/window_settings.h"
 #include "support/scratch_folder.h"
@@ -111,6 +112,9 @@ class TallyDlgHabitsTest : public QObject {
   // columns' order and widths, and the sort, applied to the rows.
   void theAnalysisWindowComesBackAsItWasLeft() {
     QSize larger;
+    ScratchFolder scratch;
+    // The 缩水 file saved last, a name that is not UTF-8 kept as its bytes.
+    const std::string filterFile = scratch / "\xCB\xF5.json";
     {
       Fixture f;
       f.LoadExamples();
@@ -126,6 +130,8 @@ class TallyDlgHabitsTest : public QObject {
       analysis.backtest()->pickBox()->setValue(3);
       analysis.backtest()->priceEdit()->setText(QStringLiteral("2"));
       analysis.backtest()->payoutEdit()->setText(QStringLiteral("9000.5"));
+      f.prompter.saveAnswers.push_back(filterFile);
+      analysis.filterPage()->Save();
       analysis.close();  // closed before the main window, as a user would
       f.Control<QPushButton>(kQuit)->click();
     }
@@ -143,6 +149,9 @@ class TallyDlgHabitsTest : public QObject {
     QCOMPARE(analysis.backtest()->pickBox()->value(), 3);
     QCOMPARE(analysis.backtest()->priceEdit()->text(), QStringLiteral("2"));
     QCOMPARE(analysis.backtest()->payoutEdit()->text(), QStringLiteral("9000.5"));
+    WindowSettings shown;
+    analysis.filterPage()->SaveSettings(shown);
+    QCOMPARE(shown.filterFile, filterFile);
     const QAbstractItemModel& rows = *analysis.table()->model();
     QVERIFY(rows.rowCount() > 1);
     for (int row = 1; row < rows.rowCount(); ++row) {

@@ -22,9 +22,12 @@
 #include "app/app_translations.h"
 #include "app/backtest_view.h"
 #include "app/bar_chart.h"
+#include "app/condition_list_editor.h"
 #include "app/display_text.h"
 #include "app/failure_text.h"
 #include "app/file_list.h"
+#include "app/filter_failure_text.h"
+#include "app/filter_page.h"
 #include "app/tally_dlg_ids.h"
 #include "app/version.h"
 #include "support/scratch_folder.h"
@@ -168,7 +171,25 @@ class TranslationTest : public QObject {
          vextora::PairsFailureMessage("/数据", {FileFailure::Write, "/数据/A_B.txt", EACCES}),
          "写入失败的原因是:5", "Writing failed, cause: 5"},
     };
+    vextora::FilterFileError reversed;
+    reversed.fault = vextora::FilterFault::ReversedRange;
+    reversed.path = "conditions[0].span";
+    reversed.place = vextora::TextPlace{2, 26};
+    const struct {
+      const char* what;
+      std::string message;
+      std::string chinese;
+      std::string english;
+    } filterCases[] = {
+        {"filter: a reversed range", vextora::FilterFailureText("/数据/缩水.json", reversed),
+         "/数据/缩水.json不是可用的缩水条件文件：\n第 2 行第 26 列，conditions[0].span：范围 [a, "
+         "b] 的 "
+         "a 大于 b",
+         "/数据/缩水.json is not a filter file that can be used:\nline 2, column 26, "
+         "conditions[0].span: in the range [a, b], a is greater than b"},
+    };
     for (const auto& c : cases) QCOMPARE(c.message, english ? c.english : c.chinese);
+    for (const auto& c : filterCases) QCOMPARE(c.message, english ? c.english : c.chinese);
 
     Fixture f;
     vextora::testing::ScratchFolder scratch;
@@ -225,6 +246,13 @@ class TranslationTest : public QObject {
 
     f.LoadExamples();
     f.Tally(0, "1", "4", false);
+    // The 缩水 page with a condition of every kind its menu offers, a group's
+    // own list included.
+    vextora::ConditionListEditor& conditions = *analysis.filterPage()->conditions();
+    for (QAction* action : conditions.addMenu()->actions()) {
+      if (!action->isSeparator()) action->trigger();
+    }
+    QVERIFY(analysis.filterPage()->countLabel()->text().contains(QStringLiteral("pass")));
     for (const QString& draw : {QStringLiteral("1234"), QStringLiteral("12")}) {
       analysis.CheckDraw(draw);
       QVERIFY(analysis.drawResult()->topLevelItemCount() > 0);

@@ -4,180 +4,190 @@
 <context>
     <name>vextora::AnalysisWindow</name>
     <message>
-        <location filename="../analysis_window.cpp" line="52"/>
+        <location filename="../analysis_window.cpp" line="53"/>
         <source>出现于 %1 个文件  第 %2 组（共 %3 个号码）</source>
         <translation>files: %1  group %2 (size %3)</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="62"/>
+        <location filename="../analysis_window.cpp" line="63"/>
         <source>统计分析</source>
         <translation>Analysis</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="71"/>
+        <location filename="../analysis_window.cpp" line="72"/>
         <source>四位数字</source>
         <translation>four digits</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="75"/>
+        <location filename="../analysis_window.cpp" line="76"/>
         <source>核对</source>
         <translation>Check</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="78"/>
+        <location filename="../analysis_window.cpp" line="79"/>
         <source>开奖号码(&amp;D)</source>
         <translation>&amp;Draw</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="87"/>
-        <location filename="../analysis_window.cpp" line="111"/>
+        <location filename="../analysis_window.cpp" line="88"/>
+        <location filename="../analysis_window.cpp" line="117"/>
         <source>号码表</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="88"/>
-        <location filename="../analysis_window.cpp" line="115"/>
+        <location filename="../analysis_window.cpp" line="89"/>
+        <location filename="../analysis_window.cpp" line="121"/>
         <source>分布图</source>
         <translation>Chart</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="90"/>
+        <location filename="../analysis_window.cpp" line="91"/>
+        <source>缩水</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location filename="../analysis_window.cpp" line="93"/>
         <source>回测</source>
         <translation>Backtest</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="108"/>
+        <location filename="../analysis_window.cpp" line="114"/>
         <source>开奖号码</source>
         <translation>Draw</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="109"/>
+        <location filename="../analysis_window.cpp" line="115"/>
         <source>筛选</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="112"/>
-        <location filename="../analysis_window.cpp" line="184"/>
+        <location filename="../analysis_window.cpp" line="118"/>
+        <location filename="../analysis_window.cpp" line="190"/>
         <source>开奖号码的候选号码</source>
         <translation>Candidates of the draw</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="113"/>
+        <location filename="../analysis_window.cpp" line="119"/>
         <source>含此号码的文件</source>
         <translation>Files holding the code</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="114"/>
+        <location filename="../analysis_window.cpp" line="120"/>
         <source>文件内容</source>
         <translation>File text</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="116"/>
+        <location filename="../analysis_window.cpp" line="122"/>
         <source>分页</source>
         <translation>Pages</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="129"/>
+        <location filename="../analysis_window.cpp" line="135"/>
         <source>如 12 或 *4</source>
         <translation>e.g. 12 or *4</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="130"/>
+        <location filename="../analysis_window.cpp" line="136"/>
         <source>列出含这几位的号码；* 代表任一位</source>
         <translation>Lists the codes that hold these digits; * stands for any digit</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="133"/>
+        <location filename="../analysis_window.cpp" line="139"/>
         <source>只列次数范围内</source>
         <translation>Count range only</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="162"/>
+        <location filename="../analysis_window.cpp" line="168"/>
         <source>复制</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="163"/>
+        <location filename="../analysis_window.cpp" line="169"/>
         <source>导出 CSV...</source>
         <translation>Export CSV...</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="164"/>
+        <location filename="../analysis_window.cpp" line="170"/>
         <source>导出 XLSX...</source>
         <translation>Export XLSX...</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="166"/>
+        <location filename="../analysis_window.cpp" line="172"/>
         <source>筛选(&amp;F)</source>
         <translation>&amp;Filter</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="223"/>
+        <location filename="../analysis_window.cpp" line="229"/>
         <source>出现的文件数</source>
         <translation>Files holding a code</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="223"/>
+        <location filename="../analysis_window.cpp" line="229"/>
         <source>号码数</source>
         <translation>Codes</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="225"/>
+        <location filename="../analysis_window.cpp" line="231"/>
         <source>出现于 %1 个文件：%2 个号码</source>
         <translation>files: %1, codes: %2</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="229"/>
+        <location filename="../analysis_window.cpp" line="235"/>
         <source>导出 PNG...</source>
         <translation>Export PNG...</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="231"/>
+        <location filename="../analysis_window.cpp" line="237"/>
         <source>选中号码所在的柱为高亮色，开奖号码的候选号码所在的柱为链接色</source>
         <translation>The selected code&apos;s bar shows in the highlight colour, the bars of the draw&apos;s candidates in the link colour</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="245"/>
+        <location filename="../analysis_window.cpp" line="251"/>
         <source>复制选中的行</source>
         <translation>Copy the selected rows</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="308"/>
+        <location filename="../analysis_window.cpp" line="331"/>
         <source>尚未统计：在主窗口按“统计”后，这里显示其结果。</source>
         <translation>Nothing tallied yet: press “Tally” in the main window and its result shows here.</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="312"/>
+        <location filename="../analysis_window.cpp" line="335"/>
         <source>%1，%2 个文件，次数 %3 至 %4</source>
         <translation>%1, files: %2, count %3 to %4</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="317"/>
+        <location filename="../analysis_window.cpp" line="341"/>
+        <source>%1 个号码（经缩水）</source>
+        <translation>codes: %1 (filtered)</translation>
+    </message>
+    <message>
+        <location filename="../analysis_window.cpp" line="342"/>
         <source>%1 个号码</source>
         <translation>codes: %1</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="403"/>
+        <location filename="../analysis_window.cpp" line="428"/>
         <source>开奖号码须为四位数字</source>
         <translation>A draw is four digits</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="418"/>
+        <location filename="../analysis_window.cpp" line="443"/>
         <source>统计分析.csv</source>
         <translation>analysis.csv</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="426"/>
+        <location filename="../analysis_window.cpp" line="451"/>
         <source>无法生成 XLSX 文件：</source>
         <translation>Cannot make the XLSX file: </translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="429"/>
+        <location filename="../analysis_window.cpp" line="454"/>
         <source>统计分析.xlsx</source>
         <translation>analysis.xlsx</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="433"/>
+        <location filename="../analysis_window.cpp" line="458"/>
         <source>分布图.png</source>
         <translation>chart.png</translation>
     </message>
@@ -981,6 +991,191 @@
     </message>
 </context>
 <context>
+    <name>vextora::ConditionEditor</name>
+    <message>
+        <location filename="../condition_editors.cpp" line="117"/>
+        <source>B 大（5-9），S 小（0-4），按千百十个位；多个模式以空格分开</source>
+        <translation>B big (5-9), S small (0-4), thousands to units; patterns apart by spaces</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="119"/>
+        <source>O 单，E 双，按千百十个位；多个模式以空格分开</source>
+        <translation>O odd, E even, thousands to units; patterns apart by spaces</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="121"/>
+        <source>P 质（1 2 3 5 7），C 合（0 4 6 8 9），按千百十个位；多个模式以空格分开</source>
+        <translation>P prime (1 2 3 5 7), C composite (0 4 6 8 9), thousands to units; patterns apart by spaces</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="126"/>
+        <source>各位除以 3 的余数 0、1、2，按千百十个位；多个模式以空格分开</source>
+        <translation>each digit&apos;s remainder by 3 (0, 1, 2), thousands to units; patterns apart by spaces</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="132"/>
+        <source>千位</source>
+        <translation>Thousands</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="134"/>
+        <source>百位</source>
+        <translation>Hundreds</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="136"/>
+        <source>十位</source>
+        <translation>Tens</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="138"/>
+        <source>个位</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="152"/>
+        <source>和值</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="154"/>
+        <source>跨度</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="156"/>
+        <source>大数个数</source>
+        <translation>Big digits</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="158"/>
+        <source>单数个数</source>
+        <translation>Odd digits</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="160"/>
+        <source>质数个数</source>
+        <translation>Prime digits</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="164"/>
+        <source>出现文件数</source>
+        <translation>Files holding the number</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="167"/>
+        <source>和尾</source>
+        <translation>Sum&apos;s last digit</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="168"/>
+        <source>形态</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="173"/>
+        <source>大小</source>
+        <translation>Big/small</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="175"/>
+        <source>单双</source>
+        <translation>Odd/even</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="177"/>
+        <source>质合</source>
+        <translation>Prime/composite</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="181"/>
+        <source>012路</source>
+        <translation>Mod-3 pattern</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="183"/>
+        <source>012路个数</source>
+        <translation>Mod-3 counts</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="184"/>
+        <source>胆码</source>
+        <translation>Sure digits</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="185"/>
+        <source>杀码</source>
+        <translation>Killed digits</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="186"/>
+        <source>定位</source>
+        <translation>Digits by place</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="187"/>
+        <source>连号</source>
+        <translation>Consecutive digits</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="188"/>
+        <source>条件组</source>
+        <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::ConditionListEditor</name>
+    <message>
+        <location filename="../condition_list_editor.cpp" line="54"/>
+        <location filename="../condition_list_editor.cpp" line="58"/>
+        <source>容错</source>
+        <translation>Failures allowed</translation>
+    </message>
+    <message>
+        <location filename="../condition_list_editor.cpp" line="59"/>
+        <source>号码可以不满足的条件个数：0 到 0 为全部满足</source>
+        <translation>How many of the conditions a number may fail: 0 to 0 asks all to hold</translation>
+    </message>
+    <message>
+        <location filename="../condition_list_editor.cpp" line="62"/>
+        <source>添加条件</source>
+        <translation>Add condition</translation>
+    </message>
+    <message>
+        <location filename="../condition_list_editor.cpp" line="124"/>
+        <source>删除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location filename="../condition_list_editor.cpp" line="125"/>
+        <source>删除%1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <location filename="../condition_list_editor.cpp" line="159"/>
+        <source>统计之后才能按出现文件数缩水</source>
+        <translation>Tally first to filter by the files holding a number</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::ConsecutiveEditor</name>
+    <message>
+        <location filename="../condition_editors.cpp" line="379"/>
+        <source>有连号</source>
+        <translation>Some consecutive</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="380"/>
+        <source>无连号</source>
+        <translation>None consecutive</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="381"/>
+        <source>连号：某两位的数字相差 1（如 3 与 4），不论位置</source>
+        <translation>Consecutive: two digits one apart (such as 3 and 4), in any places</translation>
+    </message>
+</context>
+<context>
     <name>vextora::EvidenceSentences</name>
     <message>
         <location filename="../evidence_sentences.cpp" line="21"/>
@@ -1116,6 +1311,315 @@
     <message>
         <source>%1，次数 %2 至 %3，码数 %4</source>
         <translation>%1, count %2 to %3, codes: %4</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::FilterFailureText</name>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="20"/>
+        <source>对象 {…}</source>
+        <translation>an object {…}</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="22"/>
+        <source>数组 […]</source>
+        <translation>an array […]</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="24"/>
+        <source>字符串 &quot;…&quot;</source>
+        <translation>a string &quot;…&quot;</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="26"/>
+        <source>整数</source>
+        <translation>a whole number</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="30"/>
+        <source>true 或 false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="41"/>
+        <source>不是有效的 JSON（或不是 UTF-8 文本）</source>
+        <translation>not valid JSON (or not UTF-8 text)</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="43"/>
+        <source>应为%1</source>
+        <translation>expected %1</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="46"/>
+        <source>不认识的名称“%1”</source>
+        <translation>unknown name “%1”</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="48"/>
+        <source>缺少“%1”</source>
+        <translation>“%1” is missing</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="50"/>
+        <source>“%1”出现了两次</source>
+        <translation>“%1” appears twice</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="52"/>
+        <source>每个条件应是只含一个名称的对象，如 {&quot;sum&quot;: [10, 20]}</source>
+        <translation>each condition is an object with one name, such as {&quot;sum&quot;: [10, 20]}</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="55"/>
+        <source>范围 [a, b] 的 a 大于 b</source>
+        <translation>in the range [a, b], a is greater than b</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="58"/>
+        <source>应不小于 %1</source>
+        <translation>should be at least %1</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="61"/>
+        <source>应在 %1 到 %2 之间</source>
+        <translation>should be from %1 to %2</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="65"/>
+        <source>形态应为 24、12、6、4 或 1</source>
+        <translation>a form is 24, 12, 6, 4 or 1</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="67"/>
+        <source>“%1”不是数字 0-9</source>
+        <translation>“%1” is not a digit 0-9</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="69"/>
+        <source>长度应为 %1</source>
+        <translation>the length should be %1</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="72"/>
+        <source>“%1”应为大写</source>
+        <translation>“%1” should be upper case</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="74"/>
+        <source>“%1”不是这个条件所用的字符</source>
+        <translation>“%1” is not a character of this condition</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="88"/>
+        <source>第 %1 行第 %2 列</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="96"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="97"/>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../filter_failure_text.cpp" line="99"/>
+        <source>%1不是可用的缩水条件文件：
+%2</source>
+        <translation>%1 is not a filter file that can be used:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::FilterPage</name>
+    <message>
+        <location filename="../filter_page.cpp" line="37"/>
+        <source>缩水条件只用于直码：三定、二定的统计不缩水。</source>
+        <translation>Filters apply to Direct only: a Three fixed or Two fixed tally is not filtered.</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp" line="42"/>
+        <source>打开...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp" line="43"/>
+        <source>保存...</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp" line="44"/>
+        <source>清空条件</source>
+        <translation>Clear conditions</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp" line="45"/>
+        <source>应用到统计结果</source>
+        <translation>Apply to the tally</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp" line="46"/>
+        <source>主窗口的统计结果（及其保存）只列通过缩水条件的号码</source>
+        <translation>The main window&apos;s result (and what it saves) lists only the codes that pass the filter</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp" line="55"/>
+        <source>缩水条件</source>
+        <translation>Filter conditions</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp" line="128"/>
+        <source>出现文件数的条件要在统计之后才能计算。</source>
+        <translation>A condition on the files holding a number needs a tally first.</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp" line="130"/>
+        <source>0000–9999 中 %1 个号码通过缩水条件</source>
+        <translation>%1 of 0000–9999 pass the filter</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp" line="135"/>
+        <source>打开缩水条件</source>
+        <translation>Open a filter</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp" line="136"/>
+        <source>缩水条件 (*.json);;所有文件 (*)</source>
+        <translation>Filters (*.json);;All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp" line="153"/>
+        <source>缩水.json</source>
+        <translation>filter.json</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::GallEditor</name>
+    <message>
+        <location filename="../condition_editors.cpp" line="326"/>
+        <source>胆码个数</source>
+        <translation>Sure digits held</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="328"/>
+        <source>号码含有几个不同的胆码</source>
+        <translation>How many different sure digits the number holds</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="333"/>
+        <source>含其中</source>
+        <translation>holding</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="335"/>
+        <source>个</source>
+        <translation>of them</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::KillEditor</name>
+    <message>
+        <location filename="../condition_editors.cpp" line="349"/>
+        <source>号码的各位都不是选中的数字</source>
+        <translation>No digit of the number is one of those chosen</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::PatternEditor</name>
+    <message>
+        <location filename="../condition_editors.cpp" line="296"/>
+        <source>不足四位，不计入：%1</source>
+        <translation>Left out, shorter than four: %1</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="298"/>
+        <source>尚无模式：没有号码满足此条件</source>
+        <translation>No pattern yet: no number passes</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::PositionEditor</name>
+    <message>
+        <location filename="../condition_editors.cpp" line="360"/>
+        <source>每一位只能是选中的数字；一位都不选则不限</source>
+        <translation>Each place takes only the digits chosen; a place with none chosen takes any</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::RangeBoxes</name>
+    <message>
+        <location filename="../filter_controls.cpp" line="16"/>
+        <source>从</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <location filename="../filter_controls.cpp" line="16"/>
+        <source>到</source>
+        <translation>to</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::RouteCountEditor</name>
+    <message>
+        <location filename="../condition_editors.cpp" line="308"/>
+        <source>%1路</source>
+        <translation>Mod 3 = %1</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::ValueSetEditor</name>
+    <message>
+        <location filename="../condition_editors.cpp" line="236"/>
+        <source>组24</source>
+        <translation>24</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="236"/>
+        <source>组12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="236"/>
+        <source>组6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="236"/>
+        <source>组4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="236"/>
+        <source>四同</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="237"/>
+        <source>四个数字各不相同</source>
+        <translation>four different digits</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="237"/>
+        <source>一对相同</source>
+        <translation>one pair</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="237"/>
+        <source>两对相同</source>
+        <translation>two pairs</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="237"/>
+        <source>三个相同</source>
+        <translation>three alike</translation>
+    </message>
+    <message>
+        <location filename="../condition_editors.cpp" line="238"/>
+        <source>四个相同</source>
+        <translation>four alike</translation>
     </message>
 </context>
 </TS>
