@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vextora {
+
+// The candidates of one score, in list order.
+struct ScoreGroup {
+  std::uint64_t scaledScore = 0;  // 10000 times the score
+  std::vector<std::string> codes;
+};
+
+struct ScoreReport {
+  std::string text;  // GBK bytes, "\r\n" line ends, as a tally's report
+  int codeCount = 0;
+  std::vector<ScoreGroup> groups;  // listed, highest score first
+};
+
+// A tally's report by score instead of file count: the candidates whose
+// score lies within lowest..highest (scaled by 10000, both included), grouped
+// by exact score, highest first, each group under "得分 S 的号码有:" (S with
+// four decimals) when showHeaders. scaledScores[j] belongs to candidates[j].
+ScoreReport BuildScoreReport(const std::vector<std::string>& candidates,
+                             const std::vector<std::uint64_t>& scaledScores, std::uint64_t lowest,
+                             std::uint64_t highest, bool showHeaders);
+
+// A score of units of 1/10000 with four decimals, exactly: 29997 is "2.9997".
+std::string ScoreText(std::uint64_t scaledScore);
+
+}  // namespace vextora
