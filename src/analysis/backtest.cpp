@@ -83,11 +83,6 @@ struct PeriodRead {
   std::vector<FileError> failures;
 };
 
-// The file name without its ".txt".
-std::string ForecasterName(std::string_view fileName) {
-  return std::string(fileName.substr(0, fileName.size() - 4));
-}
-
 bool HoldsAny(const FileCodeSets& sets, std::size_t file,
               const std::vector<CandidateStanding>& candidates) {
   return std::any_of(candidates.begin(), candidates.end(),

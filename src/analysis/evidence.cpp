@@ -12,6 +12,7 @@ bool BetterThanChance(double pValue) { return pValue < kSignificanceLevel; }
 
 ChanceFigures ChanceOf(std::span<const PeriodChance> periods) {
   ChanceFigures chance;
+  chance.periods = periods.size();
   std::vector<DrawDistribution> parts;
   double variance = 0;
   std::uint64_t hitsSum = 0;

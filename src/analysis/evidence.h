@@ -14,6 +14,7 @@ namespace vextora {
 // the draws gave, and what a fair draw, uniform over 0000-9999 and blind to
 // the files, gives on the same files.
 struct ChanceFigures {
+  std::size_t periods = 0;  // with a file read
   std::uint64_t observed = 0;
   double expected = 0;
   double sd = 0;

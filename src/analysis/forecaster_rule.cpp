@@ -8,6 +8,10 @@
 
 namespace vextora {
 
+std::string ForecasterName(std::string_view fileName) {
+  return std::string(fileName.substr(0, fileName.size() - 4));
+}
+
 std::uint64_t ScaledWeight(const TrackRecord& record) {
   return 10000 + static_cast<std::uint64_t>(std::max<std::int64_t>(0, record.ScaledExcess()));
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/code_classes.h"
@@ -32,6 +33,9 @@ struct CountedForecaster {
   std::string name;
   std::uint64_t weight = 1;
 };
+
+// A forecaster is a number file's name without its ".txt".
+std::string ForecasterName(std::string_view fileName);
 
 // 10000 times 1 + max(0, excess): a forecaster earns weight only by hitting
 // more often than their lists' length gives by chance.

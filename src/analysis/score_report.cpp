@@ -18,6 +18,12 @@ std::string ScoreText(std::uint64_t scaledScore) {
   return std::to_string(scaledScore / 10000) + "." + decimals;
 }
 
+std::string SignedScoreText(std::int64_t scaled) {
+  const std::uint64_t magnitude =
+      scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
+  return (scaled < 0 ? "-" : "") + ScoreText(magnitude);
+}
+
 ScoreReport BuildScoreReport(const std::vector<std::string>& candidates,
                              const std::vector<std::uint64_t>& scaledScores, std::uint64_t lowest,
                              std::uint64_t highest, bool showHeaders) {

@@ -28,5 +28,7 @@ ScoreReport BuildScoreReport(const std::vector<std::string>& candidates,
 
 // A score of units of 1/10000 with four decimals, exactly: 29997 is "2.9997".
 std::string ScoreText(std::uint64_t scaledScore);
+// The same for a figure that may be below 0, as an excess: -2 is "-0.0002".
+std::string SignedScoreText(std::int64_t scaled);
 
 }  // namespace vextora

@@ -11,6 +11,7 @@
 #include "analysis/draws_file.h"
 #include "analysis/evidence_text.h"
 #include "analysis/percent_text.h"
+#include "cli/draw_line_message.h"
 #include "cli/evidence_sentences.h"
 #include "cli/json_output.h"
 #include "cli/run_cli.h"
@@ -21,15 +22,6 @@
 
 namespace vextora {
 namespace {
-
-std::string DrawLineMessage(const std::string& drawsPath, const DrawLineError& error) {
-  const char* why = error.fault == DrawLineFault::NotFourDigits    ? "号码不是四位数字"
-                    : error.fault == DrawLineFault::RepeatedPeriod ? "期号重复"
-                    : error.fault == DrawLineFault::HoldsZeroByte  ? "含有空字节"
-                                                                   : "应为“期号 号码”";
-  return DisplayUtf8(drawsPath) + " 第 " + std::to_string(error.line) + " 行：" + why + "（" +
-         EchoedLine(error.text) + "）";
-}
 
 // A figure that may be undefined: JSON's null then.
 nlohmann::ordered_json OrNull(const std::optional<double>& value) {
@@ -55,6 +47,23 @@ nlohmann::ordered_json StrategyJson(const StrategyFigures& strategy,
           {"net", spent(&StrategyMoney::net)},
           {"expected_net", spent(&StrategyMoney::expectedNet)},
           {"roi", money ? OrNull(money->roi) : nlohmann::ordered_json(nullptr)}};
+}
+
+// 1 a hit, 0 a miss, null no file read.
+nlohmann::ordered_json SeriesJson(const std::vector<std::optional<bool>>& series) {
+  nlohmann::ordered_json periods = nlohmann::ordered_json::array();
+  for (const std::optional<bool>& period : series) {
+    periods.push_back(period ? nlohmann::ordered_json(*period ? 1 : 0)
+                             : nlohmann::ordered_json(nullptr));
+  }
+  return periods;
+}
+
+nlohmann::ordered_json RuleJson(const ForecasterRule& rule) {
+  nlohmann::ordered_json json = {{"kind", rule.kind == RuleKind::Best ? "best" : "weighted"}};
+  if (rule.kind == RuleKind::Best) json["best"] = rule.best;
+  json["window"] = rule.window;
+  return json;
 }
 
 nlohmann::ordered_json ChanceJson(const BacktestResult& result) {
@@ -98,19 +107,29 @@ std::string BacktestJson(const BacktestRequest& request, const BacktestResult& r
                            {"expected", f.chance.expected},
                            {"lift", OrNull(f.chance.lift)},
                            {"p_value", f.chance.pValue},
-                           {"p_adjusted", f.pAdjusted}});
+                           {"p_adjusted", f.pAdjusted},
+                           {"streak", f.streak},
+                           {"longest_hit_run", f.longestHitRun},
+                           {"longest_miss_run", f.longestMissRun},
+                           {"series", SeriesJson(f.series)}});
   }
   nlohmann::ordered_json histogram = nlohmann::ordered_json::array();
   for (const RankCount& r : result.rankHistogram) {
     histogram.push_back({{"rank", r.rank}, {"periods", r.periods}});
   }
-  return JsonDocument({{"type", TypeName(request.type)},
-                       {"periods", std::move(periods)},
-                       {"forecasters", std::move(forecasters)},
-                       {"rank_histogram", std::move(histogram)},
-                       {"chance", ChanceJson(result)},
-                       {"calibration", CalibrationJson(result)},
-                       {"strategy", StrategyJson(result.strategy, request.stake)}});
+  nlohmann::ordered_json document = {{"type", TypeName(request.type)}};
+  if (request.rule) document["rule"] = RuleJson(*request.rule);
+  document.update(
+      nlohmann::ordered_json{{"periods", std::move(periods)},
+                             {"forecasters", std::move(forecasters)},
+                             {"rank_histogram", std::move(histogram)},
+                             {"chance", ChanceJson(result)},
+                             {"calibration", CalibrationJson(result)},
+                             {"strategy", StrategyJson(result.strategy, request.stake)}});
+  if (result.baselineStrategy) {
+    document["baseline_strategy"] = StrategyJson(*result.baselineStrategy, request.stake);
+  }
+  return JsonDocument(document);
 }
 
 // A row per draw candidate; a period's own cells only on its first row.
@@ -162,7 +181,8 @@ std::string HistogramTable(const BacktestResult& result) {
 
 std::string BacktestText(const BacktestRequest& request, const BacktestResult& result) {
   return EvidenceSentences(request.type, result, request.stake,
-                           request.filter ? std::optional(request.filterPath) : std::nullopt) +
+                           request.filter ? std::optional(request.filterPath) : std::nullopt,
+                           request.rule) +
          "\n" + CalibrationTable(result) + "\n回测（" + std::string(ChineseTypeName(request.type)) +
          "），" + std::to_string(result.periods.size()) + " 期有开奖号码\n\n" +
          PeriodTable(result) + "\n" + ForecasterTable(result) + "\n" + HistogramTable(result);
@@ -203,6 +223,14 @@ void TellUnmatched(const BacktestResult& result, CliPrompter& prompter) {
       [](std::size_t more) {
         return "另有 " + std::to_string(more) + " 期没有可读的文件，未计入与随机的比较";
       });
+  TellSome(
+      result.periodsWithoutRecords, prompter,
+      [](const std::string& name) {
+        return "期 " + DisplayUtf8(name) + " 的预测者都还没有战绩，未计入规则的统计";
+      },
+      [](std::size_t more) {
+        return "另有 " + std::to_string(more) + " 期的预测者都还没有战绩，未计入规则的统计";
+      });
   for (const PeriodConflict& conflict : result.conflicts) {
     prompter.Tell("期 " + DisplayUtf8(conflict.period) + " 有 " +
                   std::to_string(conflict.folders.size()) +
@@ -223,8 +251,8 @@ int RunBacktestCommand(const BacktestRequest& request, std::ostream& out, CliPro
     prompter.Tell(DrawLineMessage(request.drawsPath, error));
   }
   prompter.ShowProgress("backtest: reading the period folders");
-  const BacktestResult result =
-      RunBacktest(request.root, draws.draws, {request.type, request.pick, request.filter});
+  const BacktestResult result = RunBacktest(
+      request.root, draws.draws, {request.type, request.pick, request.filter, request.rule});
   prompter.EndProgress();
   if (result.rootFailure) {
     // Without its period folders there is nothing to report on.
@@ -248,7 +276,9 @@ BacktestCommand::BacktestCommand()
                  "stood, and how often each forecaster's file held one") {}
 
 void BacktestCommand::AddOptions(CLI::App& command) {
-  command.add_option("--draws", drawsPath_, "\"PERIOD NUMBER\" lines, one per period")
+  command
+      .add_option("--draws", drawsPath_,
+                  "\"PERIOD NUMBER\" lines, or a table with period and number columns")
       ->required()
       ->type_name("FILE");
   type_.AddTo(command);
@@ -275,11 +305,17 @@ void BacktestCommand::AddOptions(CLI::App& command) {
   price->needs(payout);
   payout->needs(price);
   filter_.AddTo(command);
+  rule_.AddTo(command);
   command.add_option("ROOT", root_, "Folder of period sub-folders")->required();
 }
 
 int BacktestCommand::Run(std::ostream& out, CliPrompter& prompter) const {
+  if (const std::string misuse = rule_.Misuse(); !misuse.empty()) {
+    prompter.Tell(misuse);
+    return kExitUsage;
+  }
   BacktestRequest request;
+  request.rule = rule_.rule();
   LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter);
   if (loaded.failureStatus) return *loaded.failureStatus;
   request.filter = std::move(loaded.filter);

@@ -10,6 +10,7 @@
 #include "cli/command_options.h"
 #include "cli/filter_option.h"
 #include "cli/output_format.h"
+#include "cli/rule_options.h"
 #include "engine/stat_type.h"
 
 namespace vextora {
@@ -25,6 +26,7 @@ struct BacktestRequest {
   std::optional<Stake> stake;  // money is shown only with a price and a payout
   std::optional<NumberFilter> filter;  // direct only: the tickets must pass it
   std::string filterPath;              // the filter's file, to name it
+  std::optional<ForecasterRule> rule;  // whose files count in each period
 };
 
 // Reads the draws, runs the backtest over root and writes its result. Draws
@@ -50,6 +52,7 @@ class BacktestCommand final : public CliCommand {
   std::optional<double> price_;
   std::optional<double> payout_;
   FilterOption filter_;
+  RuleOptions rule_;
   std::string root_;
 };
 

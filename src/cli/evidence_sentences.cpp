@@ -7,8 +7,9 @@
 namespace vextora {
 namespace {
 
-std::string StrategySentence(const StrategyFigures& strategy, bool filtered) {
-  return "选共识最高的前 " + std::to_string(strategy.pick) + " 组" +
+std::string StrategySentence(const StrategyFigures& strategy, bool filtered,
+                             const std::string& lead = "") {
+  return lead + "选共识最高的前 " + std::to_string(strategy.pick) + " 组" +
          (filtered ? "中通过缩水条件的号码" : "") + "：共 " + std::to_string(strategy.tickets) +
          " 注，中 " + std::to_string(strategy.winningTickets) + " 注，随机期望 " +
          ExpectedText(strategy.expectedWinningTickets) + " 注，" + PValueClause(strategy.pValue) +
@@ -41,16 +42,36 @@ std::string ForecastersSentence(const BacktestResult& result) {
 
 }  // namespace
 
+std::string RuleText(const ForecasterRule& rule) {
+  const std::string window = "近 " + std::to_string(rule.window) + " 期";
+  return rule.kind == RuleKind::Best
+             ? "只统计" + window + "战绩最好的 " + std::to_string(rule.best) + " 位预测者"
+             : "按" + window + "战绩加权";
+}
+
 std::string EvidenceSentences(StatType type, const BacktestResult& result,
                               const std::optional<Stake>& stake,
-                              const std::optional<std::string>& filterPath) {
+                              const std::optional<std::string>& filterPath,
+                              const std::optional<ForecasterRule>& rule) {
   const StrategyFigures& strategy = result.strategy;
   std::string text = std::string(ChineseTypeName(type)) + "回测，" +
                      (filterPath ? "缩水条件 " + DisplayUtf8(*filterPath) + "，" : "") +
-                     std::to_string(strategy.periods) + " 期有可读的文件。\n";
-  if (strategy.periods == 0) return text + "没有一期有可读的文件，无从与随机比较。\n";
-  text += StrategySentence(strategy, filterPath.has_value());
-  if (stake) text += MoneySentence(strategy, *stake);
+                     (rule ? RuleText(*rule) + "，" : "") + std::to_string(result.chance.periods) +
+                     " 期有可读的文件。\n";
+  if (result.chance.periods == 0) return text + "没有一期有可读的文件，无从与随机比较。\n";
+  if (rule && strategy.periods == 0) {
+    text += "预测者都还没有战绩，规则无从选号。\n";
+  } else if (rule) {
+    text += StrategySentence(strategy, filterPath.has_value(), RuleText(*rule) + "，");
+    if (stake) text += MoneySentence(strategy, *stake);
+    const StrategyFigures& baseline = *result.baselineStrategy;
+    text += StrategySentence(baseline, filterPath.has_value(),
+                             "同样 " + std::to_string(baseline.periods) + " 期不用规则，");
+    if (stake) text += MoneySentence(baseline, *stake);
+  } else {
+    text += StrategySentence(strategy, filterPath.has_value());
+    if (stake) text += MoneySentence(strategy, *stake);
+  }
   text += ChanceSentence(result.chance) + ForecastersSentence(result);
   return text +
          "注意：看过几种设置的结果后再挑出的设置（另一个组数、类型或过滤条件）没有有效的 p "

@@ -13,6 +13,7 @@
 #include "cli/check_command.h"
 #include "cli/cli_command.h"
 #include "cli/cli_prompter.h"
+#include "cli/consensus_command.h"
 #include "cli/filter_command.h"
 #include "cli/history_command.h"
 #include "cli/pairs_command.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<CliCommand>> MakeCommands() {
   commands.push_back(std::make_unique<PairsCommand>());
   commands.push_back(std::make_unique<CheckCommand>());
   commands.push_back(std::make_unique<BacktestCommand>());
+  commands.push_back(std::make_unique<ConsensusCommand>());
   commands.push_back(std::make_unique<FilterCommand>());
   commands.push_back(std::make_unique<HistoryCommand>());
   return commands;
