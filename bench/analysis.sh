@@ -31,6 +31,9 @@ cat > "$work/filter.json" <<'JSON'
 JSON
 filtered=$(best "$cli" backtest --draws "$work/draws.txt" --format json --filter "$work/filter.json" "$work/periods")
 echo "  with a filter of six conditions (one reading file counts): $filtered  ratio: $(ratio "$filtered" "$backtest") x (goal <= 1.2)"
+best_rule=$(best "$cli" backtest --draws "$work/draws.txt" --format json --best 10 --window 30 "$work/periods")
+weighted=$(best "$cli" backtest --draws "$work/draws.txt" --format json --weighted --window 30 "$work/periods")
+echo "  --best 10 --window 30: $best_rule  ratio: $(ratio "$best_rule" "$backtest") x; --weighted --window 30: $weighted  ratio: $(ratio "$weighted" "$backtest") x (goal <= 1.5)"
 echo "the evidence against chance within that backtest, per type:"
 "$build/bench/evidence_share" "$work/periods" "$work/draws.txt"
 
