@@ -16,21 +16,11 @@
 #include "analysis/draws_file.h"
 #include "analysis/evidence.h"
 #include "analysis/period_chance.h"
+#include "best_seconds.h"
 #include "engine/file_code_sets.h"
 #include "files/number_files.h"
 
 namespace {
-
-double BestSeconds(const std::function<void()>& work) {
-  double best = 1e300;
-  for (int run = 0; run < 3; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min(
-        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
 
 struct LoadedPeriod {
   vextora::FileCodeSets sets;
@@ -60,9 +50,9 @@ int main(int argc, char** argv) {
                        DrawValue(draw.number)});
   }
   for (const StatType type : kStatTypes) {
-    const double backtest = BestSeconds([&] { RunBacktest(root, draws, {type, 1}); });
+    const double backtest = bench::BestSeconds([&] { RunBacktest(root, draws, {type, 1}); });
     const CodeClasses classes(type);
-    const double evidence = BestSeconds([&] {
+    const double evidence = bench::BestSeconds([&] {
       std::vector<PeriodChance> chances;
       std::map<std::size_t, std::vector<std::uint32_t>> covered;  // per file, as a forecaster
       DrawCoverage coverage(classes);

@@ -11,23 +11,11 @@
 #include <string>
 
 #include "analysis/draws_file.h"
+#include "best_seconds.h"
 #include "cli/event_names.h"
 #include "cli/run_cli.h"
 
-namespace {
-
-double BestSeconds(const std::function<void()>& work) {
-  double best = 1e300;
-  for (int run = 0; run < 3; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min(
-        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main(int argc, char** argv) {
   using namespace vextora;
@@ -37,11 +25,11 @@ int main(int argc, char** argv) {
   }
   const std::string path = argv[1];
   std::size_t draws = 0;
-  const double parse = BestSeconds([&] { draws = ReadDrawsFile(path).list.draws.size(); });
+  const double parse = bench::BestSeconds([&] { draws = ReadDrawsFile(path).list.draws.size(); });
   std::printf("  %zu draws; reading and parsing: %.3f s\n", draws, parse);
   for (const HistoryEvent event : kHistoryEvents) {
     int status = 0;
-    const double history = BestSeconds([&] {
+    const double history = bench::BestSeconds([&] {
       std::ostringstream out;
       std::ostringstream err;
       status = RunCli({"history", "--draws", path, "--event", std::string(EventName(event)),

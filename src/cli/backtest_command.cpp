@@ -241,18 +241,11 @@ void TellUnmatched(const BacktestResult& result, CliPrompter& prompter) {
 }  // namespace
 
 int RunBacktestCommand(const BacktestRequest& request, std::ostream& out, CliPrompter& prompter) {
-  const DrawsFile drawsFile = ReadDrawsFile(request.drawsPath);
-  if (drawsFile.error) {
-    prompter.Report(*drawsFile.error);
-    return kExitFileFailure;
-  }
-  const DrawList& draws = drawsFile.list;
-  for (const DrawLineError& error : draws.errors) {
-    prompter.Tell(DrawLineMessage(request.drawsPath, error));
-  }
+  const std::optional<DrawList> draws = ReadDrawsTelling(request.drawsPath, prompter);
+  if (!draws) return kExitFileFailure;
   prompter.ShowProgress("backtest: reading the period folders");
   const BacktestResult result = RunBacktest(
-      request.root, draws.draws, {request.type, request.pick, request.filter, request.rule});
+      request.root, draws->draws, {request.type, request.pick, request.filter, request.rule});
   prompter.EndProgress();
   if (result.rootFailure) {
     // Without its period folders there is nothing to report on.
@@ -266,7 +259,7 @@ int RunBacktestCommand(const BacktestRequest& request, std::ostream& out, CliPro
                                                                 : BacktestText(request, result);
   const FileResult written = WriteStandardOutput(out, text);
   if (written) prompter.Report(*written);
-  const bool whole = draws.errors.empty() && result.failures.empty() && result.conflicts.empty();
+  const bool whole = draws->errors.empty() && result.failures.empty() && result.conflicts.empty();
   return whole && !written ? kExitSuccess : kExitFileFailure;
 }
 

@@ -141,18 +141,12 @@ std::string ForecasterLine(const ForecasterRule& rule, const ConsensusForecaster
 }  // namespace
 
 int RunConsensusCommand(const ConsensusRequest& request, std::ostream& out, CliPrompter& prompter) {
-  const DrawsFile drawsFile = ReadDrawsFile(request.drawsPath);
-  if (drawsFile.error) {
-    prompter.Report(*drawsFile.error);
-    return kExitFileFailure;
-  }
-  bool whole = drawsFile.list.errors.empty();
-  for (const DrawLineError& error : drawsFile.list.errors) {
-    prompter.Tell(DrawLineMessage(request.drawsPath, error));
-  }
+  const std::optional<DrawList> draws = ReadDrawsTelling(request.drawsPath, prompter);
+  if (!draws) return kExitFileFailure;
+  bool whole = draws->errors.empty();
   prompter.ShowProgress("consensus: reading the history's periods");
-  const BacktestResult history = RunBacktest(request.historyRoot, drawsFile.list.draws,
-                                             {request.type, 1, std::nullopt, request.rule});
+  const BacktestResult history =
+      RunBacktest(request.historyRoot, draws->draws, {request.type, 1, std::nullopt, request.rule});
   prompter.EndProgress();
   if (history.rootFailure) {
     prompter.Report(*history.rootFailure);

@@ -1,5 +1,7 @@
 #include "cli/draw_line_message.h"
 
+#include <utility>
+
 #include "files/display_utf8.h"
 
 namespace vextora {
@@ -11,6 +13,18 @@ std::string DrawLineMessage(const std::string& drawsPath, const DrawLineError& e
                                                                    : "应为“期号 号码”";
   return DisplayUtf8(drawsPath) + " 第 " + std::to_string(error.line) + " 行：" + why + "（" +
          EchoedLine(error.text) + "）";
+}
+
+std::optional<DrawList> ReadDrawsTelling(const std::string& drawsPath, CliPrompter& prompter) {
+  DrawsFile file = ReadDrawsFile(drawsPath);
+  if (file.error) {
+    prompter.Report(*file.error);
+    return std::nullopt;
+  }
+  for (const DrawLineError& error : file.list.errors) {
+    prompter.Tell(DrawLineMessage(drawsPath, error));
+  }
+  return std::move(file.list);
 }
 
 }  // namespace vextora

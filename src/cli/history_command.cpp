@@ -118,15 +118,9 @@ std::string WindowFaultMessage(WindowFault fault, const WindowChoice& choice) {
 }  // namespace
 
 int RunHistoryCommand(const HistoryRequest& request, std::ostream& out, CliPrompter& prompter) {
-  const DrawsFile drawsFile = ReadDrawsFile(request.drawsPath);
-  if (drawsFile.error) {
-    prompter.Report(*drawsFile.error);
-    return kExitFileFailure;
-  }
-  for (const DrawLineError& error : drawsFile.list.errors) {
-    prompter.Tell(DrawLineMessage(request.drawsPath, error));
-  }
-  const WindowSelection selection = SelectWindow(drawsFile.list.draws, request.window);
+  const std::optional<DrawList> draws = ReadDrawsTelling(request.drawsPath, prompter);
+  if (!draws) return kExitFileFailure;
+  const WindowSelection selection = SelectWindow(draws->draws, request.window);
   if (selection.digitNamesOfDifferentLengths) prompter.Tell(kDigitNamesOfDifferentLengths);
   if (selection.fault) {
     prompter.Show("vextora-cli: " + WindowFaultMessage(*selection.fault, request.window));
@@ -140,7 +134,7 @@ int RunHistoryCommand(const HistoryRequest& request, std::ostream& out, CliPromp
                                                                  : HistoryText(result);
   const FileResult written = WriteStandardOutput(out, text);
   if (written) prompter.Report(*written);
-  return drawsFile.list.errors.empty() && !written ? kExitSuccess : kExitFileFailure;
+  return draws->errors.empty() && !written ? kExitSuccess : kExitFileFailure;
 }
 
 HistoryCommand::HistoryCommand()
