@@ -2,10 +2,7 @@
 // Times reading and parsing DRAWS alone, then `vextora-cli history` on it per
 // event (the whole command, output included), each best of three in this one
 // run, and prints their ratio.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -14,8 +11,6 @@
 #include "best_seconds.h"
 #include "cli/event_names.h"
 #include "cli/run_cli.h"
-
-namespace {}  // namespace
 
 int main(int argc, char** argv) {
   using namespace vextora;
