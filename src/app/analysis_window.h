@@ -26,13 +26,14 @@ class BarChart;
 class CodeFilterProxy;
 class CodeTableModel;
 class FilterPage;
+class TrendPage;
 struct WindowSettings;
 
 // 统计分析: the last tally as a table to sort, filter and select; the files
 // holding the selected code, one of them shown with the code marked; the
 // distribution of group sizes as a chart; a drawn number checked against the
-// tally; a 缩水 filter the table and the chart follow; and the backtest. It keeps its own input, so
-// the main window may go on loading and tallying while it is open.
+// tally; a 缩水 filter the table and the chart follow; the backtest; and the draw history (走势).
+// It keeps its own input, so the main window may go on loading and tallying while it is open.
 class AnalysisWindow : public QWidget {
   Q_OBJECT
 
@@ -78,6 +79,7 @@ class AnalysisWindow : public QWidget {
   BacktestView* backtest() const { return backtest_; }
   QTabWidget* pages() const { return pages_; }
   FilterPage* filterPage() const { return filterPage_; }
+  TrendPage* trendPage() const { return trendPage_; }
 
  signals:
   // AppliedFilter() changed: 应用到统计结果 ticked or cleared, or the filter
@@ -111,6 +113,7 @@ class AnalysisWindow : public QWidget {
   BarChart* chart_ = nullptr;
   BacktestView* backtest_ = nullptr;
   FilterPage* filterPage_ = nullptr;
+  TrendPage* trendPage_ = nullptr;
   QTabWidget* pages_ = nullptr;
 };
 
