@@ -32,8 +32,8 @@ struct WindowSettings;
 // 统计分析: the last tally as a table to sort, filter and select; the files
 // holding the selected code, one of them shown with the code marked; the
 // distribution of group sizes as a chart; a drawn number checked against the
-// tally; a 缩水 filter the table and the chart follow; the backtest; and the draw history (走势).
-// It keeps its own input, so the main window may go on loading and tallying while it is open.
+// tally; a 缩水 filter the table and the chart follow; and the backtest. It keeps its own input, so
+// the main window may go on loading and tallying while it is open.
 class AnalysisWindow : public QWidget {
   Q_OBJECT
 

@@ -119,8 +119,12 @@ TrendPage::TrendPage(Prompter& prompter, QWidget* parent) : QWidget(parent), pro
   trend_->horizontalHeader()->setDefaultSectionSize(digitWidth + 8);
   const int wide = trend_->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12;
   trend_->setColumnWidth(TrendModel::kPeriod, wide);
-  trend_->setColumnWidth(TrendModel::kNumber,
-                         trend_->fontMetrics().horizontalAdvance(tr("开奖号码")) + 12);
+  trend_->setColumnWidth(
+      TrendModel::kNumber,
+      trend_->fontMetrics().horizontalAdvance(
+          trendModel_->headerData(TrendModel::kNumber, Qt::Horizontal, Qt::DisplayRole)
+              .toString()) +
+          12);
 
   figuresModel_ = new HistoryTableModel(this);
   sorted_ = new QSortFilterProxyModel(this);

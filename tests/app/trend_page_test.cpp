@@ -20,6 +20,7 @@
 #include "analysis/evidence_text.h"
 #include "analysis/history_text.h"
 #include "app/analysis_window.h"
+#include "app/app_translations.h"
 #include "app/display_text.h"
 #include "app/failure_text.h"
 #include "app/history_table_model.h"
@@ -82,6 +83,39 @@ WindowSelection CoreWindow(const std::string& path, const WindowChoice& choice) 
 
 QString Cell(const QAbstractItemModel& model, int row, int column, int role = Qt::DisplayRole) {
   return model.index(row, column).data(role).toString();
+}
+
+bool Chinese(const QString& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+}
+
+// What the page shows in words once a file is read: its labels, names, boxes'
+// items, the tables' headers and the figures' values and classes, its notes.
+QStringList WordsOf(const TrendPage& page) {
+  QStringList words = page.notes()->toPlainText().split('\n');
+  for (QWidget* control : page.findChildren<QWidget*>()) {
+    words << control->accessibleName() << control->toolTip();
+    if (auto* label = qobject_cast<QLabel*>(control)) words << label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) words << edit->placeholderText();
+    if (auto* spin = qobject_cast<QSpinBox*>(control)) words << spin->specialValueText();
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
+      for (int i = 0; i < box->count() && i < 3; ++i) words << box->itemText(i);
+    }
+  }
+  for (const QAbstractItemModel* model :
+       {static_cast<const QAbstractItemModel*>(&page.trendModel()),
+        static_cast<const QAbstractItemModel*>(&page.figuresModel())}) {
+    for (int c = 0; c < model->columnCount(); ++c) {
+      words << model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()
+            << model->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+    }
+  }
+  for (int r = 0; r < page.figuresModel().rowCount(); ++r) {
+    words << Cell(page.figuresModel(), r, HistoryTableModel::kValue)
+          << Cell(page.figuresModel(), r, HistoryTableModel::kClass);
+  }
+  return words;
 }
 
 // A figure as the command line shows it in CSV: empty where not defined.
@@ -375,6 +409,29 @@ class TrendPageTest : public QObject {
     saved.Write();
     QCOMPARE(WindowSettings::Read().historyDrawsFile, other);
     QCoreApplication::setOrganizationName(QString());
+  }
+
+  // In English nothing the page says is left in Chinese: positions, classes,
+  // the window, bad lines, the period warning.
+  void englishLeavesNoChineseText() {
+    AppTranslations translations;
+    QVERIFY(translations.Install(QLocale(QStringLiteral("en_US"))));
+    ScratchFolder folder;
+    const std::string path = folder.Write("draws.txt", "999 1234\n1000 5678\n1001 56\n");
+    RecordingPrompter prompter;
+    TrendPage page(prompter);
+    page.eventBox()->setCurrentIndex(3);  // 定位: values named by their position
+    Open(page, path);
+    QCOMPARE(page.figuresModel().rowCount(), 40);
+    QCOMPARE(Cell(page.figuresModel(), 13, HistoryTableModel::kValue), QStringLiteral("100s=3"));
+    QVERIFY(page.windowLabel()->text().startsWith(QStringLiteral("By place: periods 1000 to 999")));
+    QCOMPARE(page.notes()->toPlainText().count('\n'), 1);
+    for (const QString& text : WordsOf(page)) QVERIFY2(!Chinese(text), qPrintable(text));
+    ChooseAsOf(page, "1000");
+    QVERIFY(Settled(page));
+    QCOMPARE(page.notes()->toPlainText().split('\n').last(),
+             QStringLiteral("No draw before period 1000"));
+    for (const QString& text : WordsOf(page)) QVERIFY2(!Chinese(text), qPrintable(text));
   }
 };
 
