@@ -109,8 +109,8 @@ TrendPage::TrendPage(Prompter& prompter, QWidget* parent) : QWidget(parent), pro
   trend_ = Table(trendModel_, this);
   trend_->setObjectName(QStringLiteral("trendTable"));
   trend_->setSelectionMode(QAbstractItemView::SingleSelection);
-  // Narrow digit columns, wide enough for a gap of four digits or a position's name.
-  int digitWidth = trend_->fontMetrics().horizontalAdvance(QStringLiteral("0000"));
+  // Narrow digit columns, wide enough for a gap of three digits or a position's name.
+  int digitWidth = trend_->fontMetrics().horizontalAdvance(QStringLiteral("000"));
   for (int position = 0; position < 4; ++position) {
     digitWidth =
         std::max(digitWidth, trend_->fontMetrics().horizontalAdvance(PositionTitle(position)));
@@ -337,6 +337,7 @@ void TrendPage::Show(const std::shared_ptr<const TrendOutcome>& outcome) {
     trendModel_->SetRows(std::shared_ptr<const HistoryWindow>(outcome, &window),
                          std::shared_ptr<const std::vector<TrendRow>>(outcome, &outcome->rows));
     figuresModel_->SetFigures(outcome->values, outcome->figures);
+    figures_->resizeColumnsToContents();  // measures the first rows only, however many
     window_->setText(tr("%1：期 %2 至 %3，共 %4 期")
                          .arg(HistoryTableModel::EventTitle(outcome->event),
                               PeriodShown(window.periods.front()),
