@@ -17,6 +17,8 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 #include "app/display_text.h"
 #include "app/export_file.h"
@@ -239,8 +241,8 @@ bool TrendPage::IsRunning() const { return task_.Busy(); }
 void TrendPage::RestoreSettings(const WindowSettings& settings) {
   if (settings.historyDrawsFile.empty()) return;
   SetDrawsPath(settings.historyDrawsFile);
-  readOnShow_ = true;
-  if (isVisible()) showEvent(nullptr);
+  readOnShow_ = !isVisible();
+  if (!readOnShow_) Load();
 }
 
 void TrendPage::SaveSettings(WindowSettings& settings) const {
@@ -250,7 +252,7 @@ void TrendPage::SaveSettings(WindowSettings& settings) const {
 // A remembered file is read once the page is looked at, not whenever the
 // analysis window opens.
 void TrendPage::showEvent(QShowEvent* event) {
-  if (event) QWidget::showEvent(event);
+  QWidget::showEvent(event);
   if (!readOnShow_) return;
   readOnShow_ = false;
   Load();
