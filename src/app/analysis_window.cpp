@@ -34,6 +34,7 @@
 #include "app/filter_page.h"
 #include "app/marked_text.h"
 #include "app/table_export.h"
+#include "app/trend_page.h"
 #include "app/type_titles.h"
 #include "app/window_settings.h"
 #include "engine/code_occurrences.h"
@@ -91,6 +92,8 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   pages_->addTab(filterPage_, tr("缩水"));
   backtest_ = new BacktestView(prompter_, this);
   pages_->addTab(backtest_, tr("回测"));
+  trendPage_ = new TrendPage(prompter_, this);
+  pages_->addTab(trendPage_, TrendPage::Title());
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
@@ -272,6 +275,7 @@ void AnalysisWindow::RestoreLayout(const WindowSettings& settings) {
   if (!settings.analysisGeometry.isEmpty()) restoreGeometry(settings.analysisGeometry);
   backtest_->RestoreSettings(settings);
   filterPage_->RestoreSettings(settings);
+  trendPage_->RestoreSettings(settings);
   QHeaderView* header = table_->horizontalHeader();
   // A state of another table (other columns) is refused and the defaults stay.
   if (!settings.analysisColumns.isEmpty() && header->restoreState(settings.analysisColumns)) {
@@ -284,6 +288,7 @@ void AnalysisWindow::SaveLayout(WindowSettings& settings) const {
   settings.analysisColumns = table_->horizontalHeader()->saveState();
   backtest_->SaveSettings(settings);
   filterPage_->SaveSettings(settings);
+  trendPage_->SaveSettings(settings);
 }
 
 std::optional<NumberFilter> AnalysisWindow::AppliedFilter() const {

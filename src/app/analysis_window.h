@@ -26,6 +26,7 @@ class BarChart;
 class CodeFilterProxy;
 class CodeTableModel;
 class FilterPage;
+class TrendPage;
 struct WindowSettings;
 
 // 统计分析: the last tally as a table to sort, filter and select; the files
@@ -78,6 +79,7 @@ class AnalysisWindow : public QWidget {
   BacktestView* backtest() const { return backtest_; }
   QTabWidget* pages() const { return pages_; }
   FilterPage* filterPage() const { return filterPage_; }
+  TrendPage* trendPage() const { return trendPage_; }
 
  signals:
   // AppliedFilter() changed: 应用到统计结果 ticked or cleared, or the filter
@@ -111,6 +113,7 @@ class AnalysisWindow : public QWidget {
   BarChart* chart_ = nullptr;
   BacktestView* backtest_ = nullptr;
   FilterPage* filterPage_ = nullptr;
+  TrendPage* trendPage_ = nullptr;
   QTabWidget* pages_ = nullptr;
 };
 

@@ -22,6 +22,7 @@ const QString kBacktestPick = QStringLiteral("backtest/pick");
 const QString kBacktestPrice = QStringLiteral("backtest/price");
 const QString kBacktestPayout = QStringLiteral("backtest/payout");
 const QString kFilterFile = QStringLiteral("filter/file");
+const QString kHistoryDrawsFile = QStringLiteral("history/draws");
 
 // Only a program that names itself has settings of its own; another (a test,
 // a benchmark) would otherwise share a file with every other such program.
@@ -51,6 +52,7 @@ WindowSettings WindowSettings::Read() {
   settings.backtestPrice = stored.value(kBacktestPrice).toString();
   settings.backtestPayout = stored.value(kBacktestPayout).toString();
   settings.filterFile = stored.value(kFilterFile).toByteArray().toStdString();
+  settings.historyDrawsFile = stored.value(kHistoryDrawsFile).toByteArray().toStdString();
   return settings;
 }
 
@@ -74,6 +76,8 @@ void WindowSettings::Write() const {
   stored.setValue(kBacktestPayout, backtestPayout);
   stored.setValue(kFilterFile,
                   QByteArray(filterFile.data(), static_cast<qsizetype>(filterFile.size())));
+  stored.setValue(kHistoryDrawsFile, QByteArray(historyDrawsFile.data(),
+                                                static_cast<qsizetype>(historyDrawsFile.size())));
 }
 
 void WindowSettings::AddRecentFolder(const std::string& folder) {

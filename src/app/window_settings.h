@@ -32,6 +32,8 @@ struct WindowSettings {
   QString backtestPayout;
   // The 缩水 filter file last opened or saved, its bytes; empty before one.
   std::string filterFile;
+  // The 走势 page's draws file, its bytes; empty before one.
+  std::string historyDrawsFile;
 
   static WindowSettings Read();
   void Write() const;

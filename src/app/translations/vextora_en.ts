@@ -1520,6 +1520,114 @@
     </message>
 </context>
 <context>
+    <name>vextora::HistoryTableModel</name>
+    <message>
+        <location filename="../history_table_model.cpp" line="37"/>
+        <source>直码</source>
+        <translation>Straight</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="39"/>
+        <source>三定</source>
+        <translation>Three fixed</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="41"/>
+        <source>二定</source>
+        <translation>Two fixed</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="43"/>
+        <source>定位</source>
+        <translation>By place</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="45"/>
+        <source>数字</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="47"/>
+        <source>和值</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="49"/>
+        <source>跨度</source>
+        <translation>Span</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="51"/>
+        <source>形态</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="53"/>
+        <source>012路</source>
+        <translation>Mod-3 pattern</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="59"/>
+        <source>热</source>
+        <translation>hot</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="59"/>
+        <source>冷</source>
+        <translation>cold</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="59"/>
+        <source>温</source>
+        <translation>warm</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="191"/>
+        <source>值</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="193"/>
+        <source>出现次数</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="195"/>
+        <source>当前遗漏</source>
+        <translation>Current gap</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="197"/>
+        <source>上次遗漏</source>
+        <translation>Last gap</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="199"/>
+        <source>最大遗漏</source>
+        <translation>Longest gap</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="201"/>
+        <source>平均遗漏</source>
+        <translation>Mean gap</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="203"/>
+        <source>当前/平均</source>
+        <translation>Current/mean</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="205"/>
+        <source>随机期望</source>
+        <translation>By chance</translation>
+    </message>
+    <message>
+        <location filename="../history_table_model.cpp" line="207"/>
+        <source>冷热</source>
+        <translation>Class</translation>
+    </message>
+</context>
+<context>
     <name>vextora::KillEditor</name>
     <message>
         <location filename="../condition_editors.cpp" line="349"/>
@@ -1538,6 +1646,14 @@
         <location filename="../condition_editors.cpp" line="298"/>
         <source>尚无模式：没有号码满足此条件</source>
         <translation>No pattern yet: no number passes</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::PeriodChoiceModel</name>
+    <message>
+        <location filename="../period_choice_model.cpp" line="35"/>
+        <source>（到最新一期）</source>
+        <translation>(up to the latest)</translation>
     </message>
 </context>
 <context>
@@ -1567,6 +1683,238 @@
         <location filename="../condition_editors.cpp" line="308"/>
         <source>%1路</source>
         <translation>Mod 3 = %1</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::TrendModel</name>
+    <message>
+        <location filename="../trend_model.cpp" line="23"/>
+        <source>千</source>
+        <translation>1000s</translation>
+    </message>
+    <message>
+        <location filename="../trend_model.cpp" line="25"/>
+        <source>百</source>
+        <translation>100s</translation>
+    </message>
+    <message>
+        <location filename="../trend_model.cpp" line="27"/>
+        <source>十</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <location filename="../trend_model.cpp" line="29"/>
+        <source>个</source>
+        <translation>1s</translation>
+    </message>
+    <message>
+        <location filename="../trend_model.cpp" line="107"/>
+        <source>%1位，数字 %2</source>
+        <translation>%1 place, digit %2</translation>
+    </message>
+    <message>
+        <location filename="../trend_model.cpp" line="117"/>
+        <source>期号</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <location filename="../trend_model.cpp" line="119"/>
+        <source>开奖号码</source>
+        <translation>Draw</translation>
+    </message>
+    <message>
+        <location filename="../trend_model.cpp" line="121"/>
+        <source>和值</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <location filename="../trend_model.cpp" line="123"/>
+        <source>跨度</source>
+        <translation>Span</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::TrendPage</name>
+    <message>
+        <location filename="../trend_page.cpp" line="66"/>
+        <source>号码不是四位数字</source>
+        <translation>the number is not four digits</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="67"/>
+        <source>期号重复</source>
+        <translation>the period is repeated</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="68"/>
+        <source>含有空字节</source>
+        <translation>the line holds a zero byte</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="69"/>
+        <source>应为“期号 号码”</source>
+        <translation>expected “period number”</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="70"/>
+        <source>%1 第 %2 行：%3（%4）</source>
+        <translation>%1 line %2: %3 (%4)</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="85"/>
+        <source>每行“期号 开奖号码”，或开奖网站导出的表格</source>
+        <translation>“period draw” on each line, or a table exported from a lottery site</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="87"/>
+        <source>读取</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="90"/>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="105"/>
+        <source>这些数字只描述过去：对公平的开奖，它们对下一期毫无预示。</source>
+        <translation>These figures describe the past only: for a fair draw they say nothing about the next one.</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="145"/>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="146"/>
+        <source>导出 CSV...</source>
+        <translation>Export CSV...</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="147"/>
+        <source>导出 XLSX...</source>
+        <translation>Export XLSX...</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="154"/>
+        <source>开奖号码文件(&amp;W)</source>
+        <translation>Dra&amp;ws file</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="156"/>
+        <source>最近几期(&amp;N)</source>
+        <translation>&amp;Last draws</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="158"/>
+        <source>在此期之前(&amp;B)</source>
+        <translation>&amp;Before period</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="160"/>
+        <source>统计对象(&amp;E)</source>
+        <translation>&amp;Event</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="192"/>
+        <source>开奖号码文件</source>
+        <translation>Draws file</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="192"/>
+        <location filename="../trend_page.cpp" line="261"/>
+        <source>选择开奖号码文件</source>
+        <translation>Choose the draws file</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="193"/>
+        <source>最近几期</source>
+        <translation>Last draws</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="194"/>
+        <source>在此期之前</source>
+        <translation>Before period</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="194"/>
+        <source>统计对象</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="195"/>
+        <source>所看的开奖</source>
+        <translation>Draws looked at</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="195"/>
+        <source>走势图</source>
+        <translation>Trend chart</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="196"/>
+        <source>遗漏与冷热</source>
+        <translation>Gaps and hot/cold</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="198"/>
+        <source>走势说明</source>
+        <translation>Trend notes</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="205"/>
+        <source>复制选中的行</source>
+        <translation>Copy the selected rows</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="228"/>
+        <source>走势</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="262"/>
+        <source>开奖号码 (*.txt *.csv *.tsv);;所有文件 (*)</source>
+        <translation>Draws (*.txt *.csv *.tsv);;All files (*)</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="311"/>
+        <source>正在计算……</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="340"/>
+        <source>%1：期 %2 至 %3，共 %4 期</source>
+        <translation>%1: periods %2 to %3, %4 draws</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="362"/>
+        <source>注意：期号都是数字但位数不同，按名称排序（“999” 排在 “1000” 之后），不是按数值</source>
+        <translation>Note: the periods are all digits but not of one length; they are sorted by name (“999” after “1000”), not by value</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="366"/>
+        <source>期 %1 之前没有开奖号码</source>
+        <translation>No draw before period %1</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="367"/>
+        <source>开奖号码文件中没有开奖号码</source>
+        <translation>The draws file holds no draw</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="380"/>
+        <source>遗漏与冷热.csv</source>
+        <translation>gaps.csv</translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="388"/>
+        <source>无法生成 XLSX 文件：</source>
+        <translation>Cannot make the XLSX file: </translation>
+    </message>
+    <message>
+        <location filename="../trend_page.cpp" line="391"/>
+        <source>遗漏与冷热.xlsx</source>
+        <translation>gaps.xlsx</translation>
     </message>
 </context>
 <context>
