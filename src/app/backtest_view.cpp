@@ -25,6 +25,7 @@
 #include "analysis/percent_text.h"
 #include "app/bar_chart.h"
 #include "app/display_text.h"
+#include "app/draw_line_text.h"
 #include "app/evidence_sentences.h"
 #include "app/export_file.h"
 #include "app/failure_text.h"
@@ -92,18 +93,6 @@ void AppendRow(QTableWidget* table, const QList<QTableWidgetItem*>& cells) {
   const int row = table->rowCount();
   table->insertRow(row);
   for (int c = 0; c < cells.size(); ++c) table->setItem(row, c, cells[c]);
-}
-
-QString DrawLineMessage(const std::string& drawsPath, const DrawLineError& error) {
-  const QString why =
-      error.fault == DrawLineFault::NotFourDigits    ? BacktestView::tr("号码不是四位数字")
-      : error.fault == DrawLineFault::RepeatedPeriod ? BacktestView::tr("期号重复")
-      : error.fault == DrawLineFault::HoldsZeroByte  ? BacktestView::tr("含有空字节")
-                                                    : BacktestView::tr("应为“期号 号码”");
-  return BacktestView::tr("%1 第 %2 行：%3（%4）")
-      .arg(PathForDisplay(drawsPath))
-      .arg(error.line)
-      .arg(why, QString::fromStdString(EchoedLine(error.text)));
 }
 
 // Up to kNotesShownPerKind notes, then one line for the rest.
@@ -409,7 +398,7 @@ void BacktestView::ShowOutcome(const std::shared_ptr<const BacktestOutcome>& out
     notes_->appendPlainText(QString::fromStdString(FailureText(*outcome->drawsError)));
   }
   for (const DrawLineError& error : outcome->drawLineErrors) {
-    notes_->appendPlainText(DrawLineMessage(outcome->drawsPath, error));
+    notes_->appendPlainText(DrawLineText(outcome->drawsPath, error));
   }
   if (outcome->cancelled) notes_->appendPlainText(tr("回测已取消。"));
   if (outcome->result && !outcome->result->rootFailure) shown_ = outcome;

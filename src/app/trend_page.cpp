@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "app/display_text.h"
+#include "app/draw_line_text.h"
 #include "app/export_file.h"
 #include "app/failure_text.h"
 #include "app/history_table_model.h"
@@ -61,18 +62,6 @@ QTableView* Table(QAbstractItemModel* model, QWidget* parent) {
   table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
   return table;
-}
-
-QString DrawLineMessage(const std::string& drawsPath, const DrawLineError& error) {
-  const QString why =
-      error.fault == DrawLineFault::NotFourDigits    ? TrendPage::tr("号码不是四位数字")
-      : error.fault == DrawLineFault::RepeatedPeriod ? TrendPage::tr("期号重复")
-      : error.fault == DrawLineFault::HoldsZeroByte  ? TrendPage::tr("含有空字节")
-                                                     : TrendPage::tr("应为“期号 号码”");
-  return TrendPage::tr("%1 第 %2 行：%3（%4）")
-      .arg(PathForDisplay(drawsPath))
-      .arg(error.line)
-      .arg(why, QString::fromStdString(EchoedLine(error.text)));
 }
 
 QString PeriodShown(const std::string& period) {
@@ -358,7 +347,7 @@ void TrendPage::ShowNotes(const TrendOutcome& outcome) {
     return;
   }
   for (const DrawLineError& error : file.list.errors) {
-    notes_->appendPlainText(DrawLineMessage(outcome.drawsPath, error));
+    notes_->appendPlainText(DrawLineText(outcome.drawsPath, error));
   }
   if (outcome.selection.digitNamesOfDifferentLengths) {
     notes_->appendPlainText(

@@ -195,31 +195,6 @@
 <context>
     <name>vextora::BacktestView</name>
     <message>
-        <location filename="../backtest_view.cpp" line="99"/>
-        <source>号码不是四位数字</source>
-        <translation>the number is not four digits</translation>
-    </message>
-    <message>
-        <location filename="../backtest_view.cpp" line="100"/>
-        <source>期号重复</source>
-        <translation>the period is repeated</translation>
-    </message>
-    <message>
-        <location filename="../backtest_view.cpp" line="102"/>
-        <source>应为“期号 号码”</source>
-        <translation>expected “period number”</translation>
-    </message>
-    <message>
-        <location filename="../backtest_view.cpp" line="101"/>
-        <source>含有空字节</source>
-        <translation>the line holds a zero byte</translation>
-    </message>
-    <message>
-        <location filename="../backtest_view.cpp" line="103"/>
-        <source>%1 第 %2 行：%3（%4）</source>
-        <translation>%1 line %2: %3 (%4)</translation>
-    </message>
-    <message>
         <location filename="../backtest_view.cpp" line="127"/>
         <source>每期一个子文件夹</source>
         <translation>one sub-folder per period</translation>
@@ -1736,31 +1711,6 @@
 <context>
     <name>vextora::TrendPage</name>
     <message>
-        <location filename="../trend_page.cpp" line="66"/>
-        <source>号码不是四位数字</source>
-        <translation>the number is not four digits</translation>
-    </message>
-    <message>
-        <location filename="../trend_page.cpp" line="67"/>
-        <source>期号重复</source>
-        <translation>the period is repeated</translation>
-    </message>
-    <message>
-        <location filename="../trend_page.cpp" line="68"/>
-        <source>含有空字节</source>
-        <translation>the line holds a zero byte</translation>
-    </message>
-    <message>
-        <location filename="../trend_page.cpp" line="69"/>
-        <source>应为“期号 号码”</source>
-        <translation>expected “period number”</translation>
-    </message>
-    <message>
-        <location filename="../trend_page.cpp" line="70"/>
-        <source>%1 第 %2 行：%3（%4）</source>
-        <translation>%1 line %2: %3 (%4)</translation>
-    </message>
-    <message>
         <location filename="../trend_page.cpp" line="85"/>
         <source>每行“期号 开奖号码”，或开奖网站导出的表格</source>
         <translation>“period draw” on each line, or a table exported from a lottery site</translation>
@@ -1968,6 +1918,29 @@
         <location filename="../condition_editors.cpp" line="238"/>
         <source>四个相同</source>
         <translation>four alike</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::DrawLineText</name>
+    <message>
+        <source>号码不是四位数字</source>
+        <translation>the number is not four digits</translation>
+    </message>
+    <message>
+        <source>期号重复</source>
+        <translation>the period is repeated</translation>
+    </message>
+    <message>
+        <source>含有空字节</source>
+        <translation>the line holds a zero byte</translation>
+    </message>
+    <message>
+        <source>应为“期号 号码”</source>
+        <translation>expected “period number”</translation>
+    </message>
+    <message>
+        <source>%1 第 %2 行：%3（%4）</source>
+        <translation>%1 line %2: %3 (%4)</translation>
     </message>
 </context>
 </TS>
