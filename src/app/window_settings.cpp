@@ -22,6 +22,9 @@ const QString kBacktestPick = QStringLiteral("backtest/pick");
 const QString kBacktestPrice = QStringLiteral("backtest/price");
 const QString kBacktestPayout = QStringLiteral("backtest/payout");
 const QString kFilterFile = QStringLiteral("filter/file");
+const QString kForecasterRule = QStringLiteral("forecasters/rule");
+const QString kForecasterBest = QStringLiteral("forecasters/best");
+const QString kForecasterWindow = QStringLiteral("forecasters/window");
 
 // Only a program that names itself has settings of its own; another (a test,
 // a benchmark) would otherwise share a file with every other such program.
@@ -51,6 +54,14 @@ WindowSettings WindowSettings::Read() {
   settings.backtestPrice = stored.value(kBacktestPrice).toString();
   settings.backtestPayout = stored.value(kBacktestPayout).toString();
   settings.filterFile = stored.value(kFilterFile).toByteArray().toStdString();
+  settings.forecasterRule =
+      stored.value(kForecasterRule, QString::fromStdString(settings.forecasterRule))
+          .toString()
+          .toStdString();
+  settings.forecasterBest =
+      std::max(stored.value(kForecasterBest, settings.forecasterBest).toInt(), 1);
+  settings.forecasterWindow =
+      std::max(stored.value(kForecasterWindow, settings.forecasterWindow).toInt(), 1);
   return settings;
 }
 
@@ -74,6 +85,9 @@ void WindowSettings::Write() const {
   stored.setValue(kBacktestPayout, backtestPayout);
   stored.setValue(kFilterFile,
                   QByteArray(filterFile.data(), static_cast<qsizetype>(filterFile.size())));
+  stored.setValue(kForecasterRule, QString::fromStdString(forecasterRule));
+  stored.setValue(kForecasterBest, forecasterBest);
+  stored.setValue(kForecasterWindow, forecasterWindow);
 }
 
 void WindowSettings::AddRecentFolder(const std::string& folder) {

@@ -32,6 +32,10 @@ struct WindowSettings {
   QString backtestPayout;
   // The 缩水 filter file last opened or saved, its bytes; empty before one.
   std::string filterFile;
+  // The 预测者 page's rule ("none", "best" or "weighted"), its K and its N.
+  std::string forecasterRule = "none";
+  int forecasterBest = 3;
+  int forecasterWindow = 10;
 
   static WindowSettings Read();
   void Write() const;
