@@ -386,7 +386,7 @@ void ForecastersPage::ShowFigures() {
   if (periods.size() > kNotesShownPerKind) names.append(QStringLiteral("\u2026"));
   leftOut_->setText(tr("规则未计入 %1 期（其中尚无人有往期战绩）：%2")
                         .arg(periods.size())
-                        .arg(names.join(QStringLiteral("、"))));
+                        .arg(names.join(tr("、"))));
 }
 
 // Another rule chosen: the figures shown stay, said to be the last run's,

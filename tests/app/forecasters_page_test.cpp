@@ -2,6 +2,7 @@
 // strips of marks against the core's backtest, each rule's strategy beside the
 // plain consensus as the core works them out, the rule handed to the tally and
 // remembered; and the tally under a rule against counts made by hand.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -289,6 +290,36 @@ class ForecastersPageTest : public QObject {
     QCOMPARE(applied.count(), changes + 1);
     page.applyToTallyBox()->setChecked(false);
     QCOMPARE(applied.count(), changes + 2);
+  }
+
+  // Tab goes through the page's controls by name, skipping the boxes the
+  // rule chosen does not use.
+  void tabReachesThePagesControlsByName() {
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    ForecastersPage& page = *window.forecastersPage();
+    window.pages()->setCurrentWidget(&page);
+    const struct {
+      int choice;
+      QStringList names;
+    } cases[] = {
+        {0, {"规则", "按规则回测", "应用到统计结果", "预测者战绩"}},
+        {1, {"规则", "最佳 K 位", "近 N 期", "按规则回测", "应用到统计结果", "预测者战绩"}},
+        {2, {"规则", "近 N 期", "按规则回测", "应用到统计结果", "预测者战绩"}},
+    };
+    for (const auto& c : cases) {
+      page.ruleBox()->setCurrentIndex(c.choice);
+      page.ruleBox()->setFocus();
+      QStringList names;
+      for (qsizetype step = 0; step < c.names.size(); ++step) {
+        names.append(QApplication::focusWidget()->accessibleName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      QCOMPARE(names, c.names);
+    }
   }
 
   // The rule, K and N come back in the next window; a stored rule the page
