@@ -292,6 +292,37 @@ class ForecastersPageTest : public QObject {
     QCOMPARE(applied.count(), changes + 2);
   }
 
+  // A backtest shown while the page still runs the rule over the one before
+  // is run under the rule in its turn, and only its figures are shown.
+  void aNewBacktestWhileTheRuleRunsIsFollowed() {
+    ScratchFolder older;
+    const std::string olderDraws = WriteTree(older);
+    ScratchFolder newer;
+    newer.Write("p1/a.txt", "1234");
+    newer.Write("p2/a.txt", "1234 5678");
+    newer.Write("p2/b.txt", "5678");
+    const std::string newerDraws = newer.Write("draws.txt", "p1 1234\np2 5678\n");
+    const auto source = [](const ScratchFolder& root, const std::string& draws) {
+      auto run = std::make_shared<BacktestOutcome>();
+      run->root = root.path();
+      run->drawsPath = draws;
+      run->result = CoreBacktest(root.path(), draws, std::nullopt);
+      return std::shared_ptr<const BacktestOutcome>(std::move(run));
+    };
+    ForecastersPage page;
+    ChooseRule(page, 1, 1, 1);
+    QSignalSpy done(&page, &ForecastersPage::finished);
+    page.SetSourceRun(source(older, olderDraws));
+    QVERIFY(page.IsRunning());
+    page.SetSourceRun(source(newer, newerDraws));
+    QTRY_VERIFY(!page.IsRunning());
+    QCOMPARE(done.count(), 1);
+    const BacktestResult core = CoreBacktest(newer.path(), newerDraws, page.ChosenRule());
+    QCOMPARE(SideShown(page, RuleSide::Rule), CoreFigures(core.strategy));
+    QCOMPARE(SideShown(page, RuleSide::Plain), CoreFigures(*core.baselineStrategy));
+    QCOMPARE(page.leaderboard()->rowCount(), 2);
+  }
+
   // Tab goes through the page's controls by name, skipping the boxes the
   // rule chosen does not use.
   void tabReachesThePagesControlsByName() {
