@@ -32,6 +32,7 @@
 #include "app/export_file.h"
 #include "app/failure_text.h"
 #include "app/filter_page.h"
+#include "app/forecasters_page.h"
 #include "app/marked_text.h"
 #include "app/table_export.h"
 #include "app/trend_page.h"
@@ -92,6 +93,8 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   pages_->addTab(filterPage_, tr("缩水"));
   backtest_ = new BacktestView(prompter_, this);
   pages_->addTab(backtest_, tr("回测"));
+  forecastersPage_ = new ForecastersPage(this);
+  pages_->addTab(forecastersPage_, tr("预测者"));
   trendPage_ = new TrendPage(prompter_, this);
   pages_->addTab(trendPage_, TrendPage::Title());
 
@@ -105,6 +108,9 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   connect(filterPage_, &FilterPage::filterChanged, this, &AnalysisWindow::ApplyScope);
   connect(filterPage_, &FilterPage::appliedFilterChanged, this,
           &AnalysisWindow::appliedFilterChanged);
+  connect(backtest_, &BacktestView::resultShown, forecastersPage_, &ForecastersPage::SetSourceRun);
+  connect(forecastersPage_, &ForecastersPage::appliedRuleChanged, this,
+          &AnalysisWindow::appliedRuleChanged);
   CreateShortcuts();
   SetAccessibleNames();
   SetInput(nullptr);
@@ -263,8 +269,9 @@ void AnalysisWindow::CreateShortcuts() {
   escape->setShortcutContext(Qt::WindowShortcut);
   addAction(escape);
   connect(escape, &QAction::triggered, this, [this] {
-    if (backtest_->IsRunning()) {
+    if (backtest_->IsRunning() || forecastersPage_->IsRunning()) {
       backtest_->Cancel();
+      forecastersPage_->Cancel();
     } else {
       close();
     }
@@ -276,6 +283,7 @@ void AnalysisWindow::RestoreLayout(const WindowSettings& settings) {
   backtest_->RestoreSettings(settings);
   filterPage_->RestoreSettings(settings);
   trendPage_->RestoreSettings(settings);
+  forecastersPage_->RestoreSettings(settings);
   QHeaderView* header = table_->horizontalHeader();
   // A state of another table (other columns) is refused and the defaults stay.
   if (!settings.analysisColumns.isEmpty() && header->restoreState(settings.analysisColumns)) {
@@ -289,10 +297,15 @@ void AnalysisWindow::SaveLayout(WindowSettings& settings) const {
   backtest_->SaveSettings(settings);
   filterPage_->SaveSettings(settings);
   trendPage_->SaveSettings(settings);
+  forecastersPage_->SaveSettings(settings);
 }
 
 std::optional<NumberFilter> AnalysisWindow::AppliedFilter() const {
   return filterPage_->AppliedFilter();
+}
+
+std::optional<RuleForTally> AnalysisWindow::AppliedRule() const {
+  return forecastersPage_->AppliedRule();
 }
 
 void AnalysisWindow::SetInput(std::shared_ptr<const AnalysisInput> input) {

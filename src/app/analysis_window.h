@@ -8,6 +8,7 @@
 
 #include "analysis/number_filter.h"
 #include "app/analysis_input.h"
+#include "app/rule_tally.h"
 #include "files/prompter.h"
 
 class QCheckBox;
@@ -27,6 +28,7 @@ class CodeFilterProxy;
 class CodeTableModel;
 class FilterPage;
 class TrendPage;
+class ForecastersPage;
 struct WindowSettings;
 
 // 统计分析: the last tally as a table to sort, filter and select; the files
@@ -66,6 +68,14 @@ class AnalysisWindow : public QWidget {
   // its result and 保存 list the numbers that pass. None while not ticked.
   std::optional<NumberFilter> AppliedFilter() const;
 
+  // The forecaster rule the main window's tally is to count by while
+  // 应用到统计结果 is ticked on the 预测者 page: the rule of the figures that
+  // page shows and each forecaster's record after that run's last period,
+  // for ReportByRule (app/rule_tally.h) over the loaded files, whose result
+  // and 保存 then follow the rule. None while not ticked or before a run
+  // with a rule.
+  std::optional<RuleForTally> AppliedRule() const;
+
   CodeTableModel& tableModel() const { return *model_; }
   CodeFilterProxy& filterProxy() const { return *proxy_; }
   QTableView* table() const { return table_; }
@@ -80,11 +90,15 @@ class AnalysisWindow : public QWidget {
   QTabWidget* pages() const { return pages_; }
   FilterPage* filterPage() const { return filterPage_; }
   TrendPage* trendPage() const { return trendPage_; }
+  ForecastersPage* forecastersPage() const { return forecastersPage_; }
 
  signals:
   // AppliedFilter() changed: 应用到统计结果 ticked or cleared, or the filter
   // edited while it is ticked (once a burst of edits settles).
   void appliedFilterChanged();
+  // AppliedRule() changed: 应用到统计结果 ticked or cleared on the 预测者
+  // page, or other figures shown there while it is ticked.
+  void appliedRuleChanged();
 
  private:
   QWidget* CreateTablePage();
@@ -114,6 +128,7 @@ class AnalysisWindow : public QWidget {
   BacktestView* backtest_ = nullptr;
   FilterPage* filterPage_ = nullptr;
   TrendPage* trendPage_ = nullptr;
+  ForecastersPage* forecastersPage_ = nullptr;
   QTabWidget* pages_ = nullptr;
 };
 

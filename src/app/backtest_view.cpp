@@ -405,6 +405,7 @@ void BacktestView::ShowOutcome(const std::shared_ptr<const BacktestOutcome>& out
   if (outcome->result) ShowResult(*outcome->result, outcome->settings.type);
   ShowEvidence();
   MarkOutOfDate();
+  if (shown_ == outcome) emit resultShown(outcome);
   emit finished();
 }
 

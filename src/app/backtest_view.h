@@ -86,6 +86,9 @@ class BacktestView : public QWidget {
  signals:
   // A run ended, its outcome shown (also after a cancel).
   void finished();
+  // A run's result is shown: the folders, draws and settings it was run
+  // with, and what it found; not sent for a run without a result.
+  void resultShown(std::shared_ptr<const BacktestOutcome> outcome);
 
  private:
   void ChooseRoot();

@@ -23,6 +23,9 @@ const QString kBacktestPrice = QStringLiteral("backtest/price");
 const QString kBacktestPayout = QStringLiteral("backtest/payout");
 const QString kFilterFile = QStringLiteral("filter/file");
 const QString kHistoryDrawsFile = QStringLiteral("history/draws");
+const QString kForecasterRule = QStringLiteral("forecasters/rule");
+const QString kForecasterBest = QStringLiteral("forecasters/best");
+const QString kForecasterWindow = QStringLiteral("forecasters/window");
 
 // Only a program that names itself has settings of its own; another (a test,
 // a benchmark) would otherwise share a file with every other such program.
@@ -53,6 +56,14 @@ WindowSettings WindowSettings::Read() {
   settings.backtestPayout = stored.value(kBacktestPayout).toString();
   settings.filterFile = stored.value(kFilterFile).toByteArray().toStdString();
   settings.historyDrawsFile = stored.value(kHistoryDrawsFile).toByteArray().toStdString();
+  settings.forecasterRule =
+      stored.value(kForecasterRule, QString::fromStdString(settings.forecasterRule))
+          .toString()
+          .toStdString();
+  settings.forecasterBest =
+      std::max(stored.value(kForecasterBest, settings.forecasterBest).toInt(), 1);
+  settings.forecasterWindow =
+      std::max(stored.value(kForecasterWindow, settings.forecasterWindow).toInt(), 1);
   return settings;
 }
 
@@ -78,6 +89,9 @@ void WindowSettings::Write() const {
                   QByteArray(filterFile.data(), static_cast<qsizetype>(filterFile.size())));
   stored.setValue(kHistoryDrawsFile, QByteArray(historyDrawsFile.data(),
                                                 static_cast<qsizetype>(historyDrawsFile.size())));
+  stored.setValue(kForecasterRule, QString::fromStdString(forecasterRule));
+  stored.setValue(kForecasterBest, forecasterBest);
+  stored.setValue(kForecasterWindow, forecasterWindow);
 }
 
 void WindowSettings::AddRecentFolder(const std::string& folder) {

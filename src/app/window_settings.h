@@ -34,6 +34,10 @@ struct WindowSettings {
   std::string filterFile;
   // The 走势 page's draws file, its bytes; empty before one.
   std::string historyDrawsFile;
+  // The 预测者 page's rule ("none", "best" or "weighted"), its K and its N.
+  std::string forecasterRule = "none";
+  int forecasterBest = 3;
+  int forecasterWindow = 10;
 
   static WindowSettings Read();
   void Write() const;

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
 #include <cerrno>
@@ -28,6 +29,7 @@
 #include "app/file_list.h"
 #include "app/filter_failure_text.h"
 #include "app/filter_page.h"
+#include "app/forecasters_page.h"
 #include "app/tally_dlg_ids.h"
 #include "app/version.h"
 #include "support/scratch_folder.h"
@@ -293,6 +295,26 @@ class TranslationTest : public QObject {
     page.calibrationChart()->setFocus();
     QTest::keyClick(page.calibrationChart(), Qt::Key_End);
     QVERIFY(page.calibrationChart()->KeyBarText().startsWith(QStringLiteral("files: ")));
+
+    // The 预测者 page under a rule that leaves out a period, then told that
+    // another rule needs a new run; its cells and their tooltips too.
+    vextora::ForecastersPage& forecasters = *analysis.forecastersPage();
+    forecasters.ruleBox()->setCurrentIndex(1);
+    QSignalSpy ruleRun(&forecasters, &vextora::ForecastersPage::finished);
+    forecasters.runButton()->click();
+    QTRY_COMPARE(ruleRun.count(), 1);
+    QVERIFY(forecasters.leftOutLabel()->text().contains(QStringLiteral("p1")));
+    forecasters.windowBox()->setValue(forecasters.windowBox()->value() + 1);
+    QVERIFY(!forecasters.outOfDateNote()->isHidden());
+    texts = TextsOf(analysis);
+    const QTableWidget& leaderboard = *forecasters.leaderboard();
+    QVERIFY(leaderboard.rowCount() > 0);
+    for (int r = 0; r < leaderboard.rowCount(); ++r) {
+      for (int c = 0; c < leaderboard.columnCount(); ++c) {
+        texts << leaderboard.item(r, c)->text() << leaderboard.item(r, c)->toolTip();
+      }
+    }
+    for (const QString& text : texts) QVERIFY2(!Chinese(text), qPrintable(text));
   }
 };
 

@@ -191,6 +191,11 @@
         <source>分布图.png</source>
         <translation>chart.png</translation>
     </message>
+    <message>
+        <location filename="../analysis_window.cpp" line="96"/>
+        <source>预测者</source>
+        <translation>Forecasters</translation>
+    </message>
 </context>
 <context>
     <name>vextora::BacktestView</name>
@@ -1469,6 +1474,244 @@
         <location filename="../filter_page.cpp" line="153"/>
         <source>缩水.json</source>
         <translation>filter.json</translation>
+    </message>
+</context>
+<context>
+    <name>vextora::ForecastersPage</name>
+    <message>
+        <location filename="../forecasters_page.cpp" line="64"/>
+        <source>连中 %1</source>
+        <translation>%1 hits</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="65"/>
+        <source>连空 %1</source>
+        <translation>%1 misses</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="70"/>
+        <source>不用规则</source>
+        <translation>No rule</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="72"/>
+        <source>最佳 %1 位，近 %2 期</source>
+        <translation>the best %1, over the last %2 periods</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="74"/>
+        <source>按战绩加权，近 %1 期</source>
+        <translation>weighted by record, over the last %1 periods</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="88"/>
+        <source>中</source>
+        <translation>hit</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="89"/>
+        <source>空</source>
+        <translation>miss</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="92"/>
+        <source>各期（%1 至 %2）：%3</source>
+        <translation>Periods %1 to %2: %3</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="103"/>
+        <source>只统计最佳 K 位</source>
+        <translation>Only the best K</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="103"/>
+        <source>按战绩加权</source>
+        <translation>Weighted by record</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="111"/>
+        <source>按规则回测(&amp;U)</source>
+        <translation>R&amp;un the rule</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="113"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="118"/>
+        <source>应用到统计结果</source>
+        <translation>Apply to the tally</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="120"/>
+        <source>主窗口的统计结果与保存按所示规则计数，以各预测者到最后一期为止的战绩</source>
+        <translation>The main window's result and Save count by the rule shown, on each forecaster's record up to the last period</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="126"/>
+        <source>策略：规则与普通共识，在同样的期中</source>
+        <translation>Strategy: the rule and the plain consensus, over the same periods</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="128"/>
+        <source>规则</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="128"/>
+        <source>普通共识</source>
+        <translation>Plain consensus</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="129"/>
+        <source>计入期数</source>
+        <translation>Periods counted</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="129"/>
+        <source>注数</source>
+        <translation>Tickets</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="129"/>
+        <source>中奖注数</source>
+        <translation>Winning tickets</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="129"/>
+        <source>随机期望</source>
+        <translation>By chance</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="130"/>
+        <source>p 值</source>
+        <translation>p-value</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="149"/>
+        <source>预测者</source>
+        <translation>Forecaster</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="149"/>
+        <source>期数</source>
+        <translation>Periods</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="149"/>
+        <source>命中</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="150"/>
+        <source>超出期望</source>
+        <translation>Beyond chance</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="150"/>
+        <source>连续</source>
+        <translation>Streak</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="150"/>
+        <source>最长连中</source>
+        <translation>Longest hit run</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="151"/>
+        <source>最长连空</source>
+        <translation>Longest miss run</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="151"/>
+        <source>校正后 p</source>
+        <translation>Adjusted p</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="151"/>
+        <source>各期</source>
+        <translation>Periods, oldest first</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="161"/>
+        <source>各期从左到右，最新在右：● 命中&#x3000;× 未中&#x3000;— 无此预测者的文件</source>
+        <translation>Periods from left to right, the latest on the right: ● hit  × miss  — no file of theirs</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="165"/>
+        <source>规则(&amp;L)</source>
+        <translation>Ru&amp;le</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="167"/>
+        <source>K(&amp;K)</source>
+        <translation>&amp;K</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="169"/>
+        <source>近 N 期(&amp;N)</source>
+        <translation>Last &amp;N periods</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="186"/>
+        <source>最佳 K 位</source>
+        <translation>Best K</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="187"/>
+        <source>近 N 期</source>
+        <translation>Last N periods</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="188"/>
+        <source>按规则回测</source>
+        <translation>Run the rule</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="190"/>
+        <source>按规则回测进度</source>
+        <translation>Rule run progress</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="192"/>
+        <source>预测者战绩</source>
+        <translation>Forecasters' records</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="256"/>
+        <source>回测 %1（%2，前 %3 组），%4 期有开奖号码</source>
+        <translation>Backtest of %1 (%2, top %3 groups), %4 periods with a draw</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="302"/>
+        <source>规则回测已取消。</source>
+        <translation>The rule run was cancelled.</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="316"/>
+        <source>尚无回测：在“回测”页运行一次后，这里列出其预测者。</source>
+        <translation>No backtest yet: once one has run on the Backtest page, its forecasters are listed here.</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="379"/>
+        <source>规则计入了每一期有文件的期。</source>
+        <translation>The rule counted in every period with a file.</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="387"/>
+        <source>规则未计入 %1 期（其中尚无人有往期战绩）：%2</source>
+        <translation>Periods the rule left out, nobody in them having a record yet (%1): %2</translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="388"/>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../forecasters_page.cpp" line="397"/>
+        <source>规则已改动：以下是上次（%1）的结果，按“按规则回测”重新计算。</source>
+        <translation>The rule was changed: below are the figures of the last run (%1); press Run the rule to work them out again.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,86 @@
+#include "app/rule_tally.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+
+#include "analysis/code_classes.h"
+#include "analysis/report.h"
+#include "analysis/score_report.h"
+#include "engine/patterns.h"
+
+namespace vextora {
+
+namespace {
+
+bool EndsWithTxt(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string suffix = name.substr(name.size() - 4);
+  std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return suffix == ".txt";
+}
+
+std::map<std::string, std::vector<std::size_t>> FilesByForecaster(
+    const std::vector<std::string>& paths, const FileCodeSets& sets) {
+  std::set<std::string> unread;
+  for (const FileError& error : sets.errors()) unread.insert(error.path);
+  std::map<std::string, std::vector<std::size_t>> files;
+  for (std::size_t file = 0; file < paths.size() && file < sets.fileCount(); ++file) {
+    if (!unread.contains(paths[file])) files[ForecasterOfPath(paths[file])].push_back(file);
+  }
+  return files;
+}
+
+// 10000 times a bound typed as a whole score, none below 0.
+std::uint64_t ScaledBound(int bound) {
+  return static_cast<std::uint64_t>(std::max(bound, 0)) * 10000;
+}
+
+}  // namespace
+
+std::string ForecasterOfPath(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (EndsWithTxt(name)) name.resize(name.size() - 4);
+  return name;
+}
+
+RuleTallyReport ReportByRule(const RuleForTally& applied, const std::vector<std::string>& paths,
+                             const FileCodeSets& sets, StatType type, CountRange range,
+                             bool showHeaders) {
+  const CodeClasses classes(type);
+  RuleConsensus consensus =
+      CountByRule(applied.rule, classes, applied.records, sets, FilesByForecaster(paths, sets));
+  const std::vector<std::string> candidates = BuildPatterns(type);
+  const std::vector<int>& codes = classes.candidateCodes();
+  RuleTallyReport report;
+  if (applied.rule.kind == RuleKind::Weighted) {
+    std::vector<std::uint64_t> scores(candidates.size());
+    for (std::size_t j = 0; j < scores.size() && j < codes.size(); ++j) {
+      scores[j] = consensus.scores[static_cast<std::size_t>(codes[j])];
+    }
+    // An upper bound below 0 takes none.
+    if (range.upper >= 0) {
+      ScoreReport byScore = BuildScoreReport(candidates, scores, ScaledBound(range.lower),
+                                             ScaledBound(range.upper), showHeaders);
+      report.text = std::move(byScore.text);
+      report.codeCount = byScore.codeCount;
+    }
+  } else {
+    std::vector<std::uint32_t> counts(candidates.size());
+    for (std::size_t j = 0; j < counts.size() && j < codes.size(); ++j) {
+      counts[j] = static_cast<std::uint32_t>(consensus.scores[static_cast<std::size_t>(codes[j])]);
+    }
+    TallyReport byCount =
+        BuildReport(candidates, counts, consensus.counted, range.lower, range.upper, showHeaders);
+    report.text = std::move(byCount.text);
+    report.codeCount = byCount.codeCount;
+  }
+  report.forecasters = std::move(consensus.forecasters);
+  report.counted = consensus.counted;
+  return report;
+}
+
+}  // namespace vextora
