@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "analysis/number_filter.h"
 #include "app/analysis_input.h"
+#include "app/stale_mark.h"
 #include "files/prompter.h"
 
 class QCheckBox;
@@ -32,7 +34,8 @@ struct WindowSettings;
 // holding the selected code, one of them shown with the code marked; the
 // distribution of group sizes as a chart; a drawn number checked against the
 // tally; a 缩水 filter the table and the chart follow; and the backtest. It keeps its own input, so
-// the main window may go on loading and tallying while it is open.
+// the main window may go on loading and tallying while it is open, and says
+// when that input no longer matches the main window's files.
 class AnalysisWindow : public QWidget {
   Q_OBJECT
 
@@ -59,6 +62,12 @@ class AnalysisWindow : public QWidget {
   void RestoreLayout(const WindowSettings& settings);
   void SaveLayout(WindowSettings& settings) const;
 
+  // Marks what the window shows from the tally as no longer matching the
+  // main window's files, with the reason, until ClearStale (the next tally).
+  void MarkStale(const QString& reason);
+  void ClearStale();
+  bool IsStale() const;
+
   // The filter the main window's tally is to apply while 应用到统计结果 is
   // ticked on the 缩水 page, whatever the type: the tally applies it to 直码
   // only, as BuildFilteredReport does (analysis/filtered_report.h), so that
@@ -77,6 +86,11 @@ class AnalysisWindow : public QWidget {
   QTreeWidget* drawResult() const { return drawResult_; }
   BacktestView* backtest() const { return backtest_; }
   QTabWidget* pages() const { return pages_; }
+  QCheckBox* logScaleBox() const { return logScale_; }
+  QLabel* staleNote() const { return staleLine_; }
+  // The tally line and the draw box, each shown on the pages it serves.
+  QLabel* tallyLine() const { return summary_; }
+  QWidget* drawBox() const { return drawBox_; }
   FilterPage* filterPage() const { return filterPage_; }
 
  signals:
@@ -91,6 +105,7 @@ class AnalysisWindow : public QWidget {
   void SetAccessibleNames();
   void ApplyScope();
   void ShowSummary();
+  void ShowRowsOfPage();
   void OnCurrentRowChanged();
   std::optional<std::size_t> CurrentCandidate() const;
 
@@ -100,6 +115,11 @@ class AnalysisWindow : public QWidget {
   CodeTableModel* model_ = nullptr;
   CodeFilterProxy* proxy_ = nullptr;
   QLabel* summary_ = nullptr;
+  QLabel* staleLine_ = nullptr;
+  std::unique_ptr<StaleMark> staleMark_;
+  QWidget* drawBox_ = nullptr;
+  QCheckBox* logScale_ = nullptr;
+  bool logScaleChosen_ = false;  // the user's choice holds over the default
   QLabel* rowCount_ = nullptr;
   QLineEdit* draw_ = nullptr;
   QLineEdit* filter_ = nullptr;
@@ -112,6 +132,8 @@ class AnalysisWindow : public QWidget {
   BacktestView* backtest_ = nullptr;
   FilterPage* filterPage_ = nullptr;
   QTabWidget* pages_ = nullptr;
+  QList<QWidget*> tallyPages_;  // the pages that show the tally
+  QList<QWidget*> drawPages_;   // and those that mark a checked draw
 };
 
 }  // namespace vextora
