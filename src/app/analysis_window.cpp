@@ -34,6 +34,7 @@
 #include "app/filter_page.h"
 #include "app/forecasters_page.h"
 #include "app/marked_text.h"
+#include "app/result_table.h"
 #include "app/table_export.h"
 #include "app/trend_page.h"
 #include "app/type_titles.h"
@@ -69,28 +70,41 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   proxy_->setSourceModel(model_);
 
   summary_ = new QLabel(this);
-  draw_ = new QLineEdit(this);
+  staleLine_ = new QLabel(this);
+  staleLine_->setWordWrap(true);
+  drawBox_ = new QWidget(this);
+  draw_ = new QLineEdit(drawBox_);
   draw_->setObjectName(QStringLiteral("drawNumber"));
   draw_->setPlaceholderText(tr("四位数字"));
   draw_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), draw_));
   draw_->setMaximumWidth(draw_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
-  auto* check = Button(tr("核对"), this);
-  auto* top = new QHBoxLayout;
-  top->addWidget(summary_, 1);
-  auto* drawLabel = new QLabel(tr("开奖号码(&D)"), this);
+  auto* check = Button(tr("核对"), drawBox_);
+  auto* drawLabel = new QLabel(tr("开奖号码(&D)"), drawBox_);
   drawLabel->setBuddy(draw_);
-  top->addWidget(drawLabel);
-  top->addWidget(draw_);
-  top->addWidget(check);
+  auto* drawRow = new QHBoxLayout(drawBox_);
+  drawRow->setContentsMargins(0, 0, 0, 0);
+  drawRow->addWidget(drawLabel);
+  drawRow->addWidget(draw_);
+  drawRow->addWidget(check);
+  auto* tallyLines = new QVBoxLayout;
+  tallyLines->addWidget(summary_);
+  tallyLines->addWidget(staleLine_);
+  auto* top = new QHBoxLayout;
+  top->addLayout(tallyLines, 1);
+  top->addWidget(drawBox_, 0, Qt::AlignTop);
 
   // Tab follows the order the controls are made in: the draw box, the tab
   // bar, then the page shown.
   pages_ = new QTabWidget(this);
-  pages_->addTab(CreateTablePage(), tr("号码表"));
-  pages_->addTab(CreateChartPage(), tr("分布图"));
+  QWidget* tablePage = CreateTablePage();
+  QWidget* chartPage = CreateChartPage();
+  pages_->addTab(tablePage, tr("号码表"));
+  pages_->addTab(chartPage, tr("分布图"));
   filterPage_ = new FilterPage(prompter_, this);
   pages_->addTab(filterPage_, tr("缩水"));
+  drawPages_ = {tablePage, chartPage};
+  tallyPages_ = {tablePage, chartPage, filterPage_};
   backtest_ = new BacktestView(prompter_, this);
   pages_->addTab(backtest_, tr("回测"));
   forecastersPage_ = new ForecastersPage(this);
@@ -103,6 +117,10 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   layout->addWidget(pages_, 1);
   resize(900, 600);
 
+  staleMark_ = std::make_unique<StaleMark>(
+      staleLine_, QList<QWidget*>{table_, drawResult_, whichFiles_, fileText_});
+
+  connect(pages_, &QTabWidget::currentChanged, this, &AnalysisWindow::ShowRowsOfPage);
   connect(check, &QPushButton::clicked, this, [this] { CheckDraw(draw_->text()); });
   connect(draw_, &QLineEdit::returnPressed, this, [this] { CheckDraw(draw_->text()); });
   connect(filterPage_, &FilterPage::filterChanged, this, &AnalysisWindow::ApplyScope);
@@ -114,7 +132,32 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   CreateShortcuts();
   SetAccessibleNames();
   SetInput(nullptr);
+  ShowRowsOfPage();
 }
+
+// The backtest and the pages of draws files take neither the tally nor the
+// draw typed above them.
+void AnalysisWindow::ShowRowsOfPage() {
+  QWidget* page = pages_->currentWidget();
+  summary_->setVisible(tallyPages_.contains(page));
+  staleLine_->setVisible(tallyPages_.contains(page) && staleMark_->IsMarked());
+  drawBox_->setVisible(drawPages_.contains(page));
+}
+
+void AnalysisWindow::MarkStale(const QString& reason) {
+  staleMark_->Mark(reason);
+  chart_->SetMuted(true);
+  setWindowTitle(tr("统计分析 - %1").arg(reason));
+  ShowRowsOfPage();
+}
+
+void AnalysisWindow::ClearStale() {
+  staleMark_->Clear();
+  chart_->SetMuted(false);
+  setWindowTitle(tr("统计分析"));
+}
+
+bool AnalysisWindow::IsStale() const { return staleMark_->IsMarked(); }
 
 // What a screen reader says for each control: its label's or its page's
 // name; a button says its text.
@@ -128,6 +171,7 @@ void AnalysisWindow::SetAccessibleNames() {
       {whichFiles_, tr("含此号码的文件")},
       {fileText_, tr("文件内容")},
       {chart_, tr("分布图")},
+      {logScale_, tr("对数刻度")},
       {pages_->tabBar(), tr("分页")},
   };
   for (const auto& [control, name] : names) control->setAccessibleName(name);
@@ -152,12 +196,11 @@ QWidget* AnalysisWindow::CreateTablePage() {
   table_ = new QTableView(page);
   table_->setObjectName(QStringLiteral("codeTable"));
   table_->setModel(proxy_);
-  table_->setSortingEnabled(true);
+  ShapeResultTable(*table_);
   table_->sortByColumn(CodeTableModel::kFiles, Qt::DescendingOrder);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   table_->verticalHeader()->hide();
-  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   // Wide enough for the widest header; measuring every row would be slow on 10000.
   table_->horizontalHeader()->setDefaultSectionSize(
       table_->fontMetrics().horizontalAdvance(
@@ -165,7 +208,6 @@ QWidget* AnalysisWindow::CreateTablePage() {
       28);
   // Columns may be moved; their order and widths are remembered with the sort.
   table_->horizontalHeader()->setSectionsMovable(true);
-  table_->horizontalHeader()->setStretchLastSection(true);
   // Every column shows without scrolling sideways, whatever the language.
   table_->setMinimumWidth(
       table_->horizontalHeader()->defaultSectionSize() * CodeTableModel::kColumnCount +
@@ -241,17 +283,20 @@ QWidget* AnalysisWindow::CreateChartPage() {
       },
       page);
   chart_->setObjectName(QStringLiteral("countChart"));
+  chart_->SetMarkLegend(tr("选中号码所在的柱"), tr("开奖号码所在的柱"));
+  logScale_ = new QCheckBox(tr("对数刻度(&L)"), page);
+  logScale_->setToolTip(tr("号码数相差百倍以上时默认使用，小的组也看得见"));
   auto* png = Button(tr("导出 PNG..."), page);
-  auto* legend =
-      new QLabel(tr("选中号码所在的柱为高亮色，开奖号码的候选号码所在的柱为链接色"), page);
-  legend->setWordWrap(true);
   auto* row = new QHBoxLayout;
-  row->addWidget(legend, 1);
+  row->addWidget(logScale_);
+  row->addStretch(1);
   row->addWidget(png);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(chart_, 1);
   layout->addLayout(row);
   connect(png, &QPushButton::clicked, this, &AnalysisWindow::ExportChartPng);
+  connect(logScale_, &QCheckBox::toggled, chart_, &BarChart::SetLogScale);
+  connect(logScale_, &QCheckBox::clicked, this, [this] { logScaleChosen_ = true; });
   return page;
 }
 
@@ -340,6 +385,8 @@ void AnalysisWindow::ApplyScope() {
       bars.push_back({group.count, group.size, std::nullopt});
     }
   }
+  // Until the user chooses, the scale that shows every group.
+  if (!logScaleChosen_) logScale_->setChecked(BarChart::SuitsLogScale(bars));
   chart_->SetBars(std::move(bars));
   ShowSummary();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "analysis/number_filter.h"
 #include "app/analysis_input.h"
 #include "app/rule_tally.h"
+#include "app/stale_mark.h"
 #include "files/prompter.h"
 
 class QCheckBox;
@@ -35,7 +37,8 @@ struct WindowSettings;
 // holding the selected code, one of them shown with the code marked; the
 // distribution of group sizes as a chart; a drawn number checked against the
 // tally; a 缩水 filter the table and the chart follow; and the backtest. It keeps its own input, so
-// the main window may go on loading and tallying while it is open.
+// the main window may go on loading and tallying while it is open, and says
+// when that input no longer matches the main window's files.
 class AnalysisWindow : public QWidget {
   Q_OBJECT
 
@@ -61,6 +64,12 @@ class AnalysisWindow : public QWidget {
   // sort, as a run left them and for the next run.
   void RestoreLayout(const WindowSettings& settings);
   void SaveLayout(WindowSettings& settings) const;
+
+  // Marks what the window shows from the tally as no longer matching the
+  // main window's files, with the reason, until ClearStale (the next tally).
+  void MarkStale(const QString& reason);
+  void ClearStale();
+  bool IsStale() const;
 
   // The filter the main window's tally is to apply while 应用到统计结果 is
   // ticked on the 缩水 page, whatever the type: the tally applies it to 直码
@@ -88,6 +97,11 @@ class AnalysisWindow : public QWidget {
   QTreeWidget* drawResult() const { return drawResult_; }
   BacktestView* backtest() const { return backtest_; }
   QTabWidget* pages() const { return pages_; }
+  QCheckBox* logScaleBox() const { return logScale_; }
+  QLabel* staleNote() const { return staleLine_; }
+  // The tally line and the draw box, each shown on the pages it serves.
+  QLabel* tallyLine() const { return summary_; }
+  QWidget* drawBox() const { return drawBox_; }
   FilterPage* filterPage() const { return filterPage_; }
   TrendPage* trendPage() const { return trendPage_; }
   ForecastersPage* forecastersPage() const { return forecastersPage_; }
@@ -107,6 +121,7 @@ class AnalysisWindow : public QWidget {
   void SetAccessibleNames();
   void ApplyScope();
   void ShowSummary();
+  void ShowRowsOfPage();
   void OnCurrentRowChanged();
   std::optional<std::size_t> CurrentCandidate() const;
 
@@ -116,6 +131,11 @@ class AnalysisWindow : public QWidget {
   CodeTableModel* model_ = nullptr;
   CodeFilterProxy* proxy_ = nullptr;
   QLabel* summary_ = nullptr;
+  QLabel* staleLine_ = nullptr;
+  std::unique_ptr<StaleMark> staleMark_;
+  QWidget* drawBox_ = nullptr;
+  QCheckBox* logScale_ = nullptr;
+  bool logScaleChosen_ = false;  // the user's choice holds over the default
   QLabel* rowCount_ = nullptr;
   QLineEdit* draw_ = nullptr;
   QLineEdit* filter_ = nullptr;
@@ -130,6 +150,8 @@ class AnalysisWindow : public QWidget {
   TrendPage* trendPage_ = nullptr;
   ForecastersPage* forecastersPage_ = nullptr;
   QTabWidget* pages_ = nullptr;
+  QList<QWidget*> tallyPages_;  // the pages that show the tally
+  QList<QWidget*> drawPages_;   // and those that mark a checked draw
 };
 
 }  // namespace vextora

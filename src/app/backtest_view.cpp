@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCollator>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -29,6 +30,7 @@
 #include "app/evidence_sentences.h"
 #include "app/export_file.h"
 #include "app/failure_text.h"
+#include "app/result_table.h"
 #include "app/tab_order.h"
 #include "app/table_export.h"
 #include "app/type_titles.h"
@@ -40,13 +42,13 @@ namespace {
 
 QTableWidget* Table(const QStringList& header, QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(header.size()), parent);
+  ShapeResultTable(*table);
   table->setHorizontalHeaderLabels(header);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setTabKeyNavigation(false);  // Tab goes on to the next control
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->verticalHeader()->hide();
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table->horizontalHeader()->setStretchLastSection(true);
   return table;
 }
 
@@ -56,23 +58,59 @@ QLabel* Label(const QString& text, QWidget* buddy) {
   return label;
 }
 
-QTableWidgetItem* Cell(const QString& text) {
-  auto* item = new QTableWidgetItem(text);
+// What a cell sorts by: the figure it stands for, not its text, so that 10
+// comes after 9 and 0.5% before 12.5%.
+constexpr int kFigureRole = Qt::UserRole;
+
+// A cell that sorts by its figure; cells without one (a figure there is none
+// of) before those with one. Text cells sort as people read numbers in
+// names: p9 before p10.
+class Cell : public QTableWidgetItem {
+ public:
+  // An invalid figure: none.
+  explicit Cell(const QString& text, const QVariant& figure = {}) : QTableWidgetItem(text) {
+    if (figure.isValid()) setData(kFigureRole, figure);
+  }
+
+  bool operator<(const QTableWidgetItem& other) const override {
+    const QVariant mine = data(kFigureRole);
+    const QVariant theirs = other.data(kFigureRole);
+    if (mine.isValid() && theirs.isValid()) return mine.toDouble() < theirs.toDouble();
+    if (mine.isValid() != theirs.isValid()) return theirs.isValid();
+    // Made once: a collator is slow to make and a sort compares often. Qt's
+    // collator for the C locale compares codes and ignores numeric mode:
+    // English collation, neutral for names of digits and letters, there.
+    static const QCollator names = [] {
+      const QLocale locale =
+          QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+      QCollator collator(locale);
+      collator.setNumericMode(true);
+      return collator;
+    }();
+    return names.compare(text(), other.text()) < 0;
+  }
+};
+
+QTableWidgetItem* TextCell(const QString& text) {
+  auto* item = new Cell(text);
   item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return item;
+}
+
+// A figure, right-aligned as numbers are.
+QTableWidgetItem* FigureCell(const QString& text, const QVariant& figure) {
+  auto* item = new Cell(text, figure);
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
   return item;
 }
 
 template <typename Number>
 QTableWidgetItem* NumberCell(Number number) {
-  auto* item = new QTableWidgetItem(QString::number(number));
-  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return item;
+  return FigureCell(QString::number(number), static_cast<double>(number));
 }
 
-QTableWidgetItem* TextNumberCell(const std::string& text) {
-  auto* item = new QTableWidgetItem(QString::fromStdString(text));
-  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return item;
+QTableWidgetItem* TextNumberCell(const std::string& text, double figure) {
+  return FigureCell(QString::fromStdString(text), figure);
 }
 
 // Shown for a figure there is none of.
@@ -89,6 +127,7 @@ bool Acceptable(const QLineEdit& edit, QString text) {
   return edit.validator()->validate(text, position) == QValidator::Acceptable;
 }
 
+// The table's sorting is off while rows are added (see ShowResult).
 void AppendRow(QTableWidget* table, const QList<QTableWidgetItem*>& cells) {
   const int row = table->rowCount();
   table->insertRow(row);
@@ -439,29 +478,35 @@ void BacktestView::ShowResult(const BacktestResult& result, StatType type) {
   for (const FileError& failure : result.failures) {
     notes_->appendPlainText(QString::fromStdString(FailureText(failure)));
   }
+  // Each row names its period, so that it still reads once sorted by another column.
+  for (QTableWidget* table : {periods_, forecasters_}) table->setSortingEnabled(false);
   for (const PeriodOutcome& period : result.periods) {
-    bool first = true;
     for (const CandidateStanding& c : period.candidates) {
-      AppendRow(periods_, {Cell(first ? PathForDisplay(period.period) : QString()),
-                           Cell(first ? QString::fromStdString(period.draw) : QString()),
-                           first ? NumberCell(period.files) : Cell(QString()),
-                           first ? NumberCell(period.picked) : Cell(QString()),
-                           first ? NumberCell(period.winning) : Cell(QString()),
-                           Cell(QString::fromStdString(c.candidate)), NumberCell(c.files),
+      AppendRow(periods_, {TextCell(PathForDisplay(period.period)),
+                           TextCell(QString::fromStdString(period.draw)), NumberCell(period.files),
+                           NumberCell(period.picked), NumberCell(period.winning),
+                           TextCell(QString::fromStdString(c.candidate)), NumberCell(c.files),
                            NumberCell(c.groupRank), NumberCell(c.groupSize)});
-      first = false;
     }
   }
   for (const ForecasterRecord& f : result.forecasters) {
-    AppendRow(forecasters_,
-              {Cell(PathForDisplay(f.name)), NumberCell(f.periods), NumberCell(f.hits),
-               Cell(QString::fromStdString(PercentText(static_cast<std::uint64_t>(f.hits),
+    const QVariant rate =
+        f.periods > 0 ? QVariant(static_cast<double>(f.hits) / static_cast<double>(f.periods))
+                      : QVariant();
+    AppendRow(
+        forecasters_,
+        {TextCell(PathForDisplay(f.name)), NumberCell(f.periods), NumberCell(f.hits),
+         FigureCell(QString::fromStdString(PercentText(static_cast<std::uint64_t>(f.hits),
                                                        static_cast<std::uint64_t>(f.periods))) +
-                    '%'),
-               TextNumberCell(ExpectedText(f.chance.expected)),
-               f.chance.lift ? TextNumberCell(LiftText(*f.chance.lift)) : Cell(kNoFigure),
-               TextNumberCell(PValueText(f.pAdjusted))});
+                        '%',
+                    rate),
+         TextNumberCell(ExpectedText(f.chance.expected), f.chance.expected),
+         f.chance.lift ? TextNumberCell(LiftText(*f.chance.lift), *f.chance.lift)
+                       : FigureCell(kNoFigure, QVariant()),
+         TextNumberCell(PValueText(f.pAdjusted), f.pAdjusted)});
   }
+  // Sorted again as the user last asked, if at all.
+  for (QTableWidget* table : {periods_, forecasters_}) table->setSortingEnabled(true);
   std::vector<BarChart::Bar> bars;
   for (const RankCount& rank : result.rankHistogram) {
     bars.push_back({static_cast<std::uint32_t>(rank.rank), static_cast<std::size_t>(rank.periods),

@@ -17,6 +17,7 @@
 
 #include "app/analysis_window.h"
 #include "app/backtest_view.h"
+#include "app/bar_chart.h"
 #include "app/display_text.h"
 #include "app/qt_prompter.h"
 #include "app/tally_app.h"
@@ -58,13 +59,13 @@ bool SaveAnalysis(vextora::CTallyDlg& dialog, char** pictures, const std::string
   analysis.table()->selectRow(0);
   analysis.whichFiles()->setCurrentRow(0);
   if (!Save(analysis, pictures[0])) return false;
-  analysis.pages()->setCurrentIndex(1);
+  analysis.pages()->setCurrentWidget(analysis.chart()->parentWidget());
   if (!Save(analysis, pictures[1])) return false;
 
   // The backtest page leads with sentences and two charts: it needs more room.
   analysis.resize(960, 760);
-  analysis.pages()->setCurrentIndex(2);
   vextora::BacktestView& backtest = *analysis.backtest();
+  analysis.pages()->setCurrentWidget(&backtest);
   backtest.rootEdit()->setText(vextora::PathForDisplay(backtestFolder));
   backtest.drawsEdit()->setText(vextora::PathForDisplay(backtestFolder + "/draws.txt"));
   QEventLoop wait;

@@ -19,10 +19,12 @@ StatusLine::StatusLine(QWidget* parent)
     : QStatusBar(parent),
       files_(Field("statusFiles", this)),
       tally_(Field("statusTally", this)),
+      filter_(Field("statusFilter", this)),
       state_(Field("statusState", this)) {
   setObjectName(QStringLiteral("status"));
-  for (QLabel* field : {files_, tally_, state_}) addPermanentWidget(field);
+  for (QLabel* field : {files_, tally_, filter_, state_}) addPermanentWidget(field);
   ClearTally();
+  ShowFilter(QString());
 }
 
 void StatusLine::ShowFiles(std::size_t files, std::size_t folders) {
@@ -40,10 +42,16 @@ void StatusLine::ClearTally() {
   tally_->hide();
 }
 
+void StatusLine::ShowFilter(const QString& note) {
+  filter_->setText(note);
+  filter_->setVisible(!note.isEmpty());
+}
+
 void StatusLine::ShowState(const QString& state) { state_->setText(state); }
 
 QString StatusLine::FilesText() const { return files_->text(); }
 QString StatusLine::TallyText() const { return tally_->text(); }
+QString StatusLine::FilterText() const { return filter_->text(); }
 QString StatusLine::StateText() const { return state_->text(); }
 
 }  // namespace vextora

@@ -31,6 +31,7 @@
 #include <limits>
 #include <utility>
 
+#include "analysis/filtered_report.h"
 #include "analysis/report.h"
 #include "app/about_box.h"
 #include "app/analysis_window.h"
@@ -705,7 +706,7 @@ std::optional<QString> CTallyDlg::RangeProblem() const {
 void CTallyDlg::MarkStale(const QString& reason) {
   if (!lastTally_) return;
   staleMark_->Mark(reason);
-  if (analysisWindow_) analysisWindow_->setWindowTitle(tr("统计分析 - %1").arg(reason));
+  if (analysisWindow_) analysisWindow_->MarkStale(reason);
 }
 
 void CTallyDlg::AddNote(const QString& note) {
@@ -747,25 +748,19 @@ void CTallyDlg::OnTally() {
 
   std::vector<std::uint32_t> counts = CountCandidates(codeSets_->counts(), patterns);
   const CountRange range = ReadCountRange();
-  TallyReport report = BuildReport(patterns, counts, filePaths_.size(), range.lower, range.upper,
-                                   showCountsCheckBox_->isChecked());
-  progressBar_->setValue(progressEnd);
-
-  report_ = std::move(report.text);
-  codeCountEdit_->setText(QString::number(report.codeCount));
-  resultText_->setPlainText(TextForDisplay(report_));
-
   // The analysis window shares this tally's codes; a later load copies them
   // first (WritableCodeSets).
   lastTally_ = std::make_shared<const AnalysisInput>(
       AnalysisInput{filePaths_, codeSets_, type, range, std::move(patterns), std::move(counts)});
+  lastShowCounts_ = showCountsCheckBox_->isChecked();
+  ShowReport();
+  progressBar_->setValue(progressEnd);
+
   staleMark_->Clear();
   if (analysisWindow_) {
-    analysisWindow_->setWindowTitle(tr("统计分析"));
+    analysisWindow_->ClearStale();
     analysisWindow_->SetInput(lastTally_);
   }
-  statusLine_->ShowTally(TypeTitle(type), range.lower, range.upper,
-                         static_cast<long long>(report.codeCount));
   if (filePaths_.empty()) {
     statusLine_->showMessage(tr("尚未载入号码文件：统计的是 0 个文件"));
   } else {
@@ -774,15 +769,40 @@ void CTallyDlg::OnTally() {
   UpdateStatus();
 }
 
+// The last tally's report, through the 缩水 filter the analysis window
+// applies when there is one and the tally is of 直码: the result (unless a
+// batch is listing its files there), 码数, 保存's bytes and the status bar.
+void CTallyDlg::ShowReport() {
+  const AnalysisInput& tally = *lastTally_;
+  const std::optional<NumberFilter> filter =
+      analysisWindow_ ? analysisWindow_->AppliedFilter() : std::nullopt;
+  const bool filtered = filter && tally.type == StatType::Direct;
+  TallyReport report =
+      filtered ? BuildFilteredReport(*filter, tally.candidates, tally.counts, tally.paths.size(),
+                                     tally.range.lower, tally.range.upper, lastShowCounts_)
+               : BuildReport(tally.candidates, tally.counts, tally.paths.size(), tally.range.lower,
+                             tally.range.upper, lastShowCounts_);
+  report_ = std::move(report.text);
+  codeCountEdit_->setText(QString::number(report.codeCount));
+  if (!IsFolderPairsRunning()) resultText_->setPlainText(TextForDisplay(report_));
+  statusLine_->ShowTally(TypeTitle(tally.type), tally.range.lower, tally.range.upper,
+                         static_cast<long long>(report.codeCount));
+  statusLine_->ShowFilter(!filter    ? QString()
+                          : filtered ? tr("已应用缩水条件")
+                                     : tr("缩水条件只用于直码：未应用"));
+}
+
 void CTallyDlg::OnAnalysis() {
   if (!analysisWindow_) {
     analysisWindow_ = new AnalysisWindow(prompter_, this);
     analysisWindow_->setWindowIcon(icon_);
     analysisWindow_->RestoreLayout(settings_);
     analysisWindow_->SetInput(lastTally_);
-    if (staleMark_->IsMarked()) {
-      analysisWindow_->setWindowTitle(tr("统计分析 - %1").arg(staleMark_->Reason()));
-    }
+    if (staleMark_->IsMarked()) analysisWindow_->MarkStale(staleMark_->Reason());
+    // The result follows 应用到统计结果 at once, without a new tally.
+    connect(analysisWindow_, &AnalysisWindow::appliedFilterChanged, this, [this] {
+      if (lastTally_) ShowReport();
+    });
   }
   analysisWindow_->show();
   analysisWindow_->raise();

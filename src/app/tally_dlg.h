@@ -155,6 +155,7 @@ class CTallyDlg : public QDialog {
   std::optional<QString> RangeProblem() const;
   void MarkStale(const QString& reason);
   void UpdateStatus();
+  void ShowReport();
   void AddNote(const QString& note);
   void SetRangeToLoadedCount();
   void QueueLoad(LoadRequest request);
@@ -250,6 +251,7 @@ class CTallyDlg : public QDialog {
   };
   std::optional<EndedPairs> pairsEndedWhileAsking_;
   std::shared_ptr<const AnalysisInput> lastTally_;
+  bool lastShowCounts_ = false;               // the last tally's 显示次数信息
   AnalysisWindow* analysisWindow_ = nullptr;  // a child window, made when first opened
 };
 

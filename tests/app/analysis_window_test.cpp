@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -32,12 +34,14 @@
 #include "analysis/evidence_text.h"
 #include "app/analysis_input.h"
 #include "app/analysis_window.h"
+#include "app/axis_ticks.h"
 #include "app/background_task.h"
 #include "app/backtest_view.h"
 #include "app/bar_chart.h"
 #include "app/code_filter_proxy.h"
 #include "app/code_table_model.h"
 #include "app/display_text.h"
+#include "app/filter_page.h"
 #include "app/marked_text.h"
 #include "app/tally_dlg.h"
 #include "app/tally_dlg_ids.h"
@@ -160,6 +164,32 @@ bool RunToTheEnd(BacktestView& page) {
 }
 
 QString Shown(const std::string& figure) { return QString::fromStdString(figure); }
+
+// The period names of the rows as the table shows them, top to bottom.
+QStringList PeriodColumn(const QTableWidget& table) {
+  QStringList periods;
+  for (int row = 0; row < table.rowCount(); ++row) periods.append(table.item(row, 0)->text());
+  return periods;
+}
+
+// Whether the sort indicator drawn in the header's section points up (its
+// tip, the narrowest row of dark pixels, on top); none when none is drawn.
+// The style draws the indicator alone at the section's right end.
+std::optional<bool> IndicatorPointsUp(QHeaderView& header, int section) {
+  const QImage picture = header.grab().toImage();
+  const qreal ratio = picture.devicePixelRatio();
+  const int right = header.sectionViewportPosition(section) + header.sectionSize(section) - 1;
+  std::vector<int> widths;
+  for (int y = 0; y < header.height(); ++y) {
+    int dark = 0;
+    for (int x = right - 16; x < right; ++x) {
+      if (picture.pixelColor(QPoint(x, y) * ratio).lightness() < 100) ++dark;
+    }
+    if (dark > 0) widths.push_back(dark);
+  }
+  if (widths.size() < 2 || widths.front() == widths.back()) return std::nullopt;
+  return widths.front() < widths.back();
+}
 
 }  // namespace
 
@@ -400,47 +430,42 @@ class AnalysisWindowTest : public QObject {
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    // From the page tabs round to them again: the draw box comes last, on
+    // the pages it serves.
     auto namesOnTheTabPath = [&window] {
-      window.drawEdit()->setFocus();
+      QWidget* tabs = window.pages()->tabBar();
+      tabs->setFocus();
       QStringList names;
       for (int step = 0; step < 40; ++step) {
         names.append(QApplication::focusWidget()->accessibleName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (QApplication::focusWidget() == window.drawEdit()) break;
+        if (QApplication::focusWidget() == tabs) break;
       }
       return names;
     };
-    const QStringList start = {QStringLiteral("开奖号码"), QStringLiteral("核对"),
-                               QStringLiteral("分页")};
+    const QStringList drawBox = {QStringLiteral("开奖号码"), QStringLiteral("核对")};
     const QStringList tablePage =
-        start + QStringList{"筛选",        "只列次数范围内", "号码表",         "复制",
-                            "导出 CSV...", "导出 XLSX...",   "含此号码的文件", "文件内容"};
+        QStringList{"分页",        "筛选",         "只列次数范围内", "号码表",  "复制",
+                    "导出 CSV...", "导出 XLSX...", "含此号码的文件", "文件内容"} +
+        drawBox;
     QCOMPARE(namesOnTheTabPath(), tablePage);
     window.pages()->setCurrentIndex(1);
-    const QStringList chartPage = start + QStringList{"分布图", "导出 PNG..."};
+    const QStringList chartPage =
+        QStringList{"分页", "分布图", "对数刻度", "导出 PNG..."} + drawBox;
     QCOMPARE(namesOnTheTabPath(), chartPage);
     window.pages()->setCurrentIndex(2);
-    const QStringList filterPage =
-        start + QStringList{"打开...", "保存...", "清空条件", "应用到统计结果",
-                            "容错 从", "容错 到", "添加条件", "缩水条件"};
+    const QStringList filterPage = {"分页",    "打开...", "保存...",  "清空条件", "应用到统计结果",
+                                    "容错 从", "容错 到", "添加条件", "缩水条件"};
     QCOMPARE(namesOnTheTabPath(), filterPage);
     window.pages()->setCurrentIndex(3);
     // 取消 is skipped: it waits, disabled, for a run.
-    const QStringList backtestPage = start + QStringList{"期文件夹所在目录",
-                                                         "选择期文件夹所在目录",
-                                                         "开奖号码文件",
-                                                         "选择开奖号码文件",
-                                                         "统计类型",
-                                                         "前几组",
-                                                         "开始回测",
-                                                         "每注价格",
-                                                         "中一注得",
-                                                         "回测结论",
-                                                         "各级开奖号码与随机期望",
-                                                         "最佳号码所在组",
-                                                         "预测者排行",
-                                                         "各期结果",
-                                                         "回测说明"};
+    const QStringList backtestPage = {
+        "分页",           "期文件夹所在目录", "选择期文件夹所在目录",
+        "开奖号码文件",   "选择开奖号码文件", "统计类型",
+        "前几组",         "开始回测",         "每注价格",
+        "中一注得",       "回测结论",         "各级开奖号码与随机期望",
+        "最佳号码所在组", "预测者排行",       "各期结果",
+        "回测说明"};
     QCOMPARE(namesOnTheTabPath(), backtestPage);
   }
 
@@ -979,6 +1004,241 @@ class AnalysisWindowTest : public QObject {
     QVERIFY(page.notes()->toPlainText().contains(QStringLiteral("回测已取消。")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!window.isVisible());
+  }
+
+  // The backtest's tables sort by each column's figures (10 after 9, p10
+  // after p9), each row naming its period; the indicator points up while
+  // ascending; rows are as tall as their contents and no column is stretched.
+  void backtestTablesSortByTheirFigures() {
+    ScratchFolder root;
+    // p2, p9 and p10 have 2, 9 and 10 files, each holding its period's draw.
+    const std::pair<const char*, int> periods[] = {{"p2", 2}, {"p9", 9}, {"p10", 10}};
+    const std::map<std::string, std::string> draws = {
+        {"p2", "5678"}, {"p9", "1234"}, {"p10", "0415"}};
+    for (const auto& [period, files] : periods) {
+      for (int f = 0; f < files; ++f) {
+        root.Write(std::string(period) + "/f" + std::to_string(f) + ".txt", draws.at(period));
+      }
+    }
+    const std::string drawsFile = root.Write("draws.txt", "p2 5678\np9 1234\np10 0415\n");
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    window.resize(1400, 800);
+    window.show();
+    window.pages()->setCurrentWidget(window.backtest());
+    BacktestView& page = *window.backtest();
+    page.rootEdit()->setText(PathForDisplay(root.path()));
+    page.drawsEdit()->setText(PathForDisplay(drawsFile));
+    QVERIFY(RunToTheEnd(page));
+    QTableWidget& table = *page.periodTable();
+    QCOMPARE(PeriodColumn(table), (QStringList{"p10", "p2", "p9"}));  // the run's own order
+
+    const struct {
+      int column;  // 期号, 开奖号码, 文件数, 出现文件数
+      Qt::SortOrder order;
+      QStringList periods;
+    } cases[] = {
+        {0, Qt::AscendingOrder, {"p2", "p9", "p10"}},
+        {0, Qt::DescendingOrder, {"p10", "p9", "p2"}},
+        {1, Qt::AscendingOrder, {"p10", "p9", "p2"}},
+        {2, Qt::AscendingOrder, {"p2", "p9", "p10"}},
+        {2, Qt::DescendingOrder, {"p10", "p9", "p2"}},
+        {6, Qt::AscendingOrder, {"p2", "p9", "p10"}},
+    };
+    for (const auto& c : cases) {
+      table.sortByColumn(c.column, c.order);
+      QCOMPARE(PeriodColumn(table), c.periods);
+      QCOMPARE(IndicatorPointsUp(*table.horizontalHeader(), c.column),
+               std::optional(c.order == Qt::AscendingOrder));
+    }
+    // Forecaster f9 has one period, f2 to f8 two, f0 and f1 three.
+    QTableWidget& forecasters = *page.forecasterTable();
+    forecasters.sortByColumn(1, Qt::AscendingOrder);
+    QCOMPARE(forecasters.item(0, 0)->text(), QStringLiteral("f9"));
+    forecasters.sortByColumn(0, Qt::DescendingOrder);
+    QCOMPARE(forecasters.item(0, 0)->text(), QStringLiteral("f9"));
+    QCOMPARE(forecasters.item(forecasters.rowCount() - 1, 0)->text(), QStringLiteral("f0"));
+
+    // A new run keeps the order chosen.
+    QVERIFY(RunToTheEnd(page));
+    QCOMPARE(PeriodColumn(table), (QStringList{"p2", "p9", "p10"}));  // 出现文件数, ascending
+
+    QVERIFY(table.item(0, 2)->textAlignment() & Qt::AlignRight);
+    QVERIFY(forecasters.item(0, 3)->textAlignment() & Qt::AlignRight);  // 命中率
+    QAbstractItemView& view = table;  // its hints are public there
+    QCOMPARE(table.rowHeight(0), view.sizeHintForRow(0));
+    QVERIFY(table.rowHeight(0) < QTableWidget().verticalHeader()->defaultSectionSize());
+    const int last = table.columnCount() - 1;
+    QCOMPARE(
+        table.horizontalHeader()->sectionSize(last),
+        std::max(view.sizeHintForColumn(last), table.horizontalHeader()->sectionSizeHint(last)));
+  }
+
+  // Ticks at 1, 2 or 5 x 10^k over the keys shown, ending on the largest;
+  // a log scale by default where the group sizes span over two decades.
+  void chartTicksAndScale() {
+    const struct {
+      std::uint32_t first, last;
+      std::size_t most;
+      std::vector<std::uint32_t> ticks;
+    } ranges[] = {
+        {1, 4, 10, {1, 2, 3, 4}},
+        {1, 4, 2, {2, 4}},
+        {7, 7, 5, {7}},
+        {0, 1, 5, {0, 1}},
+        {3, 97, 10, {10, 20, 30, 40, 50, 60, 70, 80, 90, 97}},
+        {1, 400, 8, {50, 100, 150, 200, 250, 300, 350, 400}},
+        {1, 23, 3, {10, 23}},  // 20 gives way to 23
+        {1, 9999, 6, {2000, 4000, 6000, 8000, 9999}},
+        {120, 130, 1, {130}},
+    };
+    for (const auto& r : ranges) {
+      QCOMPARE(NiceTicks(r.first, r.last, r.most), r.ticks);
+    }
+    const struct {
+      std::vector<double> values;
+      bool spans;
+    } spans[] = {
+        {{1, 100}, false}, {{1, 101}, true}, {{0, 3, 50}, false}, {{0, 2, 201}, true}, {{}, false},
+    };
+    for (const auto& c : spans) QCOMPARE(SpansMoreThanTwoDecades(c.values), c.spans);
+
+    // 150 numbers in one file, 9999 in two: groups of 150 and 1.
+    ScratchFolder folder;
+    std::string many;
+    for (int n = 1000; n < 1150; ++n) many += std::to_string(n) + " ";
+    const std::vector<std::string> wide = {folder.Write("a.txt", many + "9999"),
+                                           folder.Write("b.txt", "9999")};
+    const std::vector<std::string> narrow = {folder.Write("c.txt", "1234 5678"),
+                                             folder.Write("d.txt", "1234")};
+    RecordingPrompter prompter;
+    AnalysisWindow window(prompter);
+    window.show();
+    window.rangeOnlyBox()->setChecked(false);
+    BarChart& chart = *window.chart();
+    window.SetInput(Input(wide, StatType::Direct, {1, 2}));
+    QVERIFY(window.logScaleBox()->isChecked());
+    QVERIFY(chart.logScale());
+    QCOMPARE(chart.ValueTicks(), (std::vector<double>{1, 10, 100, 1000}));
+    window.SetInput(Input(narrow, StatType::Direct, {1, 2}));
+    QVERIFY(!chart.logScale());
+    QCOMPARE(chart.ValueTicks(), (std::vector<double>{0, 1}));
+    QCOMPARE(chart.KeyTicks().back(), 2u);
+    // Once the user chooses, the choice holds.
+    window.pages()->setCurrentWidget(chart.parentWidget());
+    QTRY_VERIFY(window.logScaleBox()->isVisible());
+    QTest::mouseClick(window.logScaleBox(), Qt::LeftButton, {},
+                      QStyle::visualRect(window.logScaleBox()->layoutDirection(),
+                                         window.logScaleBox()->rect(), QRect(2, 2, 8, 8))
+                          .center());
+    QVERIFY(chart.logScale());
+    window.SetInput(Input(narrow, StatType::Direct, {1, 2}));
+    QVERIFY(chart.logScale());
+  }
+
+  // However many keys share the width and whatever the scale, the draw's
+  // candidates' and the selected code's bars are 3 px wide, drawn over
+  // their neighbours, and answer the pointer; the legend shows their colours.
+  void markedBarsStayVisible() {
+    BarChart chart(QStringLiteral("files"), QStringLiteral("codes"),
+                   [](const BarChart::Bar& bar) { return QString::number(bar.key); });
+    chart.SetMarkLegend(QStringLiteral("selected"), QStringLiteral("draw"));
+    std::vector<BarChart::Bar> bars;
+    for (std::uint32_t key = 1; key <= 1000; ++key) bars.push_back({key, 1000 / key, std::nullopt});
+    chart.SetBars(bars);
+    chart.SetMarkedKeys({500, 501});
+    chart.SetSelectedKey(700);
+    chart.resize(420, 260);
+    chart.show();
+    QCOMPARE(chart.KeyTicks().back(), 1000u);
+    for (const bool logScale : {false, true}) {
+      chart.SetLogScale(logScale);
+      QVERIFY(chart.BarRect(10).width() < 3);
+      const QImage picture = chart.grab().toImage();
+      const auto colourAt = [&](const QPoint& point) {
+        return picture.pixelColor(point * picture.devicePixelRatio());
+      };
+      const std::pair<std::size_t, QPalette::ColorRole> standingOut[] = {
+          {499, QPalette::Link}, {500, QPalette::Link}, {699, QPalette::Highlight}};
+      for (const auto& [bar, role] : standingOut) {
+        const QRect shown = chart.BarRect(bar);
+        QVERIFY2(shown.width() >= 3, qPrintable(QString::number(bar)));
+        QCOMPARE(colourAt(shown.bottomLeft()), chart.palette().color(role));
+        QCOMPARE(colourAt(shown.bottomRight()), chart.palette().color(role));
+      }
+      QCOMPARE(chart.ToolTipAt(chart.BarRect(699).bottomRight()), QStringLiteral("700"));
+      QCOMPARE(colourAt(chart.LegendSwatch(0).center()), chart.palette().color(QPalette::Link));
+      QCOMPARE(colourAt(chart.LegendSwatch(1).center()),
+               chart.palette().color(QPalette::Highlight));
+    }
+  }
+
+  // While the main window's result no longer matches its files, so says
+  // this window: greyed, with the reason above the tally's pages.
+  void staleTallyIsMarkedHere() {
+    ScratchFolder folder;
+    WriteFiles(folder);
+    ScratchFolder more;
+    more.Write("e.txt", "1234");
+    RecordingPrompter prompter;
+    CTallyDlg dlg(prompter);
+    dlg.show();
+    const auto load = [&](const std::string& path) {
+      prompter.folderAnswers.push_back(path);
+      dlg.OnBrowse();
+      QVERIFY(QTest::qWaitFor([&dlg] { return !dlg.IsLoading(); }, 20000));
+    };
+    load(folder.path());
+    dlg.OnTally();
+    dlg.OnAnalysis();
+    AnalysisWindow& window = *dlg.analysisWindow();
+    const QColor plain = window.table()->palette().color(QPalette::Text);
+    QVERIFY(!window.IsStale());
+    QVERIFY(window.staleNote()->isHidden());
+
+    load(more.path());
+    QVERIFY(!dlg.StaleReason().isEmpty());
+    QVERIFY(window.IsStale());
+    QCOMPARE(window.staleNote()->text(), dlg.StaleReason());
+    QVERIFY(window.staleNote()->isVisible());
+    QVERIFY(window.windowTitle().endsWith(dlg.StaleReason()));
+    for (QWidget* output :
+         QList<QWidget*>{window.table(), window.whichFiles(), window.fileText()}) {
+      QCOMPARE(output->palette().color(QPalette::Text),
+               output->palette().color(QPalette::Disabled, QPalette::Text));
+    }
+    QVERIFY(window.chart()->muted());
+    // The reason goes with the tally line, off the backtest page.
+    window.pages()->setCurrentWidget(window.backtest());
+    QVERIFY(window.staleNote()->isHidden());
+    QVERIFY(window.tallyLine()->isHidden());
+    QVERIFY(window.drawBox()->isHidden());
+    window.pages()->setCurrentWidget(window.filterPage());
+    QVERIFY(window.staleNote()->isVisible());
+    QVERIFY(window.drawBox()->isHidden());
+
+    dlg.OnTally();
+    QVERIFY(!window.IsStale());
+    QVERIFY(window.staleNote()->isHidden());
+    QCOMPARE(window.table()->palette().color(QPalette::Text), plain);
+    QVERIFY(!window.chart()->muted());
+    QCOMPARE(window.windowTitle(), QStringLiteral("统计分析"));
+  }
+
+  // Opened while the result is out of date, the window says so at once.
+  void openedOnAStaleTallyIsMarked() {
+    ScratchFolder folder;
+    WriteFiles(folder);
+    RecordingPrompter prompter;
+    CTallyDlg dlg(prompter);
+    prompter.folderAnswers.push_back(folder.path());
+    dlg.OnBrowse();
+    QVERIFY(QTest::qWaitFor([&dlg] { return !dlg.IsLoading(); }, 20000));
+    dlg.OnTally();
+    dlg.OnClear();
+    dlg.OnAnalysis();
+    QVERIFY(dlg.analysisWindow()->IsStale());
+    QCOMPARE(dlg.analysisWindow()->staleNote()->text(), dlg.StaleReason());
   }
 
   void mainWindowOpensTheLastTally() {

@@ -1,14 +1,18 @@
 // The 缩水 page of the analysis window on real files, offscreen: what the form
 // makes of edits against the core's evaluation, 容错 and groups, filter files
 // saved and opened, faults told with their place, and the table and chart
-// following the filter under 直码 only.
+// following the filter under 直码 only; applied to the main window's tally,
+// its result saved as `vextora-cli tally --filter` writes it.
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -23,6 +27,10 @@
 #include "app/condition_list_editor.h"
 #include "app/filter_controls.h"
 #include "app/filter_page.h"
+#include "app/status_line.h"
+#include "app/tally_dlg.h"
+#include "app/tally_dlg_ids.h"
+#include "app/type_titles.h"
 #include "app/window_settings.h"
 #include "engine/patterns.h"
 #include "support/number_files.h"
@@ -93,6 +101,22 @@ NumberFilter EveryKind() {
            PatternCondition{PatternFeature::PrimeComposite, {"PPCC"}},
            ValueSetCondition{ListedFeature::Form, {24, 6}}, GallCondition{"158", {1, 2}},
            PositionCondition{{"0123", "4567", "", "89"}}, GroupCondition{group}}};
+}
+
+// What `vextora-cli` writes for args: the result, and the 码数 it tells.
+struct CliTally {
+  std::string result;
+  QString codeCount;
+};
+
+CliTally CommandLineTally(const QStringList& args) {
+  QProcess cli;
+  cli.start(QStringLiteral(VEXTORA_CLI), args);
+  if (!cli.waitForFinished(30000) || cli.exitCode() != 0) qFatal("vextora-cli failed");
+  const QString told = QString::fromUtf8(cli.readAllStandardError());
+  const QRegularExpressionMatch codes =
+      QRegularExpression(QStringLiteral("码数: (\\d+)")).match(told);
+  return {cli.readAllStandardOutput().toStdString(), codes.captured(1)};
 }
 
 }  // namespace
@@ -355,6 +379,74 @@ class FilterPageTest : public QObject {
 
     page.applyToTallyBox()->setChecked(false);
     QVERIFY(!window.AppliedFilter());
+  }
+
+  // Applied under 直码, the filter shapes the main window's result, 码数 and
+  // 保存 at once and in later tallies, byte for byte as `vextora-cli tally
+  // --filter` with the same file, range and headers; under 三定 it is left
+  // out. The status bar says which.
+  void theAppliedFilterShapesTheMainWindowsTally() {
+    ScratchFolder folder;
+    folder.Write("numbers/a.txt", "0415 1234 5678 8802");
+    folder.Write("numbers/b.txt", "1234 0415 9902");
+    folder.Write("numbers/c.txt", "1234 8802 3175 6620 04*5");
+    const QString numbers = QString::fromStdString(folder / "numbers");
+    RecordingPrompter prompter;
+    CTallyDlg dlg(prompter);
+    dlg.show();
+    const auto control = [&dlg](const char* name) {
+      return dlg.findChild<QWidget*>(QString::fromLatin1(name));
+    };
+    prompter.folderAnswers.push_back(folder / "numbers");
+    dlg.OnBrowse();
+    QVERIFY(QTest::qWaitFor([&dlg] { return !dlg.IsLoading(); }, 20000));
+    qobject_cast<QLineEdit*>(control(tally_ids::kCountFrom))->setText(QStringLiteral("1"));
+    qobject_cast<QLineEdit*>(control(tally_ids::kCountTo))->setText(QStringLiteral("3"));
+    qobject_cast<QCheckBox*>(control(tally_ids::kShowCounts))->setChecked(true);
+    dlg.OnTally();
+    const std::string unfiltered = dlg.Result();
+    dlg.OnAnalysis();
+    AnalysisWindow& window = *dlg.analysisWindow();
+    FilterPage& page = *window.filterPage();
+    // 出现文件数 reads the tally's counts, as the command line reads its own.
+    page.SetFilter({{0, 1},
+                    {RangeCondition{RangedFeature::Span, {0, 6}}, KillCondition{"8"},
+                     RangeCondition{RangedFeature::FileCount, {2, 3}}}});
+    QVERIFY(dlg.statusLine()->FilterText().isEmpty());
+    page.applyToTallyBox()->setChecked(true);
+    QVERIFY(dlg.Result() != unfiltered);
+    QCOMPARE(dlg.statusLine()->FilterText(), QStringLiteral("已应用缩水条件"));
+
+    prompter.saveAnswers.push_back(folder / "filter.json");
+    page.Save();
+    const QStringList range = {QStringLiteral("--from"), QStringLiteral("1"),
+                               QStringLiteral("--to"), QStringLiteral("3"),
+                               QStringLiteral("--headers")};
+    const CliTally filtered =
+        CommandLineTally(QStringList{QStringLiteral("tally"), QStringLiteral("--filter"),
+                                     QString::fromStdString(folder / "filter.json")} +
+                         range + QStringList{numbers});
+    const auto savedResult = [&] {
+      prompter.saveAnswers.push_back(folder / "A.txt");
+      dlg.OnSave();
+      return ReadBytes(folder / "A.txt");
+    };
+    QCOMPARE(savedResult(), filtered.result);
+    QCOMPARE(qobject_cast<QLineEdit*>(control(tally_ids::kCodeCount))->text(), filtered.codeCount);
+    dlg.OnTally();
+    QCOMPARE(savedResult(), filtered.result);
+
+    auto* type = qobject_cast<QComboBox*>(control(tally_ids::kStatType));
+    type->setCurrentIndex(IndexOfType(StatType::ThreeFixed));
+    dlg.OnTally();
+    const CliTally three = CommandLineTally(
+        QStringList{QStringLiteral("tally"), QStringLiteral("--type"), QStringLiteral("three")} +
+        range + QStringList{numbers});
+    QCOMPARE(savedResult(), three.result);
+    QCOMPARE(dlg.statusLine()->FilterText(), QStringLiteral("缩水条件只用于直码：未应用"));
+    page.applyToTallyBox()->setChecked(false);
+    QVERIFY(dlg.statusLine()->FilterText().isEmpty());
+    QVERIFY(prompter.messages.empty());
   }
 
   // Under 三定 the page says why and takes no edits; the table lists every

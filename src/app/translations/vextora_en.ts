@@ -137,9 +137,28 @@
         <translation>Export PNG...</translation>
     </message>
     <message>
-        <location filename="../analysis_window.cpp" line="237"/>
-        <source>选中号码所在的柱为高亮色，开奖号码的候选号码所在的柱为链接色</source>
-        <translation>The selected code&apos;s bar shows in the highlight colour, the bars of the draw&apos;s candidates in the link colour</translation>
+        <source>选中号码所在的柱</source>
+        <translation>Bar of the selected code</translation>
+    </message>
+    <message>
+        <source>开奖号码所在的柱</source>
+        <translation>Bars of the draw&apos;s candidates</translation>
+    </message>
+    <message>
+        <source>对数刻度(&amp;L)</source>
+        <translation>&amp;Log scale</translation>
+    </message>
+    <message>
+        <source>对数刻度</source>
+        <translation>Log scale</translation>
+    </message>
+    <message>
+        <source>号码数相差百倍以上时默认使用，小的组也看得见</source>
+        <translation>On by default when the group sizes differ more than a hundredfold, so that small groups show</translation>
+    </message>
+    <message>
+        <source>统计分析 - %1</source>
+        <translation>Analysis - %1</translation>
     </message>
     <message>
         <location filename="../analysis_window.cpp" line="251"/>
@@ -606,6 +625,14 @@
 <context>
     <name>vextora::CTallyDlg</name>
     <message>
+        <source>已应用缩水条件</source>
+        <translation>Filter applied</translation>
+    </message>
+    <message>
+        <source>缩水条件只用于直码：未应用</source>
+        <translation>Filters apply to Direct only: not applied</translation>
+    </message>
+    <message>
         <location filename="../tally_dlg.cpp" line="112"/>
         <source>目录统计已停止：写出了 %1 个目录对的结果文件，all_code.txt 未写出。</source>
         <translation>Folder pairs stopped: %1 pair files were written; all_code.txt was not.</translation>
@@ -869,10 +896,6 @@
     <message>
         <source>次数大于至，改正后才能统计</source>
         <translation>Count is above to: correct it to tally</translation>
-    </message>
-    <message>
-        <source>统计分析 - %1</source>
-        <translation>Analysis - %1</translation>
     </message>
     <message>
         <source>；</source>
