@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "analysis/evidence_text.h"
+#include "analysis/score_report.h"
 #include "app/display_text.h"
 #include "app/failure_text.h"
 #include "app/series_strip_delegate.h"
@@ -52,12 +53,10 @@ QTableWidgetItem* NumberCell(int number) { return NumberCell(QString::number(num
 
 QString Shown(const std::string& text) { return QString::fromStdString(text); }
 
-// Hits beyond what chance gives, rounded as the expected hits are, so that
-// hits, expected and excess read alike.
-QString ExcessText(double excess) {
-  const QString size = Shown(ExpectedText(std::fabs(excess)));
-  if (size == QStringLiteral("0")) return size;
-  return (excess < 0 ? QStringLiteral("-") : QStringLiteral("+")) + size;
+// Hits beyond what chance gives, exactly, as the command line shows a record's.
+QString ExcessText(const ForecasterRecord& f) {
+  const auto covered = std::llround(f.chance.expected * 10000);
+  return Shown(SignedScoreText(10000 * static_cast<std::int64_t>(f.hits) - covered));
 }
 
 QString StreakText(int streak) {
@@ -337,7 +336,7 @@ void ForecastersPage::ShowLeaderboard() {
         NumberCell(f.periods),
         NumberCell(f.hits),
         NumberCell(Shown(ExpectedText(f.chance.expected))),
-        NumberCell(ExcessText(f.hits - f.chance.expected)),
+        NumberCell(ExcessText(f)),
         NumberCell(StreakText(f.streak)),
         NumberCell(f.longestHitRun),
         NumberCell(f.longestMissRun),

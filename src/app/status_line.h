@@ -22,7 +22,8 @@ class StatusLine : public QStatusBar {
   // The last tally's type, range and codes listed; nothing before a tally.
   void ShowTally(const QString& type, long long lower, long long upper, long long codes);
   void ClearTally();
-  // Whether a 缩水 filter shaped the result, or was left out; empty: none.
+  // Whether a forecaster rule or a 缩水 filter shaped the result, or was left
+  // out; empty: none.
   void ShowFilter(const QString& note);
   void ShowState(const QString& state);
 

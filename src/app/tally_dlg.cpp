@@ -43,6 +43,7 @@
 #include "app/file_list.h"
 #include "app/folder_pairs_job.h"
 #include "app/kept_files.h"
+#include "app/rule_tally.h"
 #include "app/status_line.h"
 #include "app/tab_order.h"
 #include "app/tally_dlg_ids.h"
@@ -769,27 +770,51 @@ void CTallyDlg::OnTally() {
   UpdateStatus();
 }
 
-// The last tally's report, through the 缩水 filter the analysis window
-// applies when there is one and the tally is of 直码: the result (unless a
-// batch is listing its files there), 码数, 保存's bytes and the status bar.
+// The last tally's report as the analysis window shapes it: by the
+// forecaster rule applied on its 预测者 page when the tally is of the type the
+// rule's records were judged by, else through the 缩水 filter applied there
+// when the tally is of 直码; the result (unless a batch is listing its files
+// there), 码数, 保存's bytes and the status bar follow.
 void CTallyDlg::ShowReport() {
   const AnalysisInput& tally = *lastTally_;
   const std::optional<NumberFilter> filter =
       analysisWindow_ ? analysisWindow_->AppliedFilter() : std::nullopt;
-  const bool filtered = filter && tally.type == StatType::Direct;
-  TallyReport report =
-      filtered ? BuildFilteredReport(*filter, tally.candidates, tally.counts, tally.paths.size(),
-                                     tally.range.lower, tally.range.upper, lastShowCounts_)
-               : BuildReport(tally.candidates, tally.counts, tally.paths.size(), tally.range.lower,
-                             tally.range.upper, lastShowCounts_);
-  report_ = std::move(report.text);
-  codeCountEdit_->setText(QString::number(report.codeCount));
+  const std::optional<RuleForTally> rule =
+      analysisWindow_ ? analysisWindow_->AppliedRule() : std::nullopt;
+  const bool ruled = rule && rule->type == tally.type;
+  const bool filtered = !ruled && filter && tally.type == StatType::Direct;
+  int codeCount = 0;
+  if (ruled) {
+    RuleTallyReport report =
+        ReportByRule(*rule, tally.paths, *tally.codeSets, tally.type, tally.range, lastShowCounts_);
+    report_ = std::move(report.text);
+    codeCount = report.codeCount;
+  } else {
+    TallyReport report =
+        filtered ? BuildFilteredReport(*filter, tally.candidates, tally.counts, tally.paths.size(),
+                                       tally.range.lower, tally.range.upper, lastShowCounts_)
+                 : BuildReport(tally.candidates, tally.counts, tally.paths.size(),
+                               tally.range.lower, tally.range.upper, lastShowCounts_);
+    report_ = std::move(report.text);
+    codeCount = report.codeCount;
+  }
+  codeCountEdit_->setText(QString::number(codeCount));
   if (!IsFolderPairsRunning()) resultText_->setPlainText(TextForDisplay(report_));
   statusLine_->ShowTally(TypeTitle(tally.type), tally.range.lower, tally.range.upper,
-                         static_cast<long long>(report.codeCount));
-  statusLine_->ShowFilter(!filter    ? QString()
-                          : filtered ? tr("已应用缩水条件")
-                                     : tr("缩水条件只用于直码：未应用"));
+                         static_cast<long long>(codeCount));
+  QStringList notes;
+  if (rule) {
+    notes << (ruled ? tr("已按预测者战绩规则统计")
+                    : tr("战绩规则按%1判定：未应用").arg(TypeTitle(rule->type)));
+  }
+  if (filter) {
+    notes << (filtered ? tr("已应用缩水条件")
+              : ruled  ? tr("缩水条件不与战绩规则同用：未应用")
+              : tally.type != StatType::Direct ? tr("缩水条件只用于直码：未应用")
+                                               : QString());
+  }
+  notes.removeAll(QString());
+  statusLine_->ShowFilter(notes.join(QStringLiteral("；")));
 }
 
 void CTallyDlg::OnAnalysis() {
@@ -800,9 +825,11 @@ void CTallyDlg::OnAnalysis() {
     analysisWindow_->SetInput(lastTally_);
     if (staleMark_->IsMarked()) analysisWindow_->MarkStale(staleMark_->Reason());
     // The result follows 应用到统计结果 at once, without a new tally.
-    connect(analysisWindow_, &AnalysisWindow::appliedFilterChanged, this, [this] {
+    const auto reshow = [this] {
       if (lastTally_) ShowReport();
-    });
+    };
+    connect(analysisWindow_, &AnalysisWindow::appliedFilterChanged, this, reshow);
+    connect(analysisWindow_, &AnalysisWindow::appliedRuleChanged, this, reshow);
   }
   analysisWindow_->show();
   analysisWindow_->raise();

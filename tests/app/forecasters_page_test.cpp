@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -31,6 +33,10 @@
 #include "app/forecasters_page.h"
 #include "app/rule_tally.h"
 #include "app/series_strip_delegate.h"
+#include "app/status_line.h"
+#include "app/tally_dlg.h"
+#include "app/tally_dlg_ids.h"
+#include "app/type_titles.h"
 #include "app/window_settings.h"
 #include "engine/occurrence_counter.h"
 #include "engine/patterns.h"
@@ -138,6 +144,21 @@ std::optional<SeriesMark> MarkOf(const std::optional<bool>& period) {
   return !period ? SeriesMark::Absent : *period ? SeriesMark::Hit : SeriesMark::Miss;
 }
 
+// What `vextora-cli` prints for args, and the code count it tells.
+struct CliResult {
+  std::string result;
+  QString codeCount;
+};
+
+CliResult CommandLine(const QStringList& args) {
+  QProcess cli;
+  cli.start(QStringLiteral(VEXTORA_CLI), args);
+  if (!cli.waitForFinished(30000) || cli.exitCode() != 0) qFatal("vextora-cli failed");
+  const QRegularExpressionMatch codes = QRegularExpression(QStringLiteral("码数: (\\d+)"))
+                                            .match(QString::fromUtf8(cli.readAllStandardError()));
+  return {cli.readAllStandardOutput().toStdString(), codes.captured(1)};
+}
+
 }  // namespace
 
 class ForecastersPageTest : public QObject {
@@ -180,11 +201,10 @@ class ForecastersPageTest : public QObject {
       QCOMPARE(cell(kForecasterPeriods).toInt(), f.periods);
       QCOMPARE(cell(kForecasterHits).toInt(), f.hits);
       QCOMPARE(cell(kForecasterExpected), Shown(ExpectedText(f.chance.expected)));
-      // Signed, and within the expected hits' rounding of the exact excess.
+      // Exact, in units of 1/10000, as the command line shows a record's.
       const double excess = f.hits - f.chance.expected;
-      QVERIFY2(cell(kForecasterExcess).startsWith(excess < 0 ? '-' : '+'),
-               qPrintable(cell(kForecasterExcess)));
-      QVERIFY(std::fabs(cell(kForecasterExcess).toDouble() - excess) <= 0.05);
+      QCOMPARE(cell(kForecasterExcess),
+               QString::fromStdString(SignedScoreText(std::llround(excess * 10000))));
       const QString streak = f.streak > 0   ? QStringLiteral("连中 %1").arg(f.streak)
                              : f.streak < 0 ? QStringLiteral("连空 %1").arg(-f.streak)
                                             : QStringLiteral("\u2014");
@@ -489,6 +509,65 @@ class ForecastersPageTest : public QObject {
     const RuleTallyReport weighted = ReportByRule({cases[2].rule, StatType::Direct, records}, paths,
                                                   sets, StatType::Direct, {1, 100}, true);
     QVERIFY(weighted.text.starts_with("\xB5\xC3\xB7\xD6 5.0000 "));
+  }
+
+  // The main window's result, 码数 and saved bytes under each rule applied
+  // are what `vextora-cli consensus` gives over the same history and files.
+  void theAppliedRuleShapesTheMainWindowsTally() {
+    ScratchFolder root;
+    const std::string draws = WriteTree(root);
+    ScratchFolder coming;
+    coming.Write(kLaoWang + ".txt", "0415 5555 7777");
+    coming.Write("li.txt", "1234 7777");
+    coming.Write("zhang.txt", "7777 0000 5555");
+    coming.Write("new.txt", "8888 5555");
+    RecordingPrompter prompter;
+    CTallyDlg dlg(prompter);
+    const auto edit = [&dlg](const char* name) {
+      return dlg.findChild<QLineEdit*>(QString::fromLatin1(name));
+    };
+    prompter.folderAnswers.push_back(coming.path());
+    dlg.OnBrowse();
+    QVERIFY(QTest::qWaitFor([&dlg] { return !dlg.IsLoading(); }, 20000));
+    edit(tally_ids::kCountFrom)->setText(QStringLiteral("1"));
+    edit(tally_ids::kCountTo)->setText(QStringLiteral("3"));
+    dlg.OnTally();
+    dlg.OnAnalysis();
+    AnalysisWindow& window = *dlg.analysisWindow();
+    ForecastersPage& page = *window.forecastersPage();
+    page.applyToTallyBox()->setChecked(true);
+
+    const struct {
+      const char* name;
+      int choice;
+      QStringList options;
+    } cases[] = {
+        {"best 2 over 2", 1, {"--best", "2", "--window", "2"}},
+        {"weighted over 3", 2, {"--weighted", "--window", "3"}},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+      ChooseRule(page, c.choice, 2, c.choice == 1 ? 2 : 3);
+      QVERIFY2(first ? RunBacktestPage(window, root, draws, true) : RunRule(page), c.name);
+      first = false;
+      const CliResult cli =
+          CommandLine(QStringList{"consensus", "--history", Shown(root.path()), "--draws",
+                                  Shown(draws), "--from", "1", "--to", "3"} +
+                      c.options + QStringList{Shown(coming.path())});
+      prompter.saveAnswers.push_back(root / "A.txt");
+      dlg.OnSave();
+      QCOMPARE(vextora::testing::ReadBytes(root / "A.txt"), cli.result);
+      QCOMPARE(edit(tally_ids::kCodeCount)->text(), cli.codeCount);
+      QCOMPARE(dlg.statusLine()->FilterText(), QStringLiteral("已按预测者战绩规则统计"));
+    }
+
+    // Records judged on 直码 hits do not rank a 三定 tally.
+    dlg.findChild<QComboBox*>(QString::fromLatin1(tally_ids::kStatType))
+        ->setCurrentIndex(IndexOfType(StatType::ThreeFixed));
+    dlg.OnTally();
+    QCOMPARE(dlg.statusLine()->FilterText(), QStringLiteral("战绩规则按直码判定：未应用"));
+    page.applyToTallyBox()->setChecked(false);
+    QVERIFY(dlg.statusLine()->FilterText().isEmpty());
   }
 
   void forecasterOfAPath() {

@@ -629,6 +629,18 @@
         <translation>Filter applied</translation>
     </message>
     <message>
+        <source>已按预测者战绩规则统计</source>
+        <translation>Counted by the forecasters&apos; record rule</translation>
+    </message>
+    <message>
+        <source>战绩规则按%1判定：未应用</source>
+        <translation>Records were judged on %1: rule not applied</translation>
+    </message>
+    <message>
+        <source>缩水条件不与战绩规则同用：未应用</source>
+        <translation>A filter is not used with a record rule: filter not applied</translation>
+    </message>
+    <message>
         <source>缩水条件只用于直码：未应用</source>
         <translation>Filters apply to Direct only: not applied</translation>
     </message>
