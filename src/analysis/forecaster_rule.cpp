@@ -9,7 +9,11 @@
 namespace vextora {
 
 std::string ForecasterName(std::string_view fileName) {
-  return std::string(fileName.substr(0, fileName.size() - 4));
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  const bool txt =
+      fileName.size() >= 4 && std::equal(fileName.end() - 4, fileName.end(), ".txt",
+                                         [&](char a, char b) { return lower(a) == b; });
+  return std::string(txt ? fileName.substr(0, fileName.size() - 4) : fileName);
 }
 
 std::uint64_t ScaledWeight(const TrackRecord& record) {

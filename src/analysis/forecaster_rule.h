@@ -34,7 +34,7 @@ struct CountedForecaster {
   std::uint64_t weight = 1;
 };
 
-// A forecaster is a number file's name without its ".txt".
+// A forecaster is a number file's name without its ".txt" (in any case).
 std::string ForecasterName(std::string_view fileName);
 
 // 10000 times 1 + max(0, excess): a forecaster earns weight only by hitting

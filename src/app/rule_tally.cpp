@@ -5,6 +5,7 @@
 #include <set>
 
 #include "analysis/code_classes.h"
+#include "analysis/forecaster_rule.h"
 #include "analysis/report.h"
 #include "analysis/score_report.h"
 #include "engine/patterns.h"
@@ -12,15 +13,6 @@
 namespace vextora {
 
 namespace {
-
-bool EndsWithTxt(const std::string& name) {
-  if (name.size() < 4) return false;
-  std::string suffix = name.substr(name.size() - 4);
-  std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  return suffix == ".txt";
-}
 
 std::map<std::string, std::vector<std::size_t>> FilesByForecaster(
     const std::vector<std::string>& paths, const FileCodeSets& sets) {
@@ -42,9 +34,7 @@ std::uint64_t ScaledBound(int bound) {
 
 std::string ForecasterOfPath(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
-  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (EndsWithTxt(name)) name.resize(name.size() - 4);
-  return name;
+  return ForecasterName(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 RuleTallyReport ReportByRule(const RuleForTally& applied, const std::vector<std::string>& paths,
