@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -21,6 +20,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "analysis/backtest.h"
 #include "analysis/draws_file.h"
@@ -38,6 +38,7 @@
 #include "app/tally_dlg_ids.h"
 #include "app/type_titles.h"
 #include "app/window_settings.h"
+#include "cli/run_cli.h"
 #include "engine/occurrence_counter.h"
 #include "engine/patterns.h"
 #include "support/recording_prompter.h"
@@ -144,19 +145,23 @@ std::optional<SeriesMark> MarkOf(const std::optional<bool>& period) {
   return !period ? SeriesMark::Absent : *period ? SeriesMark::Hit : SeriesMark::Miss;
 }
 
-// What `vextora-cli` prints for args, and the code count it tells.
+// What `vextora-cli` prints for args, and the code count it tells, run in
+// this process: a child forked from a process with threads running is more
+// than ThreadSanitizer follows.
 struct CliResult {
   std::string result;
   QString codeCount;
 };
 
 CliResult CommandLine(const QStringList& args) {
-  QProcess cli;
-  cli.start(QStringLiteral(VEXTORA_CLI), args);
-  if (!cli.waitForFinished(30000) || cli.exitCode() != 0) qFatal("vextora-cli failed");
-  const QRegularExpressionMatch codes = QRegularExpression(QStringLiteral("码数: (\\d+)"))
-                                            .match(QString::fromUtf8(cli.readAllStandardError()));
-  return {cli.readAllStandardOutput().toStdString(), codes.captured(1)};
+  std::vector<std::string> arguments;
+  for (const QString& arg : args) arguments.push_back(arg.toStdString());
+  std::ostringstream out;
+  std::ostringstream err;
+  if (RunCli(arguments, out, err) != 0) qFatal("vextora-cli failed: %s", err.str().c_str());
+  const QRegularExpressionMatch codes =
+      QRegularExpression(QStringLiteral("码数: (\\d+)")).match(QString::fromStdString(err.str()));
+  return {out.str(), codes.captured(1)};
 }
 
 }  // namespace
