@@ -230,8 +230,8 @@ TEST(Backtest, APeriodWithoutAFileReadIsListedButNotRanked) {
   std::filesystem::create_directories(root / "p2");
   std::filesystem::create_directories(root / "p3");
   std::filesystem::create_symlink(root / "p3/loop.txt", root / "p3/loop.txt");
-  const BacktestResult result =
-      RunBacktest(root.path(), {{"p1", "0415"}, {"p2", "1234"}, {"p3", "5678"}}, {StatType::Direct});
+  const BacktestResult result = RunBacktest(
+      root.path(), {{"p1", "0415"}, {"p2", "1234"}, {"p3", "5678"}}, {StatType::Direct});
   ASSERT_EQ(result.periods.size(), 3u);
   EXPECT_EQ(result.periods[1].files, 0u);
   EXPECT_EQ(result.periods[2].files, 0u);

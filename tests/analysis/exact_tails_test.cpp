@@ -65,7 +65,8 @@ TEST(PoissonBinomialUpperTail, AgreesWithEveryOutcome) {
   std::uniform_real_distribution<double> share(0, 1);
   for (int round = 0; round < 30; ++round) {
     std::vector<double> chances(random() % 8);
-    for (double& q : chances) q = round % 3 == 0 ? static_cast<double>(random() % 2) : share(random);
+    for (double& q : chances)
+      q = round % 3 == 0 ? static_cast<double>(random() % 2) : share(random);
     std::vector<double> atLeast(chances.size() + 2, 0);
     for (unsigned outcome = 0; outcome < (1u << chances.size()); ++outcome) {
       double chance = 1;
