@@ -73,7 +73,9 @@ int main(int argc, char** argv) {
     });
     std::cout << "  type " << static_cast<int>(type) << ": backtest " << backtest
               << " s, its evidence alone " << evidence << " s, adds "
-              << 100 * evidence / std::max(1e-9, backtest - evidence) << " % (goal <= 25 %)\n";
+              << 100 * evidence / std::max(1e-9, backtest - evidence)
+              << " % at most: timed on one thread, where the backtest spreads it over its period "
+                 "workers\n";
   }
   return 0;
 }
