@@ -17,6 +17,8 @@ std::vector<unsigned> StarMasks(StatType type) {
       return {0b1000, 0b0100, 0b0010, 0b0001};
     case StatType::TwoFixed:
       return {0b1100, 0b1010, 0b1001, 0b0110, 0b0101, 0b0011};
+    case StatType::FourFixed:
+      break;
   }
   return {};
 }

@@ -16,8 +16,8 @@ bool Covers(std::string_view candidate, std::string_view draw) {
 
 }  // namespace
 
-bool IsDrawNumber(std::string_view draw) {
-  return draw.size() == 4 &&
+bool IsDrawNumber(std::string_view draw, int digits) {
+  return draw.size() == static_cast<std::size_t>(digits) &&
          std::all_of(draw.begin(), draw.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 

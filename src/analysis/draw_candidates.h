@@ -8,8 +8,8 @@
 
 namespace vextora {
 
-// True when draw is exactly four decimal digits.
-bool IsDrawNumber(std::string_view draw);
+// True when draw is exactly `digits` decimal digits.
+bool IsDrawNumber(std::string_view draw, int digits = kDefaultDigits);
 
 // The candidates of type that a drawn number makes come true: direct the
 // number itself, three its four forms with one "*" for a digit, two its six

@@ -65,7 +65,7 @@ class DrawCollector {
 };
 
 // "PERIOD NUMBER" lines.
-DrawList ParseDrawLines(std::string_view text) {
+DrawList ParseDrawLines(std::string_view text, int digits) {
   DrawCollector collector;
   int lineNumber = 0;
   while (!text.empty()) {
@@ -84,8 +84,8 @@ DrawList ParseDrawLines(std::string_view text) {
     if (fields.empty() || fields[0].starts_with('#')) continue;
     if (fields.size() != 2) {
       collector.Refuse(std::move(error));
-    } else if (!IsDrawNumber(fields[1])) {
-      error.fault = DrawLineFault::NotFourDigits;
+    } else if (!IsDrawNumber(fields[1], digits)) {
+      error.fault = DrawLineFault::WrongNumberLength;
       collector.Refuse(std::move(error));
     } else {
       collector.Add(fields[0], fields[1], std::move(error));
@@ -99,7 +99,8 @@ bool IsBlank(std::string_view text) {
 }
 
 // The rows of a table under its header line, which starts at firstLine.
-DrawList ParseDrawsTable(std::string_view rows, const DrawsTableColumns& columns, int firstLine) {
+DrawList ParseDrawsTable(std::string_view rows, const DrawsTableColumns& columns, int firstLine,
+                         int digits) {
   DrawCollector collector;
   DelimitedReader reader(rows, columns.delimiter, firstLine);
   DelimitedRecord record;
@@ -120,8 +121,8 @@ DrawList ParseDrawsTable(std::string_view rows, const DrawsTableColumns& columns
       continue;
     }
     const std::string number = NumberCellDigits(record.fields[columns.number]);
-    if (number.size() != 4) {
-      error.fault = DrawLineFault::NotFourDigits;
+    if (!IsDrawNumber(number, digits)) {
+      error.fault = DrawLineFault::WrongNumberLength;
       collector.Refuse(std::move(error));
     } else {
       collector.Add(period, number, std::move(error));
@@ -152,19 +153,19 @@ FirstLine FirstWrittenLine(std::string_view text) {
 
 }  // namespace
 
-DrawList ParseDraws(std::string_view text) {
+DrawList ParseDraws(std::string_view text, int digits) {
   if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
   const FirstLine first = FirstWrittenLine(text);
   if (const std::optional<DrawsTableColumns> columns = DrawsTableHeader(first.text)) {
-    return ParseDrawsTable(text.substr(first.end), *columns, first.number + 1);
+    return ParseDrawsTable(text.substr(first.end), *columns, first.number + 1, digits);
   }
-  return ParseDrawLines(text);
+  return ParseDrawLines(text, digits);
 }
 
-DrawsFile ReadDrawsFile(const std::string& path) {
+DrawsFile ReadDrawsFile(const std::string& path, int digits) {
   const TextRead read = ReadTextFile(path, TextEnd::FileEnd);
   if (read.error) return {{}, read.error};
-  return {ParseDraws(read.text), std::nullopt};
+  return {ParseDraws(read.text, digits), std::nullopt};
 }
 
 std::string PeriodText(std::string_view period) { return DisplayUtf8(period); }

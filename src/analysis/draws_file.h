@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/number_length.h"
 #include "files/file_error.h"
 
 namespace vextora {
@@ -12,12 +13,12 @@ namespace vextora {
 // One period's drawn number.
 struct Draw {
   std::string period;
-  std::string number;  // four digits
+  std::string number;  // the digits of its game, four unless told otherwise
 };
 
 enum class DrawLineFault {
   NotPeriodAndNumber,  // not exactly two fields
-  NotFourDigits,       // the number is not four digits
+  WrongNumberLength,   // the number is not as many digits as the game's
   RepeatedPeriod,      // the period has a draw on an earlier line
   HoldsZeroByte,       // a zero byte: no text file holds one
 };
@@ -35,7 +36,8 @@ struct DrawList {
 };
 
 // The draws of a draws file: one "PERIOD NUMBER" per line, separated by white
-// space or a comma. Blank lines and lines whose first non-blank character is
+// space or a comma, NUMBER being `digits` digits. Blank lines and lines whose first non-blank
+// character is
 // "#" are skipped, and so is a UTF-8 byte-order mark before the first line;
 // a line that cannot be read is an error and the rest goes on. A repeated
 // period is an error too, since a period has one draw; periods are compared
@@ -45,10 +47,10 @@ struct DrawList {
 // not blank is a header naming a period and a number column (DrawsTableHeader),
 // the rows below it are RFC 4180 records (tab-separated when the header holds
 // a tab, else comma-separated), each giving its period cell, trimmed, and the
-// digits of its number cell (NumberCellDigits), which must be four; the other
+// digits of its number cell (NumberCellDigits), which must be `digits` long; the other
 // columns are not read. Blank rows are skipped; a row without those cells, or
 // with a quote left open, is a NotPeriodAndNumber error of the line it starts on.
-DrawList ParseDraws(std::string_view text);
+DrawList ParseDraws(std::string_view text, int digits = kDefaultDigits);
 
 // A draws file as read: its draws, or why it could not be read.
 struct DrawsFile {
@@ -60,7 +62,7 @@ struct DrawsFile {
 // parses its draws. A UTF-16 file (with its byte-order mark) is read as its
 // text, as number files are; a file that is not UTF-8 keeps its periods' bytes
 // (PeriodText reads them as GB18030).
-DrawsFile ReadDrawsFile(const std::string& path);
+DrawsFile ReadDrawsFile(const std::string& path, int digits = kDefaultDigits);
 
 // A period's name as text: bytes that are valid UTF-8 as they are, any other
 // decoded as GB18030, as the window shows a name. Folder names and draw lines

@@ -15,9 +15,9 @@ struct DrawLineWords {
 
 QString DrawLineText(const std::string& drawsPath, const DrawLineError& error) {
   const QString why =
-      error.fault == DrawLineFault::NotFourDigits    ? DrawLineWords::tr("号码不是四位数字")
-      : error.fault == DrawLineFault::RepeatedPeriod ? DrawLineWords::tr("期号重复")
-      : error.fault == DrawLineFault::HoldsZeroByte  ? DrawLineWords::tr("含有空字节")
+      error.fault == DrawLineFault::WrongNumberLength ? DrawLineWords::tr("号码不是四位数字")
+      : error.fault == DrawLineFault::RepeatedPeriod  ? DrawLineWords::tr("期号重复")
+      : error.fault == DrawLineFault::HoldsZeroByte   ? DrawLineWords::tr("含有空字节")
                                                     : DrawLineWords::tr("应为“期号 号码”");
   return DrawLineWords::tr("%1 第 %2 行：%3（%4）")
       .arg(PathForDisplay(drawsPath))

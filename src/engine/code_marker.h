@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/number_length.h"
 #include "engine/occurrence_counter.h"
 
 namespace vextora {
@@ -26,20 +27,25 @@ namespace vextora {
 // for short texts.
 class CodeMarker {
  public:
-  // counts[code] += flags[code] for every code, written for one instruction set.
-  using AddFlagsFunction = void (*)(const std::uint8_t* flags, std::uint32_t* counts);
+  // counts[code] += flags[code] for each of `codes` codes, written for one
+  // instruction set.
+  using AddFlagsFunction = void (*)(const std::uint8_t* flags, std::uint32_t* counts,
+                                    std::size_t codes);
 
   // The fresh list has one slot more than there are codes: a mark always writes
   // one past the codes found so far.
-  CodeMarker()
-      : stamps_(kCodeSpace, 0),
-        fresh_(kCodeSpace + 1),
-        flags_(kCodeSpace + 1, 0),
-        counts_(kCodeSpace, 0) {}
+  explicit CodeMarker(int digits = kDefaultDigits)
+      : codeSpace_(static_cast<std::size_t>(CodeSpaceOf(digits))),
+        stamps_(codeSpace_, 0),
+        fresh_(codeSpace_ + 1),
+        flags_(codeSpace_ + 1, 0),
+        counts_(codeSpace_, 0) {}
+
+  std::size_t codeSpace() const { return codeSpace_; }
 
   // A code past every real one; its flag is never added or listed, so a
   // kernel may flag it in place of a code it does not have.
-  static constexpr std::uint16_t kSinkCode = kCodeSpace;
+  std::uint32_t sinkCode() const { return static_cast<std::uint32_t>(codeSpace_); }
 
   void BeginText() {
     if (++epoch_ == 0) {
@@ -59,19 +65,20 @@ class CodeMarker {
   void Mark(std::uint32_t code) {
     const bool isNew = stamps_[code] != epoch_;
     stamps_[code] = epoch_;
-    fresh_[freshCount_] = static_cast<std::uint16_t>(code);
+    fresh_[freshCount_] = code;
     freshCount_ += isNew;
   }
 
   // Mark for each code, with the table pointers and the epoch held in registers
   // (the stamps could otherwise alias the epoch).
-  void MarkAll(const std::uint16_t* codes, const std::uint16_t* end) {
+  template <typename Code>
+  void MarkAll(const Code* codes, const Code* end) {
     std::uint16_t* const stamps = stamps_.data();
-    std::uint16_t* const fresh = fresh_.data();
+    std::uint32_t* const fresh = fresh_.data();
     const std::uint16_t epoch = epoch_;
     std::uint32_t freshCount = freshCount_;
     for (; codes != end; ++codes) {
-      const std::uint16_t code = *codes;
+      const Code code = *codes;
       const bool isNew = stamps[code] != epoch;
       stamps[code] = epoch;
       fresh[freshCount] = code;
@@ -97,23 +104,23 @@ class CodeMarker {
   // kSinkCode. Returns the first code left unflagged. The codes should have
   // been stored some time before: a load of a code still on its way to memory
   // waits for it.
-  template <int kCount>
-  static const std::uint16_t* FlagSome(std::uint8_t* flags, const std::uint16_t* next,
-                                       const std::uint16_t* end) {
+  template <int kCount, typename Code>
+  static const Code* FlagSome(std::uint8_t* flags, const Code* next, const Code* end) {
 #pragma GCC unroll 32
     for (int k = 0; k < kCount; ++k) flags[next[k]] = 1;
     return std::min(next + kCount, end);
   }
 
   // Flags each code; after UseFlags only.
-  void FlagAll(const std::uint16_t* codes, const std::uint16_t* end) {
+  template <typename Code>
+  void FlagAll(const Code* codes, const Code* end) {
     std::uint8_t* const flags = flags_.data();
     for (; codes != end; ++codes) flags[*codes] = 1;
   }
 
   void EndText() {
     if (addFlags_ != nullptr) {
-      addFlags_(flags_.data(), counts_.data());
+      addFlags_(flags_.data(), counts_.data(), codeSpace_);
       return;
     }
     for (std::uint32_t i = 0; i < freshCount_; ++i) ++counts_[fresh_[i]];
@@ -121,7 +128,7 @@ class CodeMarker {
 
   // The codes of the current text, each once: in the order first met when
   // stamped, in code order when flagged. Valid until the next BeginText.
-  std::span<const std::uint16_t> freshCodes() {
+  std::span<const std::uint32_t> freshCodes() {
     if (addFlags_ != nullptr && !flagsListed_) ListFlaggedCodes();
     return {fresh_.data(), freshCount_};
   }
@@ -141,23 +148,24 @@ class CodeMarker {
     std::uint32_t count = 0;
     std::size_t at = 0;
     constexpr bool kWordsInByteOrder = std::endian::native == std::endian::little;
-    for (; kWordsInByteOrder && at + 8 <= kCodeSpace; at += 8) {
+    for (; kWordsInByteOrder && at + 8 <= codeSpace_; at += 8) {
       std::uint64_t word;
       std::memcpy(&word, flags_.data() + at, sizeof word);
       for (; word != 0; word &= word - 1) {
         fresh_[count++] =
-            static_cast<std::uint16_t>(at + static_cast<std::size_t>(std::countr_zero(word)) / 8);
+            static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(word)) / 8);
       }
     }
-    for (; at < kCodeSpace; ++at) {
-      if (flags_[at] != 0) fresh_[count++] = static_cast<std::uint16_t>(at);
+    for (; at < codeSpace_; ++at) {
+      if (flags_[at] != 0) fresh_[count++] = static_cast<std::uint32_t>(at);
     }
     freshCount_ = count;
     flagsListed_ = true;
   }
 
+  std::size_t codeSpace_;
   std::vector<std::uint16_t> stamps_;
-  std::vector<std::uint16_t> fresh_;  // codes first marked in the current text
+  std::vector<std::uint32_t> fresh_;  // codes first marked in the current text
   std::vector<std::uint8_t> flags_;   // all clear unless the current text is flagged
   std::vector<std::uint32_t> counts_;
   std::uint32_t freshCount_ = 0;

@@ -11,10 +11,10 @@ ScanFunction ChooseKernel(Kernel kernel) {
   return &ScanTextScalar;
 }
 
-CodeCounts MergeCounts(const std::vector<CodeMarker>& markers) {
-  CodeCounts counts(kCodeSpace, 0);
+CodeCounts MergeCounts(const std::vector<CodeMarker>& markers, int digits) {
+  CodeCounts counts(static_cast<std::size_t>(CodeSpaceOf(digits)), 0);
   for (const CodeMarker& marker : markers) {
-    for (int code = 0; code < kCodeSpace; ++code) counts[code] += marker.counts()[code];
+    for (std::size_t code = 0; code < counts.size(); ++code) counts[code] += marker.counts()[code];
   }
   return counts;
 }

@@ -17,8 +17,9 @@ using ScanFunction = void (*)(std::string_view, CodeMarker&);
 // the scalar kernel, which marks the same codes.
 ScanFunction ChooseKernel(Kernel kernel);
 
-// Per code, the sum over every worker's finished texts.
-CodeCounts MergeCounts(const std::vector<CodeMarker>& markers);
+// Per code of numbers of `digits` characters, the sum over every worker's
+// finished texts.
+CodeCounts MergeCounts(const std::vector<CodeMarker>& markers, int digits);
 
 // Marks one whole text.
 inline void CountText(std::string_view text, ScanFunction scan, CodeMarker& marker) {

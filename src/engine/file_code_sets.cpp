@@ -19,27 +19,45 @@
 namespace vextora {
 namespace {
 
+// A five-digit code takes two words of a file's list, its high bits first, so
+// that the words of a sorted list are sorted as pairs.
+std::size_t WordsPerCode(int digits) { return CodeSpaceOf(digits) > 0xFFFF ? 2 : 1; }
+
+void AppendCode(std::uint32_t code, std::size_t wordsPerCode, std::vector<std::uint16_t>& list) {
+  if (wordsPerCode == 2) list.push_back(static_cast<std::uint16_t>(code >> 16));
+  list.push_back(static_cast<std::uint16_t>(code));
+}
+
+std::uint32_t CodeAt(const std::vector<std::uint16_t>& list, std::size_t k,
+                     std::size_t wordsPerCode) {
+  if (wordsPerCode == 1) return list[k];
+  return std::uint32_t{list[2 * k]} << 16 | list[2 * k + 1];
+}
+
 // Orders codes by setting their bits and reading the bits back: linear in the
 // codes and the table's words, where a comparison sort of the thousands of
 // codes of a large text would cost several times the scan that found them.
 // Leaves bits all clear again.
-std::vector<std::uint16_t> SortedCodes(std::span<const std::uint16_t> codes,
-                                       std::vector<std::uint64_t>& bits) {
-  for (const std::uint16_t code : codes) bits[code / 64] |= std::uint64_t{1} << (code % 64);
-  std::vector<std::uint16_t> sorted(codes.size());
-  std::uint16_t* out = sorted.data();
+std::vector<std::uint16_t> SortedCodes(std::span<const std::uint32_t> codes,
+                                       std::vector<std::uint64_t>& bits, int digits) {
+  for (const std::uint32_t code : codes) bits[code / 64] |= std::uint64_t{1} << (code % 64);
+  const std::size_t wordsPerCode = WordsPerCode(digits);
+  std::vector<std::uint16_t> sorted;
+  sorted.reserve(codes.size() * wordsPerCode);
   for (std::size_t w = 0; w < bits.size(); ++w) {
     for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
-      *out++ = static_cast<std::uint16_t>(w * 64 + std::countr_zero(word));
+      AppendCode(
+          static_cast<std::uint32_t>(w * 64 + static_cast<std::size_t>(std::countr_zero(word))),
+          wordsPerCode, sorted);
     }
     bits[w] = 0;
   }
   return sorted;
 }
 
-std::vector<std::uint16_t> CodeBitmap(std::span<const std::uint16_t> codes) {
-  std::vector<std::uint16_t> bitmap(kCodeBitmapWords, 0);
-  for (const std::uint16_t code : codes) {
+std::vector<std::uint16_t> CodeBitmap(std::span<const std::uint32_t> codes, int digits) {
+  std::vector<std::uint16_t> bitmap(CodeBitmapWordsOf(digits), 0);
+  for (const std::uint32_t code : codes) {
     bitmap[code / 16] |= static_cast<std::uint16_t>(1u << (code % 16));
   }
   return bitmap;
@@ -65,54 +83,74 @@ std::uint16_t PackSixteenFlags(const std::uint8_t* flags) {
 // The bitmap of a flagged text, straight from its flags: a text long enough
 // to be flagged holds thousands of codes, and listing them only to set their
 // bits again would cost more than the scan that found them.
-std::vector<std::uint16_t> FlagBitmap(const std::uint8_t* flags) {
-  std::vector<std::uint16_t> bitmap(kCodeBitmapWords, 0);
-  constexpr std::size_t kWholeWords = kCodeSpace / 16;
-  for (std::size_t w = 0; w < kWholeWords; ++w) {
+std::vector<std::uint16_t> FlagBitmap(const std::uint8_t* flags, int digits) {
+  const auto codeSpace = static_cast<std::size_t>(CodeSpaceOf(digits));
+  std::vector<std::uint16_t> bitmap(CodeBitmapWordsOf(digits), 0);
+  const std::size_t wholeWords = codeSpace / 16;
+  for (std::size_t w = 0; w < wholeWords; ++w) {
     bitmap[w] = PackSixteenFlags(flags + 16 * w);
   }
   // The last codes one by one: the sink's flag after them is no code.
-  for (std::size_t code = 16 * kWholeWords; code < kCodeSpace; ++code) {
+  for (std::size_t code = 16 * wholeWords; code < codeSpace; ++code) {
     bitmap[code / 16] |= static_cast<std::uint16_t>(flags[code] << (code % 16));
   }
   return bitmap;
 }
 
-// The codes of a bitmap in order, for a flagged text of few codes.
-std::vector<std::uint16_t> BitmapCodes(const std::vector<std::uint16_t>& bitmap,
-                                       std::size_t count) {
+std::size_t BitCount(const std::vector<std::uint16_t>& bitmap) {
+  std::size_t count = 0;
+  for (const std::uint16_t word : bitmap) count += static_cast<std::size_t>(std::popcount(word));
+  return count;
+}
+
+// The codes of a bitmap in order, as a file lists them.
+std::vector<std::uint16_t> BitmapCodes(const std::vector<std::uint16_t>& bitmap, std::size_t count,
+                                       int digits) {
+  const std::size_t wordsPerCode = WordsPerCode(digits);
   std::vector<std::uint16_t> codes;
-  codes.reserve(count);
+  codes.reserve(count * wordsPerCode);
   for (std::size_t w = 0; w < bitmap.size(); ++w) {
     for (unsigned word = bitmap[w]; word != 0; word &= word - 1) {
-      codes.push_back(static_cast<std::uint16_t>(16 * w + std::countr_zero(word)));
+      AppendCode(
+          static_cast<std::uint32_t>(16 * w + static_cast<std::size_t>(std::countr_zero(word))),
+          wordsPerCode, codes);
     }
   }
   return codes;
 }
 
+// Whether a file's list of `count` codes takes fewer words than its bitmap.
+bool ListIsSmaller(std::size_t count, int digits) {
+  return count * WordsPerCode(digits) < CodeBitmapWordsOf(digits);
+}
+
 // The current text of marker as a file keeps it.
-std::vector<std::uint16_t> KeptCodes(CodeMarker& marker, std::vector<std::uint64_t>& bits) {
+std::vector<std::uint16_t> KeptCodes(CodeMarker& marker, std::vector<std::uint64_t>& bits,
+                                     int digits) {
   if (const std::uint8_t* flags = marker.flagsOfText()) {
-    std::vector<std::uint16_t> bitmap = FlagBitmap(flags);
-    std::size_t count = 0;
-    static_assert(kCodeBitmapWords % 4 == 0);
-    for (std::size_t w = 0; w < kCodeBitmapWords; w += 4) {  // 64 bits a count
-      std::uint64_t four;
-      std::memcpy(&four, bitmap.data() + w, sizeof four);
-      count += static_cast<std::size_t>(std::popcount(four));
-    }
-    return count < kCodeBitmapWords ? BitmapCodes(bitmap, count) : bitmap;
+    std::vector<std::uint16_t> bitmap = FlagBitmap(flags, digits);
+    const std::size_t count = BitCount(bitmap);
+    return ListIsSmaller(count, digits) ? BitmapCodes(bitmap, count, digits) : bitmap;
   }
-  const std::span<const std::uint16_t> codes = marker.freshCodes();
-  return codes.size() < kCodeBitmapWords ? SortedCodes(codes, bits) : CodeBitmap(codes);
+  const std::span<const std::uint32_t> codes = marker.freshCodes();
+  return ListIsSmaller(codes.size(), digits) ? SortedCodes(codes, bits, digits)
+                                             : CodeBitmap(codes, digits);
 }
 
 // What each worker keeps beside its marker.
 struct CodeKeeper {
+  explicit CodeKeeper(int codeDigits)
+      : digits(codeDigits), marker(codeDigits), bits(CodeBitWordsOf(codeDigits), 0) {}
+
+  int digits;
   CodeMarker marker;
-  std::vector<std::uint64_t> bits = std::vector<std::uint64_t>((kCodeSpace + 63) / 64, 0);
+  std::vector<std::uint64_t> bits;
 };
+
+std::vector<CodeKeeper> KeepersFor(const CountOptions& options, std::size_t work) {
+  return std::vector<CodeKeeper>(ChooseThreadCount(options.threads, work),
+                                 CodeKeeper(options.digits));
+}
 
 std::vector<CodeMarker> MarkersOf(std::vector<CodeKeeper>& keepers) {
   std::vector<CodeMarker> markers;
@@ -124,12 +162,13 @@ std::vector<CodeMarker> MarkersOf(std::vector<CodeKeeper>& keepers) {
 struct LoadSlots {
   explicit LoadSlots(std::size_t fileCount) : codes(fileCount), errors(fileCount) {}
 
-  FileCodeSets Finish(std::vector<CodeKeeper>& keepers) {
+  FileCodeSets Finish(std::vector<CodeKeeper>& keepers, int digits) {
     std::vector<FileError> failed;
     for (FileResult& error : errors) {
       if (error) failed.push_back(std::move(*error));
     }
-    return FileCodeSets(std::move(codes), MergeCounts(MarkersOf(keepers)), std::move(failed));
+    return FileCodeSets(digits, std::move(codes), MergeCounts(MarkersOf(keepers), digits),
+                        std::move(failed));
   }
 
   std::vector<std::vector<std::uint16_t>> codes;
@@ -139,20 +178,42 @@ struct LoadSlots {
 void KeepText(std::string_view text, ScanFunction scan, CodeKeeper& keeper,
               std::vector<std::uint16_t>& kept) {
   CountText(text, scan, keeper.marker);
-  kept = KeptCodes(keeper.marker, keeper.bits);
+  kept = KeptCodes(keeper.marker, keeper.bits, keeper.digits);
 }
-
-bool InCodeSpace(int code) { return code >= 0 && code < kCodeSpace; }
 
 }  // namespace
 
-FileCodeSets::FileCodeSets(std::vector<std::vector<std::uint16_t>> codesPerFile, CodeCounts counts,
-                           std::vector<FileError> errors)
-    : codesPerFile_(std::move(codesPerFile)),
+FileCodeSets::FileCodeSets(int digits)
+    : digits_(digits), counts_(static_cast<std::size_t>(CodeSpaceOf(digits)), 0) {}
+
+FileCodeSets::FileCodeSets(int digits, std::vector<std::vector<std::uint16_t>> codesPerFile,
+                           CodeCounts counts, std::vector<FileError> errors)
+    : digits_(digits),
+      codesPerFile_(std::move(codesPerFile)),
       counts_(std::move(counts)),
       errors_(std::move(errors)) {}
 
+template <typename Visit>
+void FileCodeSets::ForEachCode(const std::vector<std::uint16_t>& kept, Visit visit) const {
+  if (kept.size() == CodeBitmapWordsOf(digits_)) {
+    for (std::size_t w = 0; w < kept.size(); ++w) {
+      for (unsigned word = kept[w]; word != 0; word &= word - 1) {
+        visit(16 * w + static_cast<std::size_t>(std::countr_zero(word)));
+      }
+    }
+    return;
+  }
+  const std::size_t wordsPerCode = WordsPerCode(digits_);
+  for (std::size_t k = 0; k < kept.size() / wordsPerCode; ++k) {
+    visit(std::size_t{CodeAt(kept, k, wordsPerCode)});
+  }
+}
+
 void FileCodeSets::Append(FileCodeSets&& more) {
+  if (codesPerFile_.empty() && errors_.empty()) {
+    digits_ = more.digits_;
+    counts_.assign(more.counts_.size(), 0);
+  }
   for (std::size_t code = 0; code < counts_.size(); ++code) counts_[code] += more.counts_[code];
   codesPerFile_.insert(codesPerFile_.end(), std::make_move_iterator(more.codesPerFile_.begin()),
                        std::make_move_iterator(more.codesPerFile_.end()));
@@ -163,38 +224,64 @@ void FileCodeSets::Append(FileCodeSets&& more) {
 
 void FileCodeSets::Clear() {
   codesPerFile_.clear();
-  counts_.assign(kCodeSpace, 0);
+  counts_.assign(counts_.size(), 0);
   errors_.clear();
 }
 
+FileCodeSets FileCodeSets::Selected(const std::vector<bool>& keep,
+                                    std::vector<FileError> errors) const {
+  FileCodeSets selected(digits_);
+  selected.errors_ = std::move(errors);
+  for (std::size_t file = 0; file < codesPerFile_.size(); ++file) {
+    if (file < keep.size() && !keep[file]) continue;
+    selected.codesPerFile_.push_back(codesPerFile_[file]);
+    ForEachCode(codesPerFile_[file], [&](std::size_t code) { ++selected.counts_[code]; });
+  }
+  return selected;
+}
+
 bool FileCodeSets::Holds(std::size_t file, int code) const {
-  if (file >= codesPerFile_.size() || !InCodeSpace(code)) return false;
-  const std::vector<std::uint16_t>& codes = codesPerFile_[file];
-  if (codes.size() == kCodeBitmapWords) return (codes[code / 16] >> (code % 16)) & 1u;
-  return std::binary_search(codes.begin(), codes.end(), static_cast<std::uint16_t>(code));
+  if (file >= codesPerFile_.size() || code < 0 ||
+      static_cast<std::size_t>(code) >= counts_.size()) {
+    return false;
+  }
+  const std::vector<std::uint16_t>& kept = codesPerFile_[file];
+  const auto wanted = static_cast<std::uint32_t>(code);
+  if (kept.size() == CodeBitmapWordsOf(digits_)) return (kept[wanted / 16] >> (wanted % 16)) & 1u;
+  const std::size_t wordsPerCode = WordsPerCode(digits_);
+  std::size_t low = 0;
+  std::size_t high = kept.size() / wordsPerCode;
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (CodeAt(kept, middle, wordsPerCode) < wanted) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low < kept.size() / wordsPerCode && CodeAt(kept, low, wordsPerCode) == wanted;
 }
 
 std::vector<std::size_t> FileCodeSets::FilesHolding(int code) const {
   std::vector<std::size_t> files;
-  if (!InCodeSpace(code)) return files;
-  files.reserve(counts_[code]);
+  if (code < 0 || static_cast<std::size_t>(code) >= counts_.size()) return files;
+  files.reserve(counts_[static_cast<std::size_t>(code)]);
   for (std::size_t file = 0; file < codesPerFile_.size(); ++file) {
     if (Holds(file, code)) files.push_back(file);
   }
   return files;
 }
 
-void FileCodeSets::AddCodeBits(std::size_t file,
-                               std::span<std::uint64_t, kCodeBitWords> bits) const {
-  if (file >= codesPerFile_.size()) return;
+void FileCodeSets::AddCodeBits(std::size_t file, std::span<std::uint64_t> bits) const {
+  if (file >= codesPerFile_.size() || bits.size() < CodeBitWordsOf(digits_)) return;
   const std::vector<std::uint16_t>& kept = codesPerFile_[file];
-  if (kept.size() == kCodeBitmapWords) {
+  if (kept.size() == CodeBitmapWordsOf(digits_)) {
     for (std::size_t w = 0; w < kept.size(); ++w) {
       bits[w / 4] |= std::uint64_t{kept[w]} << (16 * (w % 4));
     }
     return;
   }
-  for (const std::uint16_t code : kept) bits[code / 64] |= std::uint64_t{1} << (code % 64);
+  ForEachCode(kept, [&](std::size_t code) { bits[code / 64] |= std::uint64_t{1} << (code % 64); });
 }
 
 std::size_t FileCodeSets::keptBytes() const {
@@ -209,7 +296,7 @@ FileCodeSets LoadFileCodeSets(const std::vector<FolderFileNames>& folders,
                               const CountOptions& options, std::size_t textBytesInFlight) {
   const FileRun run(folders);
   const ScanFunction scan = ChooseKernel(options.kernel);
-  std::vector<CodeKeeper> keepers(ChooseThreadCount(options.threads, run.size()));
+  std::vector<CodeKeeper> keepers = KeepersFor(options, run.size());
   LoadSlots slots(run.size());
   ReadFilesOnWorkers(
       run, static_cast<unsigned>(keepers.size()), textBytesInFlight,
@@ -217,7 +304,7 @@ FileCodeSets LoadFileCodeSets(const std::vector<FolderFileNames>& folders,
         KeepText(text, scan, keepers[worker], slots.codes[index]);
         slots.errors[index] = std::move(error);
       });
-  return slots.Finish(keepers);
+  return slots.Finish(keepers, options.digits);
 }
 
 FileCodeSets LoadFileCodeSets(const std::vector<std::string>& paths, const CountOptions& options,
@@ -227,7 +314,7 @@ FileCodeSets LoadFileCodeSets(const std::vector<std::string>& paths, const Count
 
 FileCodeSets CodeSetsOfTexts(std::span<const std::string> texts, const CountOptions& options) {
   const ScanFunction scan = ChooseKernel(options.kernel);
-  std::vector<CodeKeeper> keepers(ChooseThreadCount(options.threads, texts.size()));
+  std::vector<CodeKeeper> keepers = KeepersFor(options, texts.size());
   LoadSlots slots(texts.size());
   std::atomic<std::size_t> next{0};
   // A copy per text would double the memory of a large set for a moment: each
@@ -239,7 +326,7 @@ FileCodeSets CodeSetsOfTexts(std::span<const std::string> texts, const CountOpti
   };
   RunOnWorkers(static_cast<unsigned>(keepers.size()),
                [&](unsigned worker) { keep(keepers[worker]); });
-  return slots.Finish(keepers);
+  return slots.Finish(keepers, options.digits);
 }
 
 }  // namespace vextora

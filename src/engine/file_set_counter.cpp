@@ -16,7 +16,7 @@ FileSetCounts CountFileCodes(const std::vector<FolderFileNames>& folders,
   const FileRun run(folders);
   const ScanFunction scan = ChooseKernel(options.kernel);
   const unsigned threads = ChooseThreadCount(options.threads, run.size());
-  std::vector<CodeMarker> markers(threads);
+  std::vector<CodeMarker> markers(threads, CodeMarker(options.digits));
   std::vector<IndexedErrors> errors(threads);
   const std::size_t peak = ReadFilesOnWorkers(
       run, threads, textBytesInFlight,
@@ -28,7 +28,7 @@ FileSetCounts CountFileCodes(const std::vector<FolderFileNames>& folders,
   IndexedErrors all;
   for (IndexedErrors& some : errors) std::move(some.begin(), some.end(), std::back_inserter(all));
   std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  FileSetCounts result{run.size(), MergeCounts(markers), {}, peak};
+  FileSetCounts result{run.size(), MergeCounts(markers, options.digits), {}, peak};
   for (auto& [index, error] : all) result.errors.push_back(std::move(error));
   return result;
 }

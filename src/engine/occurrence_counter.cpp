@@ -41,17 +41,17 @@ CodeCounts CountCodes(std::span<const std::string> texts, const CountOptions& op
   const unsigned threads = ChooseThreadCount(options.threads, texts.size());
   const std::vector<std::size_t> bounds = SplitByBytes(texts, threads);
 
-  std::vector<CodeMarker> markers(threads);
+  std::vector<CodeMarker> markers(threads, CodeMarker(options.digits));
   RunOnWorkers(threads, [&](unsigned worker) {
     CountRange(texts.subspan(bounds[worker], bounds[worker + 1] - bounds[worker]), scan,
                markers[worker]);
   });
 
-  return MergeCounts(markers);
+  return MergeCounts(markers, options.digits);
 }
 
 int CandidateCode(std::string_view candidate) {
-  if (candidate.size() != 4) return -1;
+  if (!IsNumberLength(static_cast<int>(candidate.size()))) return -1;
   int code = 0;
   for (const char c : candidate) {
     int value;
@@ -73,8 +73,10 @@ std::vector<std::uint32_t> CountCandidates(const CodeCounts& counts,
   result.reserve(candidates.size());
   for (const std::string& candidate : candidates) {
     const int code = CandidateCode(candidate);
-    result.push_back(code >= 0 && static_cast<std::size_t>(code) < counts.size() ? counts[code]
-                                                                                 : 0);
+    const bool ofTheseCounts =
+        code >= 0 &&
+        static_cast<std::size_t>(CodeSpaceOf(static_cast<int>(candidate.size()))) == counts.size();
+    result.push_back(ofTheseCounts ? counts[static_cast<std::size_t>(code)] : 0);
   }
   return result;
 }

@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/number_length.h"
+
 namespace vextora {
 
-// Four characters over the alphabet 0-9 and "*" give 11^4 codes.
-inline constexpr int kCodeSpace = 11 * 11 * 11 * 11;
+// The codes of four-character numbers, the default length.
+inline constexpr int kCodeSpace = CodeSpaceOf(kDefaultDigits);
 
 // For every code, the number of texts that contain it (each text counted once).
 using CodeCounts = std::vector<std::uint32_t>;
@@ -20,9 +22,11 @@ enum class Kernel { Auto, Scalar, Avx2, Avx512 };
 struct CountOptions {
   unsigned threads = 0;  // 0: every core
   Kernel kernel = Kernel::Auto;
+  int digits = kDefaultDigits;  // the length of the numbers counted, 3 to 5
 };
 
-// Counts, in one pass over each text, every four-character run of 0-9 and "*".
+// Counts, in one pass over each text, every run of options.digits characters
+// of 0-9 and "*"; the counts have CodeSpaceOf(options.digits) codes.
 // Bytes form characters as in GB18030, whatever the text's encoding: a byte
 // 0x81-0xFE followed by digit, 0x81-0xFE, digit is one four-byte character;
 // else, followed by 0x40-0x7E or 0x80-0xFE, one two-byte character; else it
@@ -31,10 +35,12 @@ struct CountOptions {
 // loses no number that it does not swallow itself.
 CodeCounts CountCodes(std::span<const std::string> texts, const CountOptions& options = {});
 
-// The code of a candidate, or -1 when it is not four characters of 0-9 and "*".
+// The code of a candidate among the codes of its length, or -1 when it is not
+// 3 to 5 characters of 0-9 and "*".
 int CandidateCode(std::string_view candidate);
 
-// Per candidate, the number of texts containing it (0 for a candidate without a code).
+// Per candidate, the number of texts containing it: 0 for a candidate without
+// a code, or of another length than the counts'.
 std::vector<std::uint32_t> CountCandidates(const CodeCounts& counts,
                                            const std::vector<std::string>& candidates);
 

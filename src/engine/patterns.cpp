@@ -5,6 +5,52 @@
 namespace vextora {
 namespace {
 
+// The k-digit number t with leading zeros.
+std::string ZeroPadded(int t, int k) {
+  std::string digits(static_cast<std::size_t>(k), '0');
+  for (int at = k - 1; at >= 0; --at, t /= 10)
+    digits[static_cast<std::size_t>(at)] = static_cast<char>('0' + t % 10);
+  return digits;
+}
+
+// Every choice of `stars` positions out of `digits`, as ascending tuples in
+// lexicographic order, each as a mask of a bool per position.
+std::vector<std::vector<bool>> StarPlacements(int digits, int stars) {
+  std::vector<std::vector<bool>> placements;
+  std::vector<int> chosen(static_cast<std::size_t>(stars));
+  for (int k = 0; k < stars; ++k) chosen[static_cast<std::size_t>(k)] = k;
+  while (true) {
+    std::vector<bool> mask(static_cast<std::size_t>(digits), false);
+    for (const int at : chosen) mask[static_cast<std::size_t>(at)] = true;
+    placements.push_back(std::move(mask));
+    int k = stars - 1;
+    while (k >= 0 && chosen[static_cast<std::size_t>(k)] == digits - stars + k) --k;
+    if (k < 0) return placements;
+    ++chosen[static_cast<std::size_t>(k)];
+    for (int j = k + 1; j < stars; ++j) {
+      chosen[static_cast<std::size_t>(j)] = chosen[static_cast<std::size_t>(j - 1)] + 1;
+    }
+  }
+}
+
+// The candidates of numbers of other lengths than four: the fixed digits t
+// ascending, and for each t its placements in the order of StarPlacements.
+std::vector<std::string> PlacedPatterns(int fixed, int digits) {
+  const std::vector<std::vector<bool>> placements = StarPlacements(digits, digits - fixed);
+  std::vector<std::string> patterns;
+  patterns.reserve(static_cast<std::size_t>(PowerOf(10, fixed)) * placements.size());
+  for (int t = 0; t < PowerOf(10, fixed); ++t) {
+    const std::string d = ZeroPadded(t, fixed);
+    for (const std::vector<bool>& stars : placements) {
+      std::string pattern;
+      std::size_t next = 0;
+      for (const bool star : stars) pattern += star ? '*' : d[next++];
+      patterns.push_back(std::move(pattern));
+    }
+  }
+  return patterns;
+}
+
 // The zero-padded digits of n within its range: a leading "1" carries the
 // padding and is dropped, so 1007 gives "007".
 std::string PaddedDigits(int n) { return std::to_string(n).substr(1); }
@@ -48,7 +94,29 @@ std::vector<std::string> TwoFixedPatterns() {
 
 }  // namespace
 
-std::vector<std::string> BuildPatterns(StatType type) {
+std::vector<StatType> StatTypesOf(int digits) {
+  if (!IsNumberLength(digits)) return {};
+  std::vector<StatType> types{StatType::Direct};
+  for (int fixed = digits - 1; fixed >= 2; --fixed) types.push_back(TypeFixing(fixed, digits));
+  return types;
+}
+
+StatType TypeFixing(int fixedDigits, int digits) {
+  switch (fixedDigits) {
+    case 4:
+      return digits == 4 ? StatType::Direct : StatType::FourFixed;
+    case 3:
+      return digits == 3 ? StatType::Direct : StatType::ThreeFixed;
+    case 2:
+      return StatType::TwoFixed;
+    default:
+      return StatType::Direct;
+  }
+}
+
+std::vector<std::string> BuildPatterns(StatType type, int digits) {
+  if (!HasStatType(digits, type)) return {};
+  if (digits != kDefaultDigits) return PlacedPatterns(FixedDigitsOf(type, digits), digits);
   switch (type) {
     case StatType::Direct:
       return DirectPatterns();
@@ -56,6 +124,8 @@ std::vector<std::string> BuildPatterns(StatType type) {
       return ThreeFixedPatterns();
     case StatType::TwoFixed:
       return TwoFixedPatterns();
+    case StatType::FourFixed:
+      break;
   }
   return {};
 }

@@ -6,7 +6,8 @@
 
 namespace vextora {
 
-// Marks the code of every run of four characters of 0-9 and "*" in the text.
+// Marks the code of every run of L characters of 0-9 and "*" in the text, L
+// the digits of the marker's codes.
 // Bytes form characters as a GB18030 decoder splits them, greedily from the
 // left: a byte 0x81-0xFE followed by a digit, a byte 0x81-0xFE and a digit is
 // a four-byte character; else, followed by a byte 0x40-0x7E or 0x80-0xFE, a

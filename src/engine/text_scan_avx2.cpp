@@ -173,17 +173,17 @@ VEXTORA_AVX2 inline __m256i LoadBlock(const unsigned char* p, std::size_t n, std
 }
 
 // counts[code] += flags[code], 32 codes at a time.
-VEXTORA_AVX2 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts) {
-  int code = 0;
-  for (; code + 32 <= kCodeSpace; code += 32) {
-    for (int part = 0; part < 32; part += 8) {
+VEXTORA_AVX2 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts, std::size_t codes) {
+  std::size_t code = 0;
+  for (; code + 32 <= codes; code += 32) {
+    for (std::size_t part = 0; part < 32; part += 8) {
       const __m256i add = _mm256_cvtepu8_epi32(
           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(flags + code + part)));
       auto* to = reinterpret_cast<__m256i*>(counts + code + part);
       _mm256_storeu_si256(to, _mm256_add_epi32(_mm256_loadu_si256(to), add));
     }
   }
-  for (; code < kCodeSpace; ++code) counts[code] += flags[code];
+  for (; code < codes; ++code) counts[code] += flags[code];
 }
 
 // Codes are gathered for a stretch of blocks, then marked in one loop, so that
@@ -199,7 +199,7 @@ VEXTORA_AVX2 void ScanStretches(std::string_view text, CodeMarker& marker) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   std::uint8_t* const flags = kFlagged ? marker.UseFlags(&AddFlags) : nullptr;
-  const __m256i sinks = _mm256_set1_epi16(static_cast<short>(CodeMarker::kSinkCode));
+  const __m256i sinks = _mm256_set1_epi16(static_cast<short>(marker.sinkCode()));
   const auto padWithSinks = [sinks](std::uint16_t* at) VEXTORA_AVX2 {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), sinks);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(at + 16), sinks);
@@ -240,6 +240,11 @@ VEXTORA_AVX2 void ScanStretches(std::string_view text, CodeMarker& marker) {
 }  // namespace
 
 VEXTORA_AVX2 void ScanTextAvx2(std::string_view text, CodeMarker& marker) {
+  // Numbers of other lengths than four have no vector kernel of their own yet.
+  if (marker.codeSpace() != static_cast<std::size_t>(CodeSpaceOf(kDefaultDigits))) {
+    ScanTextScalar(text, marker);
+    return;
+  }
   if (CodeMarker::ShouldFlag(text.size())) {
     ScanStretches<true>(text, marker);
   } else {

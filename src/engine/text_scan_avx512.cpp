@@ -181,17 +181,17 @@ struct BlockState {
 }
 
 // counts[code] += flags[code], 64 codes at a time.
-VEXTORA_AVX512 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts) {
-  int code = 0;
-  for (; code + 64 <= kCodeSpace; code += 64) {
-    for (int part = 0; part < 64; part += 16) {
+VEXTORA_AVX512 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts, std::size_t codes) {
+  std::size_t code = 0;
+  for (; code + 64 <= codes; code += 64) {
+    for (std::size_t part = 0; part < 64; part += 16) {
       const __m512i add = _mm512_maskz_cvtepu8_epi32(
           0xFFFF, _mm_loadu_si128(reinterpret_cast<const __m128i*>(flags + code + part)));
       std::uint32_t* const to = counts + code + part;
       _mm512_storeu_si512(to, _mm512_add_epi32(_mm512_loadu_si512(to), add));
     }
   }
-  for (; code < kCodeSpace; ++code) counts[code] += flags[code];
+  for (; code < codes; ++code) counts[code] += flags[code];
 }
 
 // The codes of a stretch of blocks are gathered, then marked in one loop, so
@@ -207,7 +207,7 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
   std::uint8_t* const flags = kFlagged ? marker.UseFlags(&AddFlags) : nullptr;
   const Shuffles shuffles{Load(kValues), Load(kElevenTimesValues), Load(kBackOne), Load(kLowPairs),
                           Load(kHighPairs)};
-  const __m512i sinks = _mm512_set1_epi16(static_cast<short>(CodeMarker::kSinkCode));
+  const __m512i sinks = _mm512_set1_epi16(static_cast<short>(marker.sinkCode()));
   _mm512_store_si512(codes[1], sinks);
   const std::uint16_t* unflagged = codes[1];
   const std::uint16_t* gathered = codes[1];
@@ -242,6 +242,11 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
 }  // namespace
 
 VEXTORA_AVX512 void ScanTextAvx512(std::string_view text, CodeMarker& marker) {
+  // Numbers of other lengths than four have no vector kernel of their own yet.
+  if (marker.codeSpace() != static_cast<std::size_t>(CodeSpaceOf(kDefaultDigits))) {
+    ScanTextScalar(text, marker);
+    return;
+  }
   if (CodeMarker::ShouldFlag(text.size())) {
     ScanStretches<true>(text, marker);
   } else {

@@ -34,22 +34,40 @@ std::size_t BytesTakenByLead(const unsigned char* p, std::size_t i, std::size_t 
 
 }  // namespace
 
-void ScanTextScalar(std::string_view text, CodeMarker& marker) {
+namespace {
+
+// The code of the last kDigits characters in base 11; only the last
+// kDigits - 1 count when the next one arrives, so no reset is needed after a
+// break in the run.
+template <int kDigits>
+void ScanDigits(std::string_view text, CodeMarker& marker) {
+  constexpr std::uint32_t kKept = static_cast<std::uint32_t>(CodeSpaceOf(kDigits - 1));
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
-  // The code of the last four characters in base 11; only the last three count
-  // when the next one arrives, so no reset is needed after a break in the run.
   std::uint32_t code = 0;
   std::uint32_t run = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const std::uint32_t value = kValues[p[i]];
     if (value != kNotInAlphabet) {
-      code = code % (11 * 11 * 11) * 11 + value;
-      if (++run >= 4) marker.Mark(code);
+      code = code % kKept * 11 + value;
+      if (++run >= kDigits) marker.Mark(code);
       continue;
     }
     run = 0;
     if (IsLeadByte(p[i])) i += BytesTakenByLead(p, i, n);
+  }
+}
+
+}  // namespace
+
+void ScanTextScalar(std::string_view text, CodeMarker& marker) {
+  switch (marker.codeSpace()) {
+    case CodeSpaceOf(3):
+      return ScanDigits<3>(text, marker);
+    case CodeSpaceOf(5):
+      return ScanDigits<5>(text, marker);
+    default:
+      return ScanDigits<4>(text, marker);
   }
 }
 

@@ -41,8 +41,8 @@ TEST(ParseDraws, ReadsPeriodsAndNumbersAndGoesOnPastBadLines) {
     std::string text;
   } errors[] = {
       {7, DrawLineFault::NotPeriodAndNumber, "2024004"},
-      {8, DrawLineFault::NotFourDigits, "2024005 415"},
-      {9, DrawLineFault::NotFourDigits, "2024006 04*5"},
+      {8, DrawLineFault::WrongNumberLength, "2024005 415"},
+      {9, DrawLineFault::WrongNumberLength, "2024006 04*5"},
       {10, DrawLineFault::RepeatedPeriod, "2024001 1111"},
       {11, DrawLineFault::NotPeriodAndNumber, "2024007 1 2"},
   };
@@ -154,12 +154,12 @@ TEST(ReadDrawsFile, ReadsTablesAsLotterySitesExportThem) {
        {"p1 0415", "p2 1234"}},
       {"a quoted line break keeps later line numbers right",
        "期次,备注,号码\np1,\"two\nlines\",0415\np2,x,12\n",
-       {"p1 0415", fault(4, DrawLineFault::NotFourDigits)}},
+       {"p1 0415", fault(4, DrawLineFault::WrongNumberLength)}},
       {"rows that do not fit are bad lines with their numbers",
        "期号,开奖号码\np4,0000\np2\np4,5678\n ,0415\np3,12345\np1,123\np5,\"12,34\np6,1111\n",
        {"p4 0000", fault(3, DrawLineFault::NotPeriodAndNumber),
         fault(4, DrawLineFault::RepeatedPeriod), fault(5, DrawLineFault::NotPeriodAndNumber),
-        fault(6, DrawLineFault::NotFourDigits), fault(7, DrawLineFault::NotFourDigits),
+        fault(6, DrawLineFault::WrongNumberLength), fault(7, DrawLineFault::WrongNumberLength),
         fault(8, DrawLineFault::NotPeriodAndNumber)}},
       {"a zero byte spoils its row only",
        "期号,号码\np1,0415\np2,\0\"1234\"\np3,5678"s,
@@ -174,13 +174,13 @@ TEST(ReadDrawsFile, ReadsTablesAsLotterySitesExportThem) {
       {"UTF-16 big-endian", Utf16File(u"issue,number\np1,\"1,2,3,4\"\n", false), {"p1 1234"}},
       {"space-separated names are no header: lines as before",
        "期号 号码\np1 0415\n",
-       {"p1 0415", fault(1, DrawLineFault::NotFourDigits)}},
+       {"p1 0415", fault(1, DrawLineFault::WrongNumberLength)}},
       {"a header without a number column is no header",
        "期号,日期\np1,0415\n",
-       {"p1 0415", fault(1, DrawLineFault::NotFourDigits)}},
+       {"p1 0415", fault(1, DrawLineFault::WrongNumberLength)}},
       {"names are whole cells",
        "期号,开奖号码1\np1,0415\n",
-       {"p1 0415", fault(1, DrawLineFault::NotFourDigits)}},
+       {"p1 0415", fault(1, DrawLineFault::WrongNumberLength)}},
   };
   testing::ScratchFolder folder;
   for (const auto& c : cases) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -18,7 +20,11 @@ std::vector<std::size_t> ReferenceOffsets(const std::string& text, const std::st
   std::vector<std::size_t> offsets;
   for (std::size_t at = text.find(candidate); at != std::string::npos;
        at = text.find(candidate, at + 1)) {
-    if (single[at] && single[at + 1] && single[at + 2] && single[at + 3]) offsets.push_back(at);
+    const auto from = single.begin() + static_cast<std::ptrdiff_t>(at);
+    if (std::all_of(from, from + static_cast<std::ptrdiff_t>(candidate.size()),
+                    [](bool one) { return one; })) {
+      offsets.push_back(at);
+    }
   }
   return offsets;
 }
@@ -69,7 +75,9 @@ TEST(OccurrenceOffsets, FollowsTheCountingRule) {
        {3}},
       {"at the very end", "xx123", "0123", {}},
       {"not a candidate", "abcd abcd", "abcd", {}},
-      {"too short", "12345", "123", {}},
+      {"three digits", "12345", "123", {0}},
+      {"five digits, overlapping", "1212121", "12121", {0, 2}},
+      {"too short", "12345", "12", {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(OccurrenceOffsets(c.text, c.candidate), c.offsets) << c.name;

@@ -244,5 +244,59 @@ TEST(FileCodeSets, KeepsAFlaggedTextsCodesWhetherFewOrMany) {
   }
 }
 
+// Five-digit codes pass 16 bits: a list keeps each as two words, and a file
+// of many is kept as bits; both answer as the text says, for every kernel and
+// for short and flagged texts, and a selection counts what it keeps.
+TEST(FileCodeSets, KeepsNumbersOfEveryLengthAsListsOrBits) {
+  const struct {
+    int digits;
+    std::string text;
+    std::vector<std::string> held;
+  } cases[] = {
+      {3, "12345", {"123", "234", "345"}},
+      {5, "12345 99999 *0415", {"12345", "99999", "*0415"}},
+      {5, "x 987654 y", {"98765", "87654"}},
+  };
+  for (const auto& c : cases) {
+    for (const bool flagged : {false, true}) {
+      std::string text = c.text;
+      while (flagged && text.size() <= 2 * CodeMarker::kFlagFromBytes) text += "\n" + c.text;
+      std::set<int> codes;
+      for (const std::string& number : c.held) codes.insert(CandidateCode(number));
+      for (const Kernel kernel : testing::KernelsUnderTest()) {
+        const FileCodeSets sets =
+            CodeSetsOfTexts(std::vector<std::string>{text, "", text}, {1, kernel, c.digits});
+        ASSERT_EQ(sets.digits(), c.digits);
+        ASSERT_EQ(sets.counts().size(), static_cast<std::size_t>(CodeSpaceOf(c.digits)));
+        std::vector<std::uint64_t> bits(CodeBitWordsOf(c.digits), 0);
+        sets.AddCodeBits(2, bits);
+        int differing = 0;
+        for (int code = 0; code < CodeSpaceOf(c.digits); ++code) {
+          const bool held = codes.contains(code);
+          differing += sets.Holds(0, code) != held || sets.Holds(1, code) ||
+                       sets.counts()[static_cast<std::size_t>(code)] != (held ? 2u : 0u) ||
+                       ((bits[static_cast<std::size_t>(code) / 64] >> (code % 64)) & 1u) != held;
+        }
+        EXPECT_EQ(differing, 0) << c.text << (flagged ? " flagged " : " ")
+                                << testing::KernelName(kernel);
+        const FileCodeSets one = sets.Selected({false, true, true}, {});
+        ASSERT_EQ(one.fileCount(), 2u);
+        EXPECT_EQ(one.counts()[static_cast<std::size_t>(*codes.begin())], 1u);
+        EXPECT_EQ(one.FilesHolding(*codes.rbegin()), (std::vector<std::size_t>{1}));
+      }
+    }
+  }
+}
+
+TEST(FileCodeSets, KeepsAFiveDigitFileOfManyCodesAsBits) {
+  std::string text;
+  for (int n = 0; n < 20000; ++n) text += std::to_string(100000 + 5 * n).substr(1) + " ";
+  const FileCodeSets sets = CodeSetsOfTexts(std::vector<std::string>{text}, {1, Kernel::Auto, 5});
+  EXPECT_TRUE(sets.Holds(0, CandidateCode("99995")));
+  EXPECT_FALSE(sets.Holds(0, CandidateCode("99996")));
+  EXPECT_EQ(sets.FilesHolding(CandidateCode("00000")), (std::vector<std::size_t>{0}));
+  EXPECT_LT(sets.keptBytes(), 2 * CodeBitmapWordsOf(5) + 64);
+}
+
 }  // namespace
 }  // namespace vextora

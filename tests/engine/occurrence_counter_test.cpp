@@ -145,17 +145,19 @@ struct CodeCase {
 
 class CandidateCodeTest : public ::testing::TestWithParam<CodeCase> {};
 
-TEST_P(CandidateCodeTest, MapsFourCharactersOfTheAlphabet) {
+TEST_P(CandidateCodeTest, MapsThreeToFiveCharactersOfTheAlphabet) {
   EXPECT_EQ(CandidateCode(GetParam().candidate), GetParam().code);
 }
 
-INSTANTIATE_TEST_SUITE_P(Candidates, CandidateCodeTest,
-                         ::testing::Values(CodeCase{"0000", 0}, CodeCase{"0001", 1},
-                                           CodeCase{"0010", 11}, CodeCase{"1000", 1331},
-                                           CodeCase{"***9", 10 * 1331 + 10 * 121 + 10 * 11 + 9},
-                                           CodeCase{"****", kCodeSpace - 1}, CodeCase{"", -1},
-                                           CodeCase{"123", -1}, CodeCase{"12345", -1},
-                                           CodeCase{"12a4", -1}, CodeCase{"12 4", -1}));
+INSTANTIATE_TEST_SUITE_P(
+    Candidates, CandidateCodeTest,
+    ::testing::Values(CodeCase{"0000", 0}, CodeCase{"0001", 1}, CodeCase{"0010", 11},
+                      CodeCase{"1000", 1331}, CodeCase{"***9", 10 * 1331 + 10 * 121 + 10 * 11 + 9},
+                      CodeCase{"****", kCodeSpace - 1}, CodeCase{"", -1},
+                      CodeCase{"123", 121 + 2 * 11 + 3}, CodeCase{"**9", 10 * 121 + 10 * 11 + 9},
+                      CodeCase{"12345", 14641 + 2 * 1331 + 3 * 121 + 4 * 11 + 5},
+                      CodeCase{"*****", CodeSpaceOf(5) - 1}, CodeCase{"12", -1},
+                      CodeCase{"123456", -1}, CodeCase{"12a4", -1}, CodeCase{"12 4", -1}));
 
 TEST(CountCandidatesTest, CandidateWithoutCodeCountsZero) {
   CodeCounts counts(kCodeSpace, 7);

@@ -71,5 +71,45 @@ TEST(PatternsTest, AnyOtherValueGivesNoCandidates) {
   }
 }
 
+struct LengthCase {
+  int digits;
+  StatType type;
+  std::size_t size;
+  std::vector<std::string> first;
+};
+
+TEST(PatternsTest, OtherLengthsListFixedDigitsThenStarPlacements) {
+  const LengthCase cases[] = {
+      {3, StatType::Direct, 1000, {"000", "001"}},
+      {3, StatType::TwoFixed, 300, {"*00", "0*0", "00*", "*01", "0*1", "01*"}},
+      {5, StatType::Direct, 100000, {"00000", "00001"}},
+      {5, StatType::FourFixed, 50000, {"*0000", "0*000", "00*00", "000*0", "0000*", "*0001"}},
+      {5, StatType::ThreeFixed, 10000, {"**000", "*0*00", "*00*0", "*000*", "0**00", "0*0*0"}},
+      {5, StatType::TwoFixed, 1000, {"***00", "**0*0", "**00*", "*0**0", "*0*0*", "*00**"}},
+  };
+  for (const LengthCase& c : cases) {
+    const std::vector<std::string> patterns = BuildPatterns(c.type, c.digits);
+    ASSERT_EQ(patterns.size(), c.size) << c.digits;
+    EXPECT_EQ(Slice(patterns, 0, c.first.size()), c.first) << c.digits;
+    EXPECT_EQ(std::set<std::string>(patterns.begin(), patterns.end()).size(), c.size);
+  }
+  const std::vector<std::string> two = BuildPatterns(StatType::TwoFixed, 3);
+  EXPECT_EQ(Slice(two, 12 * 3, 3), (std::vector<std::string>{"*12", "1*2", "12*"}));
+  const std::vector<std::string> four = BuildPatterns(StatType::FourFixed, 5);
+  EXPECT_EQ(Slice(four, 1234 * 5, 5),
+            (std::vector<std::string>{"*1234", "1*234", "12*34", "123*4", "1234*"}));
+}
+
+TEST(PatternsTest, TypesFollowTheLength) {
+  EXPECT_EQ(StatTypesOf(3), (std::vector<StatType>{StatType::Direct, StatType::TwoFixed}));
+  EXPECT_EQ(StatTypesOf(4),
+            (std::vector<StatType>{StatType::Direct, StatType::ThreeFixed, StatType::TwoFixed}));
+  EXPECT_EQ(StatTypesOf(5), (std::vector<StatType>{StatType::Direct, StatType::FourFixed,
+                                                   StatType::ThreeFixed, StatType::TwoFixed}));
+  EXPECT_TRUE(BuildPatterns(StatType::ThreeFixed, 3).empty());
+  EXPECT_TRUE(BuildPatterns(StatType::FourFixed, 4).empty());
+  EXPECT_TRUE(BuildPatterns(StatType::Direct, 6).empty());
+}
+
 }  // namespace
 }  // namespace vextora
