@@ -12,11 +12,11 @@
 
 namespace vextora {
 
-// The draws of a four-digit game: 0000-9999 as numbers.
-inline constexpr int kDrawCount = 10000;
-
 // The draws of a game of `digits` digits: 10^digits.
 constexpr int DrawCountOf(int digits) { return PowerOf(10, digits); }
+
+// The draws of a four-digit game: 0000-9999 as numbers.
+inline constexpr int kDrawCount = DrawCountOf(kDefaultDigits);
 
 // A type's candidates fall into classes by where their "*" stand: for four
 // digits, direct one class of all 10000 numbers, three four classes of 1000
