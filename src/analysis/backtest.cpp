@@ -49,8 +49,8 @@ struct PeriodMeasures {
 };
 
 PeriodMeasures MeasuresOf(const BacktestSettings& settings) {
-  PeriodMeasures measures{DrawStanding(settings.type),
-                          CodeClasses(settings.type),
+  PeriodMeasures measures{DrawStanding(settings.type, settings.digits),
+                          CodeClasses(settings.type, settings.digits),
                           std::max(1, settings.pick),
                           std::nullopt,
                           std::nullopt,
@@ -104,13 +104,13 @@ ForecasterPeriod MeasureForecaster(const FileCodeSets& sets, const std::vector<s
                                    const std::vector<CandidateStanding>& candidates,
                                    DrawCoverage& coverage, bool keepCodeBits) {
   ForecasterPeriod period;
-  std::array<std::uint64_t, kCodeBitWords> codeBits{};
+  std::vector<std::uint64_t> codeBits(CodeBitWordsOf(sets.digits()), 0);
   for (const std::size_t file : files) {
     period.outcome.hit = period.outcome.hit || HoldsAny(sets, file, candidates);
     sets.AddCodeBits(file, codeBits);
   }
   period.outcome.coveredDraws = coverage.Count(codeBits);
-  if (keepCodeBits) period.codeBits.assign(codeBits.begin(), codeBits.end());
+  if (keepCodeBits) period.codeBits = std::move(codeBits);
   return period;
 }
 
@@ -126,14 +126,15 @@ PeriodRead ReadPeriod(const PeriodJob& job, const PeriodMeasures& measures, unsi
   }
   const std::vector<FolderFileNames> folders = {std::move(list.names)};
   const FolderFileNames& names = folders.front();
-  const FileCodeSets sets = LoadFileCodeSets(folders, {fileThreads, Kernel::Auto});
+  const int digits = measures.classes.digits();
+  const FileCodeSets sets = LoadFileCodeSets(folders, {fileThreads, Kernel::Auto, digits});
   read.failures = sets.errors();
   std::set<std::string> unread;
   for (const FileError& failure : read.failures) unread.insert(failure.path);
   PeriodOutcome outcome{job.name, job.draw->number, names.size() - unread.size(),
                         measures.standing.Stand(sets.counts(), job.draw->number)};
   if (outcome.files > 0) {
-    read.chance = MeasureChance(measures, sets.counts(), DrawValue(job.draw->number));
+    read.chance = MeasureChance(measures, sets.counts(), DrawValue(job.draw->number, digits));
     outcome.picked = read.chance->tickets.picked;
     outcome.winning = read.chance->tickets.winning;
     if (measures.keepCodeBits && measures.filter) read.counts = sets.counts();
@@ -193,6 +194,7 @@ struct Tallies {
   std::optional<RuleRun> rule;
   std::vector<TicketPick> ruleTickets;      // per period the rule counted in
   std::vector<TicketPick> baselineTickets;  // the plain consensus's in the same periods
+  int digits = kDefaultDigits;              // of the draws
 };
 
 // The rule's decision for a period with a file read, on the periods before it.
@@ -204,7 +206,7 @@ void RulePeriod(PeriodRead& read, PeriodOutcome& outcome, Tallies& tallies,
     input.outcomes.emplace(name, period.outcome);
   }
   input.counts = &read.counts;
-  input.drawValue = DrawValue(outcome.draw);
+  input.drawValue = DrawValue(outcome.draw, tallies.digits);
   std::optional<RuledPeriod> ruled = tallies.rule->Decide(input);
   if (!ruled) {
     result.periodsWithoutRecords.push_back(outcome.period);
@@ -246,10 +248,10 @@ void AddPeriod(PeriodRead read, Tallies& tallies, BacktestResult& result) {
 
 // Each forecaster against the hits its files' length gives by chance, the
 // p-values adjusted over those that covered a draw at all.
-void MeasureForecasters(Tallies& tallies) {
+void MeasureForecasters(Tallies& tallies, int drawCount) {
   std::vector<ForecasterRecord*> tested;
   for (auto& [name, record] : tallies.forecasters) {
-    record.chance = ForecasterChanceOf(tallies.coveredDraws.at(name), record.hits);
+    record.chance = ForecasterChanceOf(tallies.coveredDraws.at(name), record.hits, drawCount);
     if (record.chance.expected > 0) tested.push_back(&record);
   }
   std::vector<double> pValues;
@@ -318,6 +320,7 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
   }
   const PeriodMeasures measures = MeasuresOf(settings);
   Tallies tallies;
+  tallies.digits = settings.digits;
   if (settings.rule) {
     tallies.rule.emplace(*settings.rule, measures.classes, measures.pick,
                          settings.filter ? &*settings.filter : nullptr);
@@ -337,7 +340,7 @@ BacktestResult RunBacktest(const std::string& root, const std::vector<Draw>& dra
       result.drawsWithoutFolder.push_back(draw.period);
     }
   }
-  MeasureForecasters(tallies);
+  MeasureForecasters(tallies, measures.classes.drawCount());
   MeasureRuns(tallies.forecasters, result.periods.size());
   result.forecasters = RankForecasters(std::move(tallies.forecasters));
   const std::uint32_t classSize = measures.classes.classSize();

@@ -113,6 +113,8 @@ struct BacktestSettings {
   // Whose files count in each period, on records of the periods before it;
   // the strategy then follows the rule, the plain consensus its baseline.
   std::optional<ForecasterRule> rule = std::nullopt;
+  // The length of the numbers, the draws' and those counted in the files.
+  int digits = kDefaultDigits;
 };
 
 // Checks the draws against the period folders of root (the sub-folders of

@@ -24,7 +24,9 @@ bool IsDrawNumber(std::string_view draw, int digits) {
 std::vector<std::string> DrawCandidatesIn(std::string_view draw,
                                           const std::vector<std::string>& candidates) {
   std::vector<std::string> drawn;
-  if (!IsDrawNumber(draw)) return drawn;
+  if (candidates.empty() || !IsDrawNumber(draw, static_cast<int>(candidates.front().size()))) {
+    return drawn;
+  }
   // Filtering the list itself keeps its order without restating it here.
   for (const std::string& candidate : candidates) {
     if (Covers(candidate, draw)) drawn.push_back(candidate);
@@ -32,8 +34,8 @@ std::vector<std::string> DrawCandidatesIn(std::string_view draw,
   return drawn;
 }
 
-std::vector<std::string> DrawCandidates(std::string_view draw, StatType type) {
-  return DrawCandidatesIn(draw, BuildPatterns(type));
+std::vector<std::string> DrawCandidates(std::string_view draw, StatType type, int digits) {
+  return DrawCandidatesIn(draw, BuildPatterns(type, digits));
 }
 
 }  // namespace vextora

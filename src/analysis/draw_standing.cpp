@@ -6,7 +6,7 @@
 
 namespace vextora {
 
-DrawStanding::DrawStanding(StatType type) : candidates_(BuildPatterns(type)) {
+DrawStanding::DrawStanding(StatType type, int digits) : candidates_(BuildPatterns(type, digits)) {
   codes_.reserve(candidates_.size());
   for (const std::string& candidate : candidates_) codes_.push_back(CandidateCode(candidate));
 }

@@ -24,11 +24,11 @@ struct CandidateStanding {
 // once, so a backtest stands hundreds of periods without rebuilding it.
 class DrawStanding {
  public:
-  explicit DrawStanding(StatType type);
+  explicit DrawStanding(StatType type, int digits = kDefaultDigits);
 
   // For each of the draw's candidates, in list order: its file count in
   // counts and its group among all candidates of the type. None when draw is
-  // not four digits.
+  // not the type's length of digits.
   std::vector<CandidateStanding> Stand(const CodeCounts& counts, std::string_view draw) const;
 
  private:

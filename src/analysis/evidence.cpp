@@ -18,16 +18,19 @@ ChanceFigures ChanceOf(std::span<const PeriodChance> periods) {
   std::uint64_t hitsSum = 0;
   for (const PeriodChance& period : periods) {
     chance.observed += period.hits;
-    hitsSum += period.hitsSum;
-    // 10^8 times the period's variance, in integers, so that a spread of zero
-    // is exactly zero.
+    // drawCount^2 times the period's variance, in integers, so that a spread
+    // of zero is exactly zero.
     const unsigned __int128 scaled =
-        kDrawCount * period.hitsSquareSum -
+        period.drawCount * period.hitsSquareSum -
         static_cast<unsigned __int128>(period.hitsSum) * period.hitsSum;
-    variance += static_cast<double>(scaled) / 1e8;
+    const double drawCount = period.drawCount;
+    variance += static_cast<double>(scaled) / (drawCount * drawCount);
+    hitsSum += period.hitsSum;
     parts.push_back(period.hitsOverDraws);
   }
-  chance.expected = static_cast<double>(hitsSum) / kDrawCount;
+  // The periods of one game share their draws.
+  const double drawCount = periods.empty() ? kDrawCount : periods.front().drawCount;
+  chance.expected = static_cast<double>(hitsSum) / drawCount;
   chance.sd = std::sqrt(variance);
   chance.pValue = UpperTailOfSum(parts, chance.observed);
   return chance;
@@ -79,15 +82,16 @@ StrategyMoney MoneyOf(const StrategyFigures& strategy, const Stake& stake) {
   return money;
 }
 
-ForecasterChance ForecasterChanceOf(std::span<const std::uint32_t> coveredDraws, int hits) {
+ForecasterChance ForecasterChanceOf(std::span<const std::uint32_t> coveredDraws, int hits,
+                                    int drawCount) {
   ForecasterChance figures;
   std::vector<double> chances;
   std::uint64_t covered = 0;
   for (const std::uint32_t draws : coveredDraws) {
     covered += draws;
-    chances.push_back(static_cast<double>(draws) / kDrawCount);
+    chances.push_back(static_cast<double>(draws) / drawCount);
   }
-  figures.expected = static_cast<double>(covered) / kDrawCount;
+  figures.expected = static_cast<double>(covered) / drawCount;
   if (covered != 0) figures.lift = hits / figures.expected;
   figures.pValue = PoissonBinomialUpperTail(chances, static_cast<std::uint64_t>(hits));
   return figures;

@@ -11,8 +11,8 @@
 namespace vextora {
 
 // The files as a whole against chance: how many (file, draw candidate) hits
-// the draws gave, and what a fair draw, uniform over 0000-9999 and blind to
-// the files, gives on the same files.
+// the draws gave, and what a fair draw, uniform over the possible numbers
+// (0000-9999 for four digits) and blind to the files, gives on the same files.
 struct ChanceFigures {
   std::size_t periods = 0;  // with a file read
   std::uint64_t observed = 0;
@@ -75,8 +75,9 @@ std::vector<CalibrationRow> CalibrationOf(std::span<const PeriodChance> periods,
 // tickets: per period.
 StrategyFigures StrategyOf(std::span<const TicketPick> tickets, std::uint32_t classSize, int pick);
 StrategyMoney MoneyOf(const StrategyFigures& strategy, const Stake& stake);
-// coveredDraws: per period of the forecaster, the draws (of 10000) that its
-// files would hit.
-ForecasterChance ForecasterChanceOf(std::span<const std::uint32_t> coveredDraws, int hits);
+// coveredDraws: per period of the forecaster, the draws (of drawCount, 10^L
+// for numbers of L digits) that its files would hit.
+ForecasterChance ForecasterChanceOf(std::span<const std::uint32_t> coveredDraws, int hits,
+                                    int drawCount = kDrawCount);
 
 }  // namespace vextora

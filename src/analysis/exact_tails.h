@@ -12,7 +12,7 @@ struct ValueWeight {
   std::uint32_t draws = 0;
 };
 
-// A value that one draw out of kDrawCount gives: its weights, values
+// A value that one draw out of all the possible draws gives: its weights, values
 // ascending, each once, adding up to the number of draws.
 using DrawDistribution = std::vector<ValueWeight>;
 

@@ -103,7 +103,10 @@ PairFolder LoadPairFolder(const std::string& folder, const std::string& name,
                           const std::vector<std::string>& candidates) {
   NumberFileNames files = ListNumberFileNames(JoinPath(folder, name));
   if (files.error) return PairFolder{name, false, 0, {}, {*files.error}};
-  FileSetCounts counted = CountFileCodes({std::move(files.names)});
+  // The candidates' length is the numbers'.
+  CountOptions options;
+  if (!candidates.empty()) options.digits = static_cast<int>(candidates.front().size());
+  FileSetCounts counted = CountFileCodes({std::move(files.names)}, options);
   return PairFolder{name, true, counted.fileCount, CountCandidates(counted.counts, candidates),
                     std::move(counted.errors)};
 }
@@ -136,9 +139,9 @@ struct PendingPair {
 // One batch: its hooks, what it has met, and the steps in their order.
 class FolderPairsBatch {
  public:
-  FolderPairsBatch(const std::string& folder, StatType type, CountRange range,
+  FolderPairsBatch(const std::string& folder, StatType type, int digits, CountRange range,
                    const FolderPairsHooks& hooks)
-      : folder_(folder), candidates_(BuildPatterns(type)), range_(range), hooks_(hooks) {}
+      : folder_(folder), candidates_(BuildPatterns(type, digits)), range_(range), hooks_(hooks) {}
 
   FolderPairsOutcome Run() {
     const FolderLock lock(folder_);
@@ -289,8 +292,8 @@ class FolderPairsBatch {
 }  // namespace
 
 FolderPairsOutcome RunFolderPairs(const std::string& folder, StatType type, CountRange range,
-                                  const FolderPairsHooks& hooks) {
-  return FolderPairsBatch(folder, type, range, hooks).Run();
+                                  const FolderPairsHooks& hooks, int digits) {
+  return FolderPairsBatch(folder, type, digits, range, hooks).Run();
 }
 
 }  // namespace vextora

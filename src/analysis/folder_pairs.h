@@ -90,8 +90,9 @@ struct FolderPairsOutcome {
   std::vector<FileError> failures;  // every failure, in the order met
 };
 
-// Runs the tally for every pair of sub-folders of folder (i before j in the
-// order of ListPairFolders), treating both folders' files as one set, and writes
+// Runs the tally of numbers of `digits` digits for every pair of sub-folders
+// of folder (i before j in the order of ListPairFolders), treating both
+// folders' files as one set, and writes
 // folder/first_second.txt for each pair, listing the candidates whose count lies
 // in range, even when empty, then all_code.txt with
 // every candidate of type's list that no pair file written lists, each
@@ -104,7 +105,7 @@ struct FolderPairsOutcome {
 // (files/folder_lock.h) while it runs; where another batch holds it, it
 // refuses at once (FolderBusy).
 FolderPairsOutcome RunFolderPairs(const std::string& folder, StatType type, CountRange range,
-                                  const FolderPairsHooks& hooks);
+                                  const FolderPairsHooks& hooks, int digits = kDefaultDigits);
 
 // What a failure of the batch on folder cost, for the front ends to tell.
 enum class PairsFailureScope {

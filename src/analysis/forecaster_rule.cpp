@@ -17,7 +17,8 @@ std::string ForecasterName(std::string_view fileName) {
 }
 
 std::uint64_t ScaledWeight(const TrackRecord& record) {
-  return 10000 + static_cast<std::uint64_t>(std::max<std::int64_t>(0, record.ScaledExcess()));
+  return record.drawCount +
+         static_cast<std::uint64_t>(std::max<std::int64_t>(0, record.ScaledExcess()));
 }
 
 std::vector<CountedForecaster> CountedForecasters(
@@ -45,10 +46,10 @@ std::vector<CountedForecaster> CountedForecasters(
   return counted;
 }
 
-void AddScores(const CodeClasses& classes, std::span<const std::uint64_t, kCodeBitWords> codeBits,
+void AddScores(const CodeClasses& classes, std::span<const std::uint64_t> codeBits,
                std::uint64_t weight, std::vector<std::uint64_t>& scores) {
-  const std::array<std::uint64_t, kCodeBitWords>& candidates = classes.candidateBits();
-  for (std::size_t w = 0; w < kCodeBitWords; ++w) {
+  const std::span<const std::uint64_t> candidates = classes.candidateBits();
+  for (std::size_t w = 0; w < candidates.size(); ++w) {
     for (std::uint64_t word = codeBits[w] & candidates[w]; word != 0; word &= word - 1) {
       scores[w * 64 + static_cast<std::size_t>(std::countr_zero(word))] += weight;
     }

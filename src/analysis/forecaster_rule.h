@@ -27,8 +27,9 @@ struct ForecasterRule {
 };
 
 // A forecaster whose files count in a period, and how much: 1 under Best (a
-// score is then a number of forecasters), 10000 times the weight under
-// Weighted (a score is then a sum of weights in units of 1/10000).
+// score is then a number of forecasters), D times the weight under Weighted
+// (a score is then a sum of weights in units of 1/D), D being the possible
+// draws: 10000 for four digits, 10^L for L.
 struct CountedForecaster {
   std::string name;
   std::uint64_t weight = 1;
@@ -37,8 +38,8 @@ struct CountedForecaster {
 // A forecaster is a number file's name without its ".txt" (in any case).
 std::string ForecasterName(std::string_view fileName);
 
-// 10000 times 1 + max(0, excess): a forecaster earns weight only by hitting
-// more often than their lists' length gives by chance.
+// D times 1 + max(0, excess), D = record.drawCount: a forecaster earns
+// weight only by hitting more often than their lists' length gives by chance.
 std::uint64_t ScaledWeight(const TrackRecord& record);
 
 // The forecasters counted in a period under rule, of those with a file read
@@ -49,7 +50,8 @@ std::vector<CountedForecaster> CountedForecasters(
     const ForecasterRule& rule, const std::map<std::string, TrackRecord>& present);
 
 // Adds weight to the score of each of classes' candidates among codeBits.
-void AddScores(const CodeClasses& classes, std::span<const std::uint64_t, kCodeBitWords> codeBits,
+// codeBits: CodeBitWordsOf(classes.digits()) words.
+void AddScores(const CodeClasses& classes, std::span<const std::uint64_t> codeBits,
                std::uint64_t weight, std::vector<std::uint64_t>& scores);
 
 }  // namespace vextora

@@ -23,6 +23,7 @@ DrawDistribution Sparse(const std::vector<std::uint32_t>& drawsPerValue) {
 PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts, int drawValue,
                            int pick, const NumberSet* passing) {
   PeriodChance period;
+  period.drawCount = static_cast<std::uint32_t>(classes.drawCount());
   std::uint32_t mostFiles = 0;
   for (const int code : classes.candidateCodes()) mostFiles = std::max(mostFiles, counts[code]);
   period.candidatesWithFiles.assign(mostFiles + 1, 0);
@@ -38,7 +39,7 @@ PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts,
     drawsWithHits = period.candidatesWithFiles;
   } else {
     drawsWithHits.assign(mostFiles * classes.classCount() + 1, 0);
-    for (int draw = 0; draw < kDrawCount; ++draw) {
+    for (int draw = 0; draw < classes.drawCount(); ++draw) {
       std::uint32_t hits = 0;
       for (const int code : classes.CandidatesOfDraw(draw)) hits += counts[code];
       ++drawsWithHits[hits];
@@ -56,24 +57,23 @@ PeriodChance MeasurePeriod(const CodeClasses& classes, const CodeCounts& counts,
 }
 
 DrawCoverage::DrawCoverage(const CodeClasses& classes)
-    : classes_(classes), markedIn_(kDrawCount, 0) {}
+    : classes_(classes), markedIn_(static_cast<std::size_t>(classes.drawCount()), 0) {}
 
-std::uint32_t DrawCoverage::Count(std::span<const std::uint64_t, kCodeBitWords> codeBits) {
+std::uint32_t DrawCoverage::Count(std::span<const std::uint64_t> codeBits) {
   std::uint32_t covered = 0;
+  const std::span<const std::uint64_t> candidates = classes_.candidateBits();
   // With one class each candidate is one draw of its own.
   if (classes_.classCount() == 1) {
-    for (std::size_t w = 0; w < kCodeBitWords; ++w) {
-      covered +=
-          static_cast<std::uint32_t>(std::popcount(codeBits[w] & classes_.candidateBits()[w]));
+    for (std::size_t w = 0; w < candidates.size(); ++w) {
+      covered += static_cast<std::uint32_t>(std::popcount(codeBits[w] & candidates[w]));
     }
     return covered;
   }
   ++call_;
-  for (std::size_t w = 0; w < kCodeBitWords; ++w) {
-    for (std::uint64_t word = codeBits[w] & classes_.candidateBits()[w]; word != 0;
-         word &= word - 1) {
+  for (std::size_t w = 0; w < candidates.size(); ++w) {
+    for (std::uint64_t word = codeBits[w] & candidates[w]; word != 0; word &= word - 1) {
       const int code = static_cast<int>(w * 64) + std::countr_zero(word);
-      for (const std::uint16_t draw : classes_.DrawsOf(code)) {
+      for (const std::uint32_t draw : classes_.DrawsOf(code)) {
         covered += markedIn_[draw] != call_;
         markedIn_[draw] = call_;
       }

@@ -17,14 +17,15 @@ namespace vextora {
 struct ConsensusForecaster {
   std::string name;
   TrackRecord record;  // as of the coming period; no periods without a history
-  // Best: 1 when chosen, else 0. Weighted: 10000 times the weight (1 without a history).
+  // Best: 1 when chosen, else 0. Weighted: D times the weight (1 without a
+  // history), D the possible draws (10000 for four digits).
   std::uint64_t weight = 0;
 };
 
 struct RuleConsensus {
   std::vector<ConsensusForecaster> forecasters;  // every one with a file read, by name
   // Per code: the chosen forecasters holding it (Best), or the sum of the
-  // weights of those holding it, in units of 1/10000 (Weighted).
+  // weights of those holding it, in units of 1/D (Weighted).
   std::vector<std::uint64_t> scores;
   std::size_t counted = 0;  // forecasters whose files count
 };

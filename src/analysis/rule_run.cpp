@@ -6,7 +6,10 @@ namespace vextora {
 
 RuleRun::RuleRun(const ForecasterRule& rule, const CodeClasses& classes, int pick,
                  const NumberFilter* filter)
-    : rule_(rule), classes_(classes), pick_(pick), records_(rule.window) {
+    : rule_(rule),
+      classes_(classes),
+      pick_(pick),
+      records_(rule.window, static_cast<std::uint32_t>(classes.drawCount())) {
   if (filter != nullptr) filter_.emplace(*filter);
 }
 
@@ -17,10 +20,9 @@ std::optional<RuledPeriod> RuleRun::Decide(const RulePeriodInput& period) {
   if (ruled->counted.empty()) {
     ruled.reset();
   } else {
-    std::vector<std::uint64_t> scores(kCodeSpace, 0);
+    std::vector<std::uint64_t> scores(static_cast<std::size_t>(CodeSpaceOf(classes_.digits())), 0);
     for (const CountedForecaster& f : ruled->counted) {
-      AddScores(classes_, std::span<const std::uint64_t, kCodeBitWords>(period.codeBits.at(f.name)),
-                f.weight, scores);
+      AddScores(classes_, period.codeBits.at(f.name), f.weight, scores);
     }
     std::optional<NumberSet> passing;
     if (filter_) {

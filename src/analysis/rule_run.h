@@ -16,7 +16,7 @@
 namespace vextora {
 
 // What a rule needs of one period: each forecaster with a file read, what
-// their files hold (a bit per code, kCodeBitWords words) and how they did.
+// their files hold (a bit per code, CodeBitWordsOf(L) words) and how they did.
 struct RulePeriodInput {
   std::map<std::string, std::vector<std::uint64_t>> codeBits;
   std::map<std::string, ForecastOutcome> outcomes;

@@ -12,21 +12,22 @@ constexpr std::string_view kHeaderEnd = " \xB5\xC4\xBA\xC5\xC2\xEB\xD3\xD0:\r\n"
 
 }  // namespace
 
-std::string ScoreText(std::uint64_t scaledScore) {
-  std::string decimals = std::to_string(scaledScore % 10000);
-  decimals.insert(0, 4 - decimals.size(), '0');
-  return std::to_string(scaledScore / 10000) + "." + decimals;
+std::string ScoreText(std::uint64_t scaledScore, int digits) {
+  const auto unit = static_cast<std::uint64_t>(PowerOf(10, digits));
+  std::string decimals = std::to_string(scaledScore % unit);
+  decimals.insert(0, static_cast<std::size_t>(digits) - decimals.size(), '0');
+  return std::to_string(scaledScore / unit) + "." + decimals;
 }
 
-std::string SignedScoreText(std::int64_t scaled) {
+std::string SignedScoreText(std::int64_t scaled, int digits) {
   const std::uint64_t magnitude =
       scaled < 0 ? 0 - static_cast<std::uint64_t>(scaled) : static_cast<std::uint64_t>(scaled);
-  return (scaled < 0 ? "-" : "") + ScoreText(magnitude);
+  return (scaled < 0 ? "-" : "") + ScoreText(magnitude, digits);
 }
 
 ScoreReport BuildScoreReport(const std::vector<std::string>& candidates,
                              const std::vector<std::uint64_t>& scaledScores, std::uint64_t lowest,
-                             std::uint64_t highest, bool showHeaders) {
+                             std::uint64_t highest, bool showHeaders, int digits) {
   std::map<std::uint64_t, std::vector<std::string>, std::greater<>> byScore;
   for (std::size_t j = 0; j < candidates.size() && j < scaledScores.size(); ++j) {
     if (scaledScores[j] >= lowest && scaledScores[j] <= highest) {
@@ -37,7 +38,7 @@ ScoreReport BuildScoreReport(const std::vector<std::string>& candidates,
   for (auto& [score, codes] : byScore) {
     if (showHeaders) {
       if (!report.text.empty()) report.text += "\r\n";
-      report.text.append(kHeaderStart).append(ScoreText(score)).append(kHeaderEnd);
+      report.text.append(kHeaderStart).append(ScoreText(score, digits)).append(kHeaderEnd);
     }
     for (const std::string& code : codes) report.text.append(code).append(" ");
     report.codeCount += static_cast<int>(codes.size());

@@ -53,9 +53,10 @@ TicketPick PickTickets(const CodeClasses& classes, std::span<const std::uint64_t
   std::vector<std::uint32_t> drawsWithWinning(classes.classCount() + 1, 0);
   if (classes.classCount() == 1) {
     // Each candidate is a draw of its own.
-    drawsWithWinning = {kDrawCount - tickets.picked, tickets.picked};
+    drawsWithWinning = {static_cast<std::uint32_t>(classes.drawCount()) - tickets.picked,
+                        tickets.picked};
   } else {
-    for (int draw = 0; draw < kDrawCount; ++draw) ++drawsWithWinning[winningFor(draw)];
+    for (int draw = 0; draw < classes.drawCount(); ++draw) ++drawsWithWinning[winningFor(draw)];
   }
   for (std::uint32_t winning = 0; winning < drawsWithWinning.size(); ++winning) {
     if (drawsWithWinning[winning] != 0) {

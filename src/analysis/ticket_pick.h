@@ -19,7 +19,8 @@ struct TicketPick {
   DrawDistribution winningOverDraws;  // the same for every possible draw
 };
 
-// scores: per code (a file count, or a sum of weights); drawValue 0-9999;
+// scores: per code (a file count, or a sum of weights); drawValue 0 to
+// classes.drawCount() - 1;
 // pick at least 1.
 TicketPick PickTickets(const CodeClasses& classes, std::span<const std::uint64_t> scores,
                        int drawValue, int pick, const NumberSet* passing = nullptr);

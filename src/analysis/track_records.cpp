@@ -4,16 +4,21 @@
 
 namespace vextora {
 
-TrackRecords::TrackRecords(int window) : window_(std::max(1, window)) {}
+TrackRecords::TrackRecords(int window, std::uint32_t drawCount)
+    : window_(std::max(1, window)), drawCount_(drawCount) {}
 
 TrackRecord TrackRecords::RecordOf(const std::string& name) const {
   const auto found = kept_.find(name);
-  return found == kept_.end() ? TrackRecord{} : found->second.record;
+  if (found != kept_.end()) return found->second.record;
+  TrackRecord none;
+  none.drawCount = drawCount_;
+  return none;
 }
 
 void TrackRecords::Add(const std::string& name, const ForecastOutcome& outcome) {
   Kept& kept = kept_[name];
   TrackRecord& record = kept.record;
+  record.drawCount = drawCount_;
   kept.last.push_back(outcome);
   record.hits += outcome.hit;
   record.coveredDraws += outcome.coveredDraws;

@@ -10,23 +10,25 @@ namespace vextora {
 // A forecaster's outcome in one period in which a file of theirs was read.
 struct ForecastOutcome {
   bool hit = false;
-  std::uint32_t coveredDraws = 0;  // of the 10000, those the files would hit
+  std::uint32_t coveredDraws = 0;  // of the possible draws, those the files would hit
 };
 
 // A forecaster's record over their last periods before some period.
 struct TrackRecord {
   int periods = 0;
   int hits = 0;
-  std::uint64_t coveredDraws = 0;  // so the hits chance gives are coveredDraws / 10000
+  std::uint64_t coveredDraws = 0;  // so the hits chance gives are coveredDraws / drawCount
   // The final run: hits (above 0) or misses (below), 0 with no period.
   int streak = 0;
+  // The possible draws of the game: 10^L for numbers of L digits.
+  std::uint32_t drawCount = 10000;
 
-  // 10000 times the hits beyond what chance gives the lists' length, exact.
+  // drawCount times the hits beyond what chance gives the lists' length, exact.
   std::int64_t ScaledExcess() const {
-    return 10000 * static_cast<std::int64_t>(hits) - static_cast<std::int64_t>(coveredDraws);
+    return static_cast<std::int64_t>(drawCount) * hits - static_cast<std::int64_t>(coveredDraws);
   }
-  double Excess() const { return static_cast<double>(ScaledExcess()) / 10000; }
-  double Expected() const { return static_cast<double>(coveredDraws) / 10000; }
+  double Excess() const { return static_cast<double>(ScaledExcess()) / drawCount; }
+  double Expected() const { return static_cast<double>(coveredDraws) / drawCount; }
 };
 
 // Each forecaster's record over their last `window` periods, kept up to date
@@ -34,7 +36,8 @@ struct TrackRecord {
 // decided on, so a record never holds the period it is used for, nor a later one.
 class TrackRecords {
  public:
-  explicit TrackRecords(int window);
+  // drawCount: the possible draws, which the records' covered draws are of.
+  explicit TrackRecords(int window, std::uint32_t drawCount = 10000);
 
   // The record as of the period to come; an empty one for a forecaster never seen.
   TrackRecord RecordOf(const std::string& name) const;
@@ -51,6 +54,7 @@ class TrackRecords {
     TrackRecord record;
   };
   int window_;
+  std::uint32_t drawCount_;
   std::map<std::string, Kept> kept_;
 };
 

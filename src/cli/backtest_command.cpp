@@ -241,11 +241,13 @@ void TellUnmatched(const BacktestResult& result, CliPrompter& prompter) {
 }  // namespace
 
 int RunBacktestCommand(const BacktestRequest& request, std::ostream& out, CliPrompter& prompter) {
-  const std::optional<DrawList> draws = ReadDrawsTelling(request.drawsPath, prompter);
+  const std::optional<DrawList> draws =
+      ReadDrawsTelling(request.drawsPath, prompter, request.digits);
   if (!draws) return kExitFileFailure;
   prompter.ShowProgress("backtest: reading the period folders");
-  const BacktestResult result = RunBacktest(
-      request.root, draws->draws, {request.type, request.pick, request.filter, request.rule});
+  const BacktestResult result =
+      RunBacktest(request.root, draws->draws,
+                  {request.type, request.pick, request.filter, request.rule, request.digits});
   prompter.EndProgress();
   if (result.rootFailure) {
     // Without its period folders there is nothing to report on.
@@ -275,6 +277,7 @@ void BacktestCommand::AddOptions(CLI::App& command) {
       ->required()
       ->type_name("FILE");
   type_.AddTo(command);
+  digits_.AddTo(command, type_);
   format_.AddTo(command);
   command.add_option("--pick", pick_, "Tickets: the candidates of the top R groups by file count")
       ->check(CLI::Range(1, std::numeric_limits<int>::max()))
@@ -303,7 +306,9 @@ void BacktestCommand::AddOptions(CLI::App& command) {
 }
 
 int BacktestCommand::Run(std::ostream& out, CliPrompter& prompter) const {
-  if (const std::string misuse = rule_.Misuse(); !misuse.empty()) {
+  std::string misuse = rule_.Misuse();
+  if (misuse.empty()) misuse = digits_.FilterMisuse(filter_.path().has_value());
+  if (!misuse.empty()) {
     prompter.Tell(misuse);
     return kExitUsage;
   }
@@ -315,6 +320,7 @@ int BacktestCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   request.filterPath = filter_.path().value_or("");
   request.drawsPath = drawsPath_;
   request.type = type_.type();
+  request.digits = digits_.digits();
   request.format = format_.format();
   request.root = FolderArgument(root_);
   request.pick = pick_;

@@ -20,6 +20,7 @@ namespace vextora {
 struct BacktestRequest {
   std::string drawsPath;  // "PERIOD NUMBER" lines
   StatType type = StatType::Direct;
+  int digits = kDefaultDigits;  // of the draws and the numbers counted
   OutputFormat format = OutputFormat::Text;
   std::string root;            // one sub-folder per period; without a final "/" (except the root)
   int pick = 1;                // the strategy's top groups, at least 1
@@ -47,6 +48,7 @@ class BacktestCommand final : public CliCommand {
  private:
   std::string drawsPath_;
   TypeOption type_;
+  DigitsOption digits_;
   OutputFormatOption format_;
   int pick_ = 1;
   std::optional<double> price_;

@@ -41,7 +41,7 @@ CheckResult Check(const CheckRequest& request, const std::vector<std::string>& p
   std::optional<NumberSet> passing;
   if (request.filter) passing = PassingNumbers(*request.filter, NumberFileCounts(sets.counts()));
   for (CandidateStanding& standing :
-       DrawStanding(request.type).Stand(sets.counts(), request.draw)) {
+       DrawStanding(request.type, request.digits).Stand(sets.counts(), request.draw)) {
     CheckedCandidate checked;
     checked.inRange = range.Contains(standing.files);
     if (passing) {
@@ -98,7 +98,9 @@ int RunCheck(const CheckRequest& request, std::ostream& out, CliPrompter& prompt
   const std::vector<FolderFileNames> files = ListFolderFileNames(request.folders, failures);
   const std::vector<std::string> paths = FolderFilePaths(files);
   prompter.ShowProgress("check: reading " + std::to_string(paths.size()) + " files");
-  const FileCodeSets sets = LoadFileCodeSets(files);
+  CountOptions options;
+  options.digits = request.digits;
+  const FileCodeSets sets = LoadFileCodeSets(files, options);
   failures.insert(failures.end(), sets.errors().begin(), sets.errors().end());
   const CheckResult result = Check(request, paths, sets);
   prompter.EndProgress();
@@ -113,27 +115,23 @@ int RunCheck(const CheckRequest& request, std::ostream& out, CliPrompter& prompt
   return failures.empty() ? kExitSuccess : kExitFileFailure;
 }
 
-namespace {
-
-const CLI::Validator kDrawNumber(
-    [](std::string& text) {
-      return IsDrawNumber(text) ? std::string() : "\"" + text + "\" is not four digits";
-    },
-    "");
-
-}  // namespace
-
 CheckCommand::CheckCommand()
     : CliCommand("check",
                  "Where the candidates of a drawn number stand in the tally of the folders' "
                  "\"*.txt\" files, and which files hold them") {}
 
 void CheckCommand::AddOptions(CLI::App& command) {
-  command.add_option("--draw", draw_, "The drawn number, four digits")
+  command.add_option("--draw", draw_, "The drawn number, of --digits digits")
       ->required()
-      ->check(kDrawNumber)
       ->type_name("NUMBER");
   type_.AddTo(command);
+  // The draw's length is known once --digits is parsed, wherever it stands.
+  digits_.AddTo(command, type_, [this](int digits) {
+    if (!IsDrawNumber(draw_, digits)) {
+      throw CLI::ValidationError(
+          "--draw", "\"" + draw_ + "\" is not " + std::string(DigitsWord(digits)) + " digits");
+    }
+  });
   bounds_.AddTo(command,
                 "Lowest count tally would list (default: the number of files); marks \"listed\"",
                 "Highest count tally would list (default: 100, or the number of files when "
@@ -145,11 +143,17 @@ void CheckCommand::AddOptions(CLI::App& command) {
 
 int CheckCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   CheckRequest request;
+  if (const std::string misuse = digits_.FilterMisuse(filter_.path().has_value());
+      !misuse.empty()) {
+    prompter.Tell(misuse);
+    return kExitUsage;
+  }
   LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter);
   if (loaded.failureStatus) return *loaded.failureStatus;
   request.filter = std::move(loaded.filter);
   request.draw = draw_;
   request.type = type_.type();
+  request.digits = digits_.digits();
   request.lower = bounds_.lower();
   request.upper = bounds_.upper();
   request.format = format_.format();

@@ -18,8 +18,9 @@ namespace vextora {
 // `vextora-cli check`: where a drawn number's candidates stand in the folders'
 // tally, and which files hold each.
 struct CheckRequest {
-  std::string draw;  // four digits
+  std::string draw;  // `digits` digits
   StatType type = StatType::Direct;
+  int digits = kDefaultDigits;
   std::optional<int> lower;  // the bounds of tally, deciding what "listed" means
   std::optional<int> upper;
   OutputFormat format = OutputFormat::Text;
@@ -43,6 +44,7 @@ class CheckCommand final : public CliCommand {
  private:
   std::string draw_;
   TypeOption type_;
+  DigitsOption digits_;
   CountBoundOptions bounds_;
   OutputFormatOption format_;
   FilterOption filter_;

@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <vector>
 
 #include "files/final_slashes.h"
 
@@ -61,11 +63,55 @@ void AddChoiceOption(CLI::App& command, const std::string& option, std::string& 
 
 void TypeOption::AddTo(CLI::App& command) {
   AddChoiceOption(command, "--type", name_, kTypeNames,
-                  "Statistic type: direct (直码, default), three (三定), two (二定)");
+                  "Statistic type: direct (直码, default), four (四定, of five digits), three "
+                  "(三定), two (二定)");
 }
 
 // The option admits only the names, so one of them stands here.
 StatType TypeOption::type() const { return TypeNamed(name_).value(); }
+
+std::string TypeNamesOf(int digits) {
+  std::vector<std::string_view> names;
+  for (const StatType type : StatTypesOf(digits)) names.push_back(TypeName(type));
+  return JoinedNames(names, ", ");
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 3> kDigitsNames = {"3", "4", "5"};
+static_assert(kDigitsNames.size() == kMaxDigits - kMinDigits + 1);
+
+}  // namespace
+
+std::string_view DigitsWord(int digits) {
+  constexpr std::array<std::string_view, 3> kWords = {"three", "four", "five"};
+  return kWords.at(static_cast<std::size_t>(digits - kMinDigits));
+}
+
+void DigitsOption::AddTo(CLI::App& command, const TypeOption& type,
+                         std::function<void(int digits)> alsoCheck) {
+  AddChoiceOption(command, "--digits", name_, kDigitsNames,
+                  "Digits of a number: 3, 4 (default) or 5");
+  // Only once the whole command is parsed is the length known to what depends on it.
+  command.callback([this, &type, alsoCheck = std::move(alsoCheck)] {
+    const int length = digits();
+    if (alsoCheck) alsoCheck(length);
+    if (HasStatType(length, type.type())) return;
+    std::string told =
+        "\"" + std::string(TypeName(type.type())) + "\" is not one of " + TypeNamesOf(length);
+    if (length != kDefaultDigits) told += " (the types of --digits " + name_ + ")";
+    throw CLI::ValidationError("--type", told);
+  });
+}
+
+int DigitsOption::digits() const {
+  return kMinDigits + static_cast<int>(IndexOfName(kDigitsNames, name_));
+}
+
+std::string DigitsOption::FilterMisuse(bool filterGiven) const {
+  if (!filterGiven || digits() == kDefaultDigits) return "";
+  return "--filter 只用于四位数字，不能与 --digits " + name_ + " 同用";
+}
 
 void CountBoundOptions::AddTo(CLI::App& command, const std::string& fromHelp,
                               const std::string& toHelp) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,29 @@ class TypeOption {
  private:
   std::string name_{TypeName(StatType::Direct)};
 };
+
+// --digits: the length of the numbers, 3 to 5, four unless given. The types
+// of another length are a usage error, told as the parse tells a bad --type;
+// so is what alsoCheck, given the length, throws as a CLI::ValidationError.
+class DigitsOption {
+ public:
+  void AddTo(CLI::App& command, const TypeOption& type,
+             std::function<void(int digits)> alsoCheck = nullptr);
+  int digits() const;
+  // Filters read four-digit numbers only: what is wrong with one given under
+  // another length, or "" when nothing is.
+  std::string FilterMisuse(bool filterGiven) const;
+
+ private:
+  std::string name_{"4"};
+};
+
+// The types of numbers of `digits` characters as --type names them: "direct,
+// three, two" for four.
+std::string TypeNamesOf(int digits);
+
+// "three", "four" or "five": the length as the command line words it.
+std::string_view DigitsWord(int digits);
 
 // --from and --to: the bounds of the occurrence counts listed.
 class CountBoundOptions {

@@ -34,10 +34,12 @@ struct ComingFiles {
   std::vector<FileError> failures;
 };
 
-ComingFiles ReadComingFiles(const std::vector<std::string>& folders) {
+ComingFiles ReadComingFiles(const std::vector<std::string>& folders, int digits) {
   ComingFiles coming;
   const std::vector<FolderFileNames> files = ListFolderFileNames(folders, coming.failures);
-  coming.sets = LoadFileCodeSets(files);
+  CountOptions options;
+  options.digits = digits;
+  coming.sets = LoadFileCodeSets(files, options);
   std::set<std::string> unread;
   for (const FileError& failure : coming.sets.errors()) {
     unread.insert(failure.path);
@@ -64,7 +66,7 @@ struct ConsensusReport {
 // Best: a tally over the chosen forecasters' files, each forecaster once.
 ConsensusReport CountReport(const ConsensusRequest& request, const RuleConsensus& consensus,
                             const CodeClasses& classes) {
-  const std::vector<std::string> candidates = BuildPatterns(request.type);
+  const std::vector<std::string> candidates = BuildPatterns(request.type, request.digits);
   std::vector<std::uint32_t> counts;
   for (const int code : classes.candidateCodes()) {
     counts.push_back(static_cast<std::uint32_t>(consensus.scores[static_cast<std::size_t>(code)]));
@@ -85,7 +87,7 @@ ConsensusReport CountReport(const ConsensusRequest& request, const RuleConsensus
 // Weighted: by score, the filter reading every file's count.
 ConsensusReport ScoreReportOf(const ConsensusRequest& request, const RuleConsensus& consensus,
                               const CodeClasses& classes, const FileCodeSets& sets) {
-  const std::vector<std::string> all = BuildPatterns(request.type);
+  const std::vector<std::string> all = BuildPatterns(request.type, request.digits);
   std::optional<NumberSet> passing;
   if (request.filter) passing = PassingNumbers(*request.filter, NumberFileCounts(sets.counts()));
   std::vector<std::string> candidates;
@@ -95,28 +97,32 @@ ConsensusReport ScoreReportOf(const ConsensusRequest& request, const RuleConsens
     candidates.push_back(all[j]);
     scores.push_back(consensus.scores[static_cast<std::size_t>(classes.candidateCodes()[j])]);
   }
-  const auto scaled = [](std::optional<int> bound, std::uint64_t otherwise) {
-    return bound ? static_cast<std::uint64_t>(std::max(0, *bound)) * 10000 : otherwise;
+  // Scores are in units of one draw among all the possible draws.
+  const auto unit = static_cast<std::uint64_t>(classes.drawCount());
+  const auto scaled = [unit](std::optional<int> bound, std::uint64_t otherwise) {
+    return bound ? static_cast<std::uint64_t>(std::max(0, *bound)) * unit : otherwise;
   };
-  const ScoreReport report =
-      BuildScoreReport(candidates, scores, scaled(request.lower, 10000),
-                       scaled(request.upper, std::numeric_limits<std::uint64_t>::max()), false);
+  const ScoreReport report = BuildScoreReport(
+      candidates, scores, scaled(request.lower, unit),
+      scaled(request.upper, std::numeric_limits<std::uint64_t>::max()), false, request.digits);
   ConsensusReport shown{report.text, report.codeCount};
   for (const ScoreGroup& group : report.groups) {
     shown.groups.push_back(
-        {{"score", static_cast<double>(group.scaledScore) / 10000}, {"codes", group.codes}});
+        {{"score", static_cast<double>(group.scaledScore) / static_cast<double>(unit)},
+         {"codes", group.codes}});
   }
   return shown;
 }
 
-nlohmann::ordered_json ForecastersJson(const ForecasterRule& rule, const RuleConsensus& consensus) {
+nlohmann::ordered_json ForecastersJson(const ForecasterRule& rule, const RuleConsensus& consensus,
+                                       const CodeClasses& classes) {
   nlohmann::ordered_json forecasters = nlohmann::ordered_json::array();
   for (const ConsensusForecaster& f : consensus.forecasters) {
     nlohmann::ordered_json json = {{"name", JsonText(f.name)},    {"periods", f.record.periods},
                                    {"hits", f.record.hits},       {"expected", f.record.Expected()},
                                    {"excess", f.record.Excess()}, {"streak", f.record.streak}};
     if (rule.kind == RuleKind::Weighted) {
-      json["weight"] = static_cast<double>(f.weight) / 10000;
+      json["weight"] = static_cast<double>(f.weight) / classes.drawCount();
     } else {
       json["selected"] = f.weight != 0;
     }
@@ -125,28 +131,31 @@ nlohmann::ordered_json ForecastersJson(const ForecasterRule& rule, const RuleCon
   return forecasters;
 }
 
-std::string ForecasterLine(const ForecasterRule& rule, const ConsensusForecaster& f) {
+std::string ForecasterLine(const ForecasterRule& rule, const ConsensusForecaster& f, int digits) {
   std::string line = "预测者 " + DisplayUtf8(f.name) + "：";
   if (f.record.periods == 0) {
     line += "没有战绩";
   } else {
     line += "近 " + std::to_string(f.record.periods) + " 期命中 " + std::to_string(f.record.hits) +
             " 次，随机期望 " + ExpectedText(f.record.Expected()) + "，超出 " +
-            SignedScoreText(f.record.ScaledExcess()) + "，连续 " + std::to_string(f.record.streak);
+            SignedScoreText(f.record.ScaledExcess(), digits) + "，连续 " +
+            std::to_string(f.record.streak);
   }
-  if (rule.kind == RuleKind::Weighted) return line + "，权重 " + ScoreText(f.weight);
+  if (rule.kind == RuleKind::Weighted) return line + "，权重 " + ScoreText(f.weight, digits);
   return line + (f.weight != 0 ? "，选中" : "，未选中");
 }
 
 }  // namespace
 
 int RunConsensusCommand(const ConsensusRequest& request, std::ostream& out, CliPrompter& prompter) {
-  const std::optional<DrawList> draws = ReadDrawsTelling(request.drawsPath, prompter);
+  const std::optional<DrawList> draws =
+      ReadDrawsTelling(request.drawsPath, prompter, request.digits);
   if (!draws) return kExitFileFailure;
   bool whole = draws->errors.empty();
   prompter.ShowProgress("consensus: reading the history's periods");
   const BacktestResult history =
-      RunBacktest(request.historyRoot, draws->draws, {request.type, 1, std::nullopt, request.rule});
+      RunBacktest(request.historyRoot, draws->draws,
+                  {request.type, 1, std::nullopt, request.rule, request.digits});
   prompter.EndProgress();
   if (history.rootFailure) {
     prompter.Report(*history.rootFailure);
@@ -155,10 +164,10 @@ int RunConsensusCommand(const ConsensusRequest& request, std::ostream& out, CliP
   for (const FileError& failure : history.failures) prompter.Report(failure);
   whole = whole && history.failures.empty() && history.conflicts.empty();
 
-  const ComingFiles coming = ReadComingFiles(request.folders);
+  const ComingFiles coming = ReadComingFiles(request.folders, request.digits);
   for (const FileError& failure : coming.failures) prompter.Report(failure);
   whole = whole && coming.failures.empty();
-  const CodeClasses classes(request.type);
+  const CodeClasses classes(request.type, request.digits);
   const RuleConsensus consensus =
       CountByRule(request.rule, classes, history.recordsAtEnd, coming.sets, coming.filesOf);
   const ConsensusReport report = request.rule.kind == RuleKind::Best
@@ -167,13 +176,13 @@ int RunConsensusCommand(const ConsensusRequest& request, std::ostream& out, CliP
 
   std::string result = report.text;
   if (request.format == OutputFormat::Json) {
-    result = JsonDocument(
-        {{"forecasters", ForecastersJson(request.rule, consensus)}, {"groups", report.groups}});
+    result = JsonDocument({{"forecasters", ForecastersJson(request.rule, consensus, classes)},
+                           {"groups", report.groups}});
   } else {
     prompter.Tell(RuleText(request.rule) + "，" + std::to_string(consensus.counted) +
                   " 位预测者的文件计入：");
     for (const ConsensusForecaster& f : consensus.forecasters) {
-      prompter.Tell(ForecasterLine(request.rule, f));
+      prompter.Tell(ForecasterLine(request.rule, f, request.digits));
     }
   }
   const FileResult written = WriteStandardOutput(out, result);
@@ -194,6 +203,7 @@ void ConsensusCommand::AddOptions(CLI::App& command) {
   command.add_option("--draws", drawsPath_, "The history's draws")->required()->type_name("FILE");
   rule_.AddTo(command);
   type_.AddTo(command);
+  digits_.AddTo(command, type_);
   bounds_.AddTo(command,
                 "Lowest count (--best; default: the number of chosen forecasters) or score "
                 "(--weighted; default 1) listed",
@@ -207,6 +217,7 @@ int ConsensusCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   std::string misuse = rule_.Misuse();
   if (misuse.empty() && !rule_.rule())
     misuse = "consensus 需要 --best K 或 --weighted，及 --window N";
+  if (misuse.empty()) misuse = digits_.FilterMisuse(filter_.path().has_value());
   if (!misuse.empty()) {
     prompter.Tell(misuse);
     return kExitUsage;
@@ -218,6 +229,7 @@ int ConsensusCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   request.drawsPath = drawsPath_;
   request.rule = *rule_.rule();
   request.type = type_.type();
+  request.digits = digits_.digits();
   request.lower = bounds_.lower();
   request.upper = bounds_.upper();
   request.filter = std::move(loaded.filter);

@@ -25,6 +25,7 @@ struct ConsensusRequest {
   std::string drawsPath;
   ForecasterRule rule;
   StatType type = StatType::Direct;
+  int digits = kDefaultDigits;  // of the draws and the numbers counted
   std::optional<int> lower;
   std::optional<int> upper;
   std::optional<NumberFilter> filter;
@@ -33,8 +34,8 @@ struct ConsensusRequest {
 };
 
 // Writes the report: text as tally writes it (by score under Weighted, "得分"
-// for "出现 N 次"), with the forecasters and their records on the prompter's
-// stream, or JSON with both. Returns the exit status.
+// for "出现 N 次", a score with as many decimals as the numbers have digits), with the forecasters
+// and their records on the prompter's stream, or JSON with both. Returns the exit status.
 int RunConsensusCommand(const ConsensusRequest& request, std::ostream& out, CliPrompter& prompter);
 
 class ConsensusCommand final : public CliCommand {
@@ -48,6 +49,7 @@ class ConsensusCommand final : public CliCommand {
   std::string drawsPath_;
   RuleOptions rule_;
   TypeOption type_;
+  DigitsOption digits_;
   CountBoundOptions bounds_;
   FilterOption filter_;
   OutputFormatOption format_;

@@ -26,7 +26,7 @@ int RunPairs(const PairsRequest& request, std::ostream& out, CliPrompter& prompt
     if (outputError) prompter.Report(*outputError);
   };
   const FolderPairsOutcome outcome =
-      RunFolderPairs(request.folder, request.type, request.range, hooks);
+      RunFolderPairs(request.folder, request.type, request.range, hooks, request.digits);
   if (outcome.refusal == FolderPairsRefusal::FolderBusy) {
     prompter.Tell(cli_text::FolderBusy(request.folder));
     return kExitFileFailure;
@@ -42,6 +42,7 @@ PairsCommand::PairsCommand()
 
 void PairsCommand::AddOptions(CLI::App& command) {
   type_.AddTo(command);
+  digits_.AddTo(command, type_);
   bounds_.AddTo(command, "Lowest occurrence count listed (default: 0)",
                 "Highest occurrence count listed (default: 100)");
   command.add_option("FOLDER", folder_, "Folder whose sub-folders are paired")->required();
@@ -50,6 +51,7 @@ void PairsCommand::AddOptions(CLI::App& command) {
 int PairsCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   PairsRequest request;
   request.type = type_.type();
+  request.digits = digits_.digits();
   request.range.lower = bounds_.lower().value_or(request.range.lower);
   request.range.upper = bounds_.upper().value_or(request.range.upper);
   request.folder = FolderArgument(folder_);

@@ -16,6 +16,7 @@ namespace vextora {
 // range the window starts with unless given.
 struct PairsRequest {
   StatType type = StatType::Direct;
+  int digits = kDefaultDigits;  // of the numbers counted
   CountRange range;
   std::string folder;  // without a final "/" (except the root)
 };
@@ -33,6 +34,7 @@ class PairsCommand final : public CliCommand {
 
  private:
   TypeOption type_;
+  DigitsOption digits_;
   CountBoundOptions bounds_;
   std::string folder_;
 };

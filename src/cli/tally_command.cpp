@@ -49,10 +49,12 @@ int RunTally(const TallyRequest& request, std::ostream& out, CliPrompter& prompt
   const std::vector<FolderFileNames> files = ListFolderFileNames(request.folders, failures);
   std::size_t fileCount = 0;
   for (const FolderFileNames& names : files) fileCount += names.size();
-  const std::vector<std::string> candidates = BuildPatterns(request.type);
+  const std::vector<std::string> candidates = BuildPatterns(request.type, request.digits);
   prompter.ShowProgress("tally: reading and counting " + std::to_string(fileCount) + " files");
   // Only the counts are needed here, so no text is kept once it is counted.
-  FileSetCounts counted = CountFileCodes(files);
+  CountOptions options;
+  options.digits = request.digits;
+  FileSetCounts counted = CountFileCodes(files, options);
   failures.insert(failures.end(), counted.errors.begin(), counted.errors.end());
   const CountRange range = ListedRange(request.lower, request.upper, counted.fileCount);
   std::vector<std::uint32_t> candidateCounts = CountCandidates(counted.counts, candidates);
@@ -87,6 +89,7 @@ TallyCommand::TallyCommand()
 
 void TallyCommand::AddOptions(CLI::App& command) {
   type_.AddTo(command);
+  digits_.AddTo(command, type_);
   bounds_.AddTo(command, "Lowest occurrence count listed (default: the number of files)",
                 "Highest occurrence count listed (default: 100, or the number of files when "
                 "more)");
@@ -103,10 +106,16 @@ void TallyCommand::AddOptions(CLI::App& command) {
 
 int TallyCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   TallyRequest request;
+  if (const std::string misuse = digits_.FilterMisuse(filter_.path().has_value());
+      !misuse.empty()) {
+    prompter.Tell(misuse);
+    return kExitUsage;
+  }
   LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter);
   if (loaded.failureStatus) return *loaded.failureStatus;
   request.filter = std::move(loaded.filter);
   request.type = type_.type();
+  request.digits = digits_.digits();
   request.lower = bounds_.lower();
   request.upper = bounds_.upper();
   request.showHeaders = headers_;

@@ -24,8 +24,9 @@ inline constexpr int kDefaultUpperBound = 100;
 // and pressing "统计" (and "保存" when outputPath is given).
 struct TallyRequest {
   StatType type = StatType::Direct;
-  std::optional<int> lower;  // the number of loaded files when not given
-  std::optional<int> upper;  // 100, or the number of loaded files when more
+  int digits = kDefaultDigits;  // of the numbers counted
+  std::optional<int> lower;     // the number of loaded files when not given
+  std::optional<int> upper;     // 100, or the number of loaded files when more
   bool showHeaders = false;
   ReportFormat format = ReportFormat::Text;  // of what goes to stdout or outputPath
   std::optional<std::string> outputPath;     // standard output when not given
@@ -52,6 +53,7 @@ class TallyCommand final : public CliCommand {
 
  private:
   TypeOption type_;
+  DigitsOption digits_;
   CountBoundOptions bounds_;
   bool headers_ = false;
   std::string format_{kReportFormatNames[static_cast<std::size_t>(ReportFormat::Text)]};

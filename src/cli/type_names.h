@@ -10,18 +10,23 @@
 
 namespace vextora {
 
-// The statistic types as `--type` takes them and JSON results name them, in
-// kStatTypes order.
-inline constexpr std::array<std::string_view, 3> kTypeNames = {"direct", "three", "two"};
-static_assert(kTypeNames.size() == kStatTypes.size());
+// Every statistic type, in the order the front ends list them: the number
+// itself, then the most digits fixed first.
+inline constexpr std::array<StatType, 4> kAllStatTypes = {StatType::Direct, StatType::FourFixed,
+                                                          StatType::ThreeFixed, StatType::TwoFixed};
+
+// The types as `--type` takes them and JSON results name them, in
+// kAllStatTypes order.
+inline constexpr std::array<std::string_view, 4> kTypeNames = {"direct", "four", "three", "two"};
+static_assert(kTypeNames.size() == kAllStatTypes.size());
 
 // The types' Chinese names, as the window labels them, for text results.
-inline constexpr std::array<std::string_view, 3> kTypeTitles = {"直码", "三定", "二定"};
-static_assert(kTypeTitles.size() == kStatTypes.size());
+inline constexpr std::array<std::string_view, 4> kTypeTitles = {"直码", "四定", "三定", "二定"};
+static_assert(kTypeTitles.size() == kAllStatTypes.size());
 
-// Where type stands in kStatTypes, and so in the tables above.
+// Where type stands in kAllStatTypes, and so in the tables above.
 constexpr std::size_t TypePosition(StatType type) {
-  return static_cast<std::size_t>(std::ranges::find(kStatTypes, type) - kStatTypes.begin());
+  return static_cast<std::size_t>(std::ranges::find(kAllStatTypes, type) - kAllStatTypes.begin());
 }
 
 constexpr std::string_view TypeName(StatType type) { return kTypeNames.at(TypePosition(type)); }
@@ -34,7 +39,7 @@ constexpr std::string_view ChineseTypeName(StatType type) {
 constexpr std::optional<StatType> TypeNamed(std::string_view name) {
   const auto found = std::ranges::find(kTypeNames, name);
   if (found == kTypeNames.end()) return std::nullopt;
-  return kStatTypes[static_cast<std::size_t>(found - kTypeNames.begin())];
+  return kAllStatTypes[static_cast<std::size_t>(found - kTypeNames.begin())];
 }
 
 }  // namespace vextora

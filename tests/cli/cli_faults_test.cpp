@@ -383,6 +383,81 @@ TEST(CliHistory, UsageErrorsExitWithTwoAndWriteNothing) {
   }
 }
 
+// A length outside 3-5, a type the length lacks, a draw of another length and
+// a filter (four digits only) under another length are refused on every
+// command that counts, before anything is read.
+TEST(CliDigits, UsageErrorsSayWhatTheLengthTakes) {
+  ScratchFolder scratch;
+  scratch.Write("n/a.txt", "123");
+  scratch.Write("root/p1/a.txt", "123");
+  const std::string draws = scratch.Write("draws.txt", "p1 123\n");
+  const std::string filter = scratch.Write("filter.json", "{\"conditions\": []}");
+  const struct {
+    Strings options;
+    std::string told;  // the first line of standard error
+  } cases[] = {
+      {{"--digits", "2"}, "vextora-cli: --digits: \"2\" is not one of 3, 4, 5"},
+      {{"--digits", "6"}, "vextora-cli: --digits: \"6\" is not one of 3, 4, 5"},
+      {{"--digits", "five"}, "vextora-cli: --digits: \"five\" is not one of 3, 4, 5"},
+      {{"--type", "four"}, "vextora-cli: --type: \"four\" is not one of direct, three, two"},
+      {{"--digits", "4", "--type", "four"},
+       "vextora-cli: --type: \"four\" is not one of direct, three, two"},
+      {{"--digits", "3", "--type", "three"},
+       "vextora-cli: --type: \"three\" is not one of direct, two (the types of --digits 3)"},
+      {{"--type", "four", "--digits", "3"},
+       "vextora-cli: --type: \"four\" is not one of direct, two (the types of --digits 3)"},
+      {{"--digits", "5", "--filter", filter}, "--filter 只用于四位数字，不能与 --digits 5 同用"},
+  };
+  for (const std::string command : {"tally", "pairs", "check", "backtest", "consensus"}) {
+    for (const auto& c : cases) {
+      if (command == "pairs" && c.options.back() == filter) continue;  // pairs takes no filter
+      SCOPED_TRACE(command + " " + ::testing::PrintToString(c.options));
+      Strings args = {command};
+      if (command == "check") {
+        // A draw of the length asked, so that only the option at fault is told.
+        const auto digits = std::find(c.options.begin(), c.options.end(), "--digits");
+        const std::string length = digits == c.options.end() ? "4" : *(digits + 1);
+        args.insert(args.end(), {"--draw", length == "3"   ? "123"
+                                           : length == "5" ? "12345"
+                                                           : "1234"});
+      }
+      if (command == "backtest" || command == "consensus")
+        args.insert(args.end(), {"--draws", draws});
+      if (command == "consensus") {
+        args.insert(args.end(), {"--history", scratch / "root", "--best", "1", "--window", "1"});
+      }
+      args.insert(args.end(), c.options.begin(), c.options.end());
+      args.push_back(command == "backtest" || command == "pairs" ? scratch / "root"
+                                                                 : scratch / "n");
+      const CliRun run = Invoke(args);
+      EXPECT_EQ(run.status, kExitUsage);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.told) << run.err;
+    }
+  }
+  EXPECT_EQ(NamesIn(scratch / "root"), Strings{"p1"});  // no all_code.txt
+
+  // check's draw has the length asked for.
+  const struct {
+    Strings options;
+    std::string told;
+  } drawCases[] = {
+      {{"--digits", "3", "--draw", "1234"}, "vextora-cli: --draw: \"1234\" is not three digits"},
+      {{"--digits", "5", "--draw", "1234"}, "vextora-cli: --draw: \"1234\" is not five digits"},
+      {{"--draw", "123"}, "vextora-cli: --draw: \"123\" is not four digits"},
+      {{"--draw", "12*", "--digits", "3"}, "vextora-cli: --draw: \"12*\" is not three digits"},
+  };
+  for (const auto& c : drawCases) {
+    Strings args = {"check"};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    args.push_back(scratch / "n");
+    const CliRun run = Invoke(args);
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.told) << run.err;
+  }
+}
+
 // A container's process limit can leave the program no thread but its own:
 // each command then does all its work on that one, and tells the same.
 TEST(CliWithoutThreads, EveryCommandGivesWhatItGivesOnThreads) {

@@ -2205,6 +2205,14 @@
         <translation>the number is not four digits</translation>
     </message>
     <message>
+        <source>号码不是三位数字</source>
+        <translation>the number is not three digits</translation>
+    </message>
+    <message>
+        <source>号码不是五位数字</source>
+        <translation>the number is not five digits</translation>
+    </message>
+    <message>
         <source>期号重复</source>
         <translation>the period is repeated</translation>
     </message>
