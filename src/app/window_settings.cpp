@@ -80,7 +80,12 @@ void WindowSettings::Write() const {
     folders.append(QByteArray(folder.data(), static_cast<qsizetype>(folder.size())));
   }
   stored.setValue(kRecentFolders, folders);
-  stored.setValue(kDigits, digits);
+  // Four, the default, is not written: a four-digit run leaves the file as it always did.
+  if (digits == kDefaultDigits) {
+    stored.remove(kDigits);
+  } else {
+    stored.setValue(kDigits, digits);
+  }
   stored.setValue(kStatType, IndexOfType(statType, digits));
   stored.setValue(kCountFrom, countFrom);
   stored.setValue(kCountTo, countTo);

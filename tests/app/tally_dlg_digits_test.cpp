@@ -292,7 +292,9 @@ class TallyDlgDigitsTest : public QObject {
       QCOMPARE(f.dlg.LoadedCodeSets().digits(), written);
       f.Control<QPushButton>(kQuit)->click();
     }
-    QCOMPARE(QSettings().value(QStringLiteral("tally/digits")).toInt(), written);
+    // Four, the default, leaves no key: the file stays as four-digit runs wrote it.
+    QCOMPARE(QSettings().contains(QStringLiteral("tally/digits")), written != 4);
+    QCOMPARE(QSettings().value(QStringLiteral("tally/digits"), 4).toInt(), written);
   }
 
   // A choice made in one window opens the next.
