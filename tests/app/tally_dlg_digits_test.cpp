@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 #include <filesystem>
 
 #include "app/analysis_window.h"
 #include "app/code_table_model.h"
+#include "app/filter_page.h"
 #include "app/status_line.h"
 #include "app/tally_dlg_ids.h"
 #include "support/number_files.h"
@@ -150,6 +152,15 @@ class TallyDlgDigitsTest : public QObject {
     QCOMPARE(analysis.tableModel().rowCount(), codes);
     QVERIFY2(analysis.tallyLine()->text().startsWith(status.section(QStringLiteral("，"), 0, 0)),
              qPrintable(analysis.tallyLine()->text()));
+    // 缩水 and the draw check judge four-digit numbers: for another length
+    // they stand aside and say so.
+    QCOMPARE(analysis.filterPage()->Applies(), digits == 4 && type == "直码");
+    const QString draw = QStringLiteral("12345").left(digits);
+    analysis.CheckDraw(draw);
+    QTreeWidget& drawn = *analysis.drawResult();
+    QVERIFY(drawn.topLevelItemCount() > 0);
+    QCOMPARE(drawn.topLevelItem(0)->text(0) == QStringLiteral("开奖号码只能对照四位的统计"),
+             digits != 4);
   }
 
   // Another length after a load reads the loaded files again: the result is
