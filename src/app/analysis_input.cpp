@@ -12,7 +12,8 @@ AnalysisInput MakeAnalysisInput(std::vector<std::string> paths,
                                 std::shared_ptr<const FileCodeSets> codeSets, StatType type,
                                 CountRange range) {
   AnalysisInput input;
-  input.candidates = BuildPatterns(type);
+  input.digits = codeSets->digits();
+  input.candidates = BuildPatterns(type, input.digits);
   input.counts = CountCandidates(codeSets->counts(), input.candidates);
   input.paths = std::move(paths);
   input.codeSets = std::move(codeSets);

@@ -8,6 +8,7 @@
 
 #include "analysis/count_range.h"
 #include "engine/file_code_sets.h"
+#include "engine/number_length.h"
 #include "engine/stat_type.h"
 
 namespace vextora {
@@ -19,12 +20,13 @@ struct AnalysisInput {
   std::shared_ptr<const FileCodeSets> codeSets;  // per file, in the same order
   StatType type = StatType::Direct;
   CountRange range;                     // the tally's 次数 … 至
-  std::vector<std::string> candidates;  // BuildPatterns(type)
+  std::vector<std::string> candidates;  // BuildPatterns(type, digits)
   std::vector<std::uint32_t> counts;    // per candidate, the files holding it
+  int digits = kDefaultDigits;          // the numbers' length, codeSets->digits()
 };
 
 // The input of a tally of type over range, its candidates counted from
-// the code sets.
+// the code sets, of their length.
 AnalysisInput MakeAnalysisInput(std::vector<std::string> paths,
                                 std::shared_ptr<const FileCodeSets> codeSets, StatType type,
                                 CountRange range);

@@ -398,7 +398,7 @@ void AnalysisWindow::ShowSummary() {
     return;
   }
   summary_->setText(tr("%1，%2 个文件，次数 %3 至 %4")
-                        .arg(TypeTitle(input_->type))
+                        .arg(TypeTitle(input_->type, input_->digits))
                         .arg(input_->paths.size())
                         .arg(input_->range.lower)
                         .arg(input_->range.upper));
@@ -471,7 +471,9 @@ void AnalysisWindow::CheckDraw(const QString& draw) {
   drawResult_->clear();
   const std::string number = draw.toStdString();
   std::vector<CandidateStanding> standings;
-  if (input_ && IsDrawNumber(number)) {
+  // DrawStanding judges four-digit numbers only.
+  const bool fourDigits = input_ && input_->digits == kDefaultDigits;
+  if (fourDigits && IsDrawNumber(number)) {
     standings = DrawStanding(input_->type).Stand(input_->codeSets->counts(), number);
   }
   std::vector<std::string> candidates;
@@ -490,7 +492,8 @@ void AnalysisWindow::CheckDraw(const QString& draw) {
   drawResult_->setVisible(!standings.empty());
   if (!draw.isEmpty() && standings.empty() && input_) {
     drawResult_->setVisible(true);
-    new QTreeWidgetItem(drawResult_, {tr("开奖号码须为四位数字")});
+    new QTreeWidgetItem(
+        drawResult_, {fourDigits ? tr("开奖号码须为四位数字") : tr("开奖号码只能对照四位的统计")});
   }
   model_->SetMarked(candidates);
   chart_->SetMarkedKeys(std::move(counts));

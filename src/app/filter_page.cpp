@@ -93,6 +93,9 @@ FilterPage::FilterPage(Prompter& prompter, QWidget* parent) : QWidget(parent), p
 void FilterPage::SetInput(std::shared_ptr<const AnalysisInput> input) {
   input_ = std::move(input);
   const bool applies = Applies();
+  directOnly_->setText(!input_ || input_->digits == kDefaultDigits
+                           ? tr("缩水条件只用于直码：三定、二定的统计不缩水。")
+                           : tr("缩水条件只用于四位直码：其他位数的统计不缩水。"));
   directOnly_->setVisible(!applies);
   form_->setEnabled(applies);
   conditions_->SetLoadedFiles(input_ && applies ? std::optional(input_->paths.size())
@@ -104,7 +107,10 @@ NumberFilter FilterPage::Filter() const { return conditions_->Filter(); }
 
 void FilterPage::SetFilter(const NumberFilter& filter) { conditions_->SetFilter(filter); }
 
-bool FilterPage::Applies() const { return !input_ || input_->type == StatType::Direct; }
+// Its conditions judge the four-digit numbers 0000–9999.
+bool FilterPage::Applies() const {
+  return !input_ || (input_->type == StatType::Direct && input_->digits == kDefaultDigits);
+}
 
 std::optional<NumberFilter> FilterPage::AppliedFilter() const {
   if (!applyToTally_->isChecked()) return std::nullopt;

@@ -5,8 +5,8 @@
 namespace vextora {
 
 BackgroundJob FolderPairsJob(std::string folder, StatType type, CountRange range,
-                             std::function<void(const FileError& error)> onFailure) {
-  return [folder = std::move(folder), type, range,
+                             std::function<void(const FileError& error)> onFailure, int digits) {
+  return [folder = std::move(folder), digits, type, range,
           onFailure = std::move(onFailure)](const JobContext& context) {
     FolderPairsHooks hooks;
     hooks.onProgress = [&context](std::int64_t done, std::int64_t total) {
@@ -20,6 +20,9 @@ BackgroundJob FolderPairsJob(std::string folder, StatType type, CountRange range
       context.RunOnWindowThread([onFailure, error] { onFailure(error); });
     };
     hooks.stop = &context.StopFlag();
+    // TODO(digits): RunFolderPairs counts four digits until it takes a length;
+    // this is the one place the batch's digits go to it.
+    static_cast<void>(digits);
     return RunFolderPairs(folder, type, range, hooks);
   };
 }

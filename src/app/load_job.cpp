@@ -19,14 +19,15 @@ void Report(const JobContext& context, std::shared_ptr<LoadPart> part) {
   context.Report(std::move(part));
 }
 
-void LoadFiles(const std::vector<std::string>& paths, const JobContext& context) {
-  auto part = std::make_shared<LoadPart>();
+void LoadFiles(const std::vector<std::string>& paths, int digits, const JobContext& context) {
+  const CountOptions options{.digits = digits};
+  auto part = std::make_shared<LoadPart>(digits);
   // The first files are shown at once, the rest a few times a second: the
   // window's work for each part takes the cores from the reading.
   auto handedOver = std::chrono::steady_clock::now() - kHandOverInterval;
   auto handOver = [&] {
     part->total = paths.size();
-    Report(context, std::exchange(part, std::make_shared<LoadPart>()));
+    Report(context, std::exchange(part, std::make_shared<LoadPart>(digits)));
     handedOver = std::chrono::steady_clock::now();
   };
   std::size_t done = 0;
@@ -34,7 +35,7 @@ void LoadFiles(const std::vector<std::string>& paths, const JobContext& context)
     const std::size_t end = std::min(done + kFilesPerRead, paths.size());
     const std::vector<std::string> read(paths.begin() + static_cast<std::ptrdiff_t>(done),
                                         paths.begin() + static_cast<std::ptrdiff_t>(end));
-    part->codeSets.Append(LoadFileCodeSets(read));
+    part->codeSets.Append(LoadFileCodeSets(read, options));
     part->paths.insert(part->paths.end(), read.begin(), read.end());
     done = end;
     part->done = done;
@@ -54,13 +55,13 @@ BackgroundJob LoadJob(LoadRequest request) {
     if (request.IsFolder()) {
       NumberFileList list = ListNumberFiles(request.folder);
       if (list.error) {
-        auto part = std::make_shared<LoadPart>();
+        auto part = std::make_shared<LoadPart>(request.digits);
         part->listError = list.error;
         Report(context, std::move(part));
       }
       request.files = std::move(list.paths);
     }
-    LoadFiles(request.files, context);
+    LoadFiles(request.files, request.digits, context);
     return std::any();
   };
 }

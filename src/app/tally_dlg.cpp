@@ -20,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -181,8 +182,10 @@ CTallyDlg::CTallyDlg(Prompter& prompter, QWidget* parent)
   ApplySettings();
   CreateShortcuts();
 
-  statTypeCombo_->addItems(TypeTitles());
-  statTypeCombo_->setCurrentIndex(IndexOfType(settings_.statType));
+  digitsCombo_->setCurrentIndex(digitsCombo_->findData(settings_.digits));
+  ShowTypesOf(settings_.digits, settings_.statType);
+  codeSets_ = std::make_shared<FileCodeSets>(settings_.digits);
+  connect(digitsCombo_, &QComboBox::currentIndexChanged, this, &CTallyDlg::OnDigitsChanged);
   UpdateCommandsEnabled();
   UpdateStatus();
   // Where the work starts; a Space or Enter typed at once must not quit.
@@ -200,6 +203,7 @@ void CTallyDlg::ApplySettings() {
 }
 
 void CTallyDlg::SaveSettings() {
+  settings_.digits = ReadDigits();
   settings_.statType = ReadStatType();
   settings_.countFrom = countFromEdit_->text();
   settings_.countTo = countToEdit_->text();
@@ -268,6 +272,9 @@ void CTallyDlg::CreateControls() {
   progressBar_->setValue(0);
   statTypeCombo_ = Named(new QComboBox(frame_), kStatType);
   statTypeLabel_ = Static(tr("统计类型(&Y)"), kStatTypeLabel, frame_);
+  digitsCombo_ = Named(new QComboBox(frame_), kDigits);
+  for (const int digits : {3, 4, 5}) digitsCombo_->addItem(DigitsTitle(digits), digits);
+  digitsLabel_ = Static(tr("位数(&W)"), kDigitsLabel, frame_);
   staleLine_ = Static(QString(), "staleNote", frame_);
   rangeNote_ = Static(QString(), "rangeNote", frame_);
   rangeNote_->hide();
@@ -281,10 +288,10 @@ void CTallyDlg::CreateControls() {
   // Reading order: the folder row, the files and their numbers, the tally's
   // options, the result, then 码数 and the closing buttons.
   const QList<QWidget*> tabOrder = {
-      folderEdit_,    browseButton_, tallyButton_, analysisButton_, folderPairsButton_,
-      clearButton_,   fileList_,     numbersText_, statTypeCombo_,  showCountsCheckBox_,
-      countFromEdit_, countToEdit_,  resultText_,  codeCountEdit_,  saveButton_,
-      quitButton_,    okButton_};
+      folderEdit_,         browseButton_,  tallyButton_, analysisButton_, folderPairsButton_,
+      clearButton_,        fileList_,      numbersText_, digitsCombo_,    statTypeCombo_,
+      showCountsCheckBox_, countFromEdit_, countToEdit_, resultText_,     codeCountEdit_,
+      saveButton_,         quitButton_,    okButton_};
   SetTabOrder(tabOrder);
 
   connect(quitButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -316,23 +323,32 @@ void CTallyDlg::CreateControls() {
 // its control.
 void CTallyDlg::SetAccessibleNames() {
   const std::pair<QWidget*, QString> names[] = {
-      {folderEdit_, tr("文件夹")},      {browseButton_, tr("载入文件夹")},
-      {fileList_, tr("文件名")},        {numbersText_, tr("号码")},
-      {progressBar_, tr("进度")},       {resultText_, tr("统计结果")},
-      {statTypeCombo_, tr("统计类型")}, {countFromEdit_, tr("次数")},
-      {countFromSpin_, tr("次数")},     {countToEdit_, tr("至")},
-      {countToSpin_, tr("至")},         {codeCountEdit_, tr("码数")},
-      {frame_, tr("文件与统计结果")},   {showCountsCheckBox_, tr("显示次数信息")},
+      {folderEdit_, tr("文件夹")},
+      {browseButton_, tr("载入文件夹")},
+      {fileList_, tr("文件名")},
+      {numbersText_, tr("号码")},
+      {progressBar_, tr("进度")},
+      {resultText_, tr("统计结果")},
+      {statTypeCombo_, tr("统计类型")},
+      {digitsCombo_, tr("位数")},
+      {countFromEdit_, tr("次数")},
+      {countFromSpin_, tr("次数")},
+      {countToEdit_, tr("至")},
+      {countToSpin_, tr("至")},
+      {codeCountEdit_, tr("码数")},
+      {frame_, tr("文件与统计结果")},
+      {showCountsCheckBox_, tr("显示次数信息")},
   };
   for (const auto& [control, name] : names) control->setAccessibleName(name);
   for (QPushButton* button : findChildren<QPushButton*>()) {
     if (button->accessibleName().isEmpty()) button->setAccessibleName(button->text());
   }
   const std::pair<QLabel*, QWidget*> buddies[] = {
-      {folderLabel_, folderEdit_},      {filesLabel_, fileList_},
-      {numbersLabel_, numbersText_},    {resultLabel_, resultText_},
-      {statTypeLabel_, statTypeCombo_}, {countFromLabel_, countFromEdit_},
-      {countToLabel_, countToEdit_},    {codeCountLabel_, codeCountEdit_}};
+      {folderLabel_, folderEdit_},       {filesLabel_, fileList_},
+      {numbersLabel_, numbersText_},     {resultLabel_, resultText_},
+      {statTypeLabel_, statTypeCombo_},  {digitsLabel_, digitsCombo_},
+      {countFromLabel_, countFromEdit_}, {countToLabel_, countToEdit_},
+      {codeCountLabel_, codeCountEdit_}};
   for (const auto& [label, control] : buddies) label->setBuddy(control);
 }
 
@@ -364,9 +380,9 @@ void CTallyDlg::CreateLayout(const DialogUnits& du) {
   files->setColumnStretch(1, 216);
   files->setRowStretch(1, 1);
 
-  auto* options = Row({resultLabel_, nullptr, statTypeLabel_, statTypeCombo_, showCountsCheckBox_,
-                       countFromLabel_, countFromEdit_, countFromSpin_, countToLabel_, countToEdit_,
-                       countToSpin_});
+  auto* options = Row({resultLabel_, nullptr, digitsLabel_, digitsCombo_, statTypeLabel_,
+                       statTypeCombo_, showCountsCheckBox_, countFromLabel_, countFromEdit_,
+                       countFromSpin_, countToLabel_, countToEdit_, countToSpin_});
 
   auto* inFrame = new QVBoxLayout(frame_);
   inFrame->addLayout(files, 1);
@@ -463,12 +479,14 @@ void CTallyDlg::OnFolderEntered() {
   LoadFolder(NormalizedFolderPath(PathBytes(folderEdit_->text()), qgetenv("HOME").toStdString()));
 }
 
+// 位数 cannot change while loads run or wait, so each keeps the codes of the
+// length it shows when asked for.
 void CTallyDlg::LoadFolder(const std::string& folder) {
-  QueueLoad(LoadRequest::Folder(WithoutFinalSlashes(folder)));
+  QueueLoad(LoadRequest::Folder(WithoutFinalSlashes(folder), ReadDigits()));
 }
 
 void CTallyDlg::LoadFiles(std::vector<std::string> files) {
-  if (!files.empty()) QueueLoad(LoadRequest::Files(std::move(files)));
+  if (!files.empty()) QueueLoad(LoadRequest::Files(std::move(files), ReadDigits()));
 }
 
 void CTallyDlg::QueueLoad(LoadRequest request) {
@@ -493,6 +511,7 @@ void CTallyDlg::StartNextLoad() {
   loadTotal_ = 0;
   loadSkipped_ = 0;
   if (load->IsFolder()) folderEdit_->setText(PathForDisplay(load->folder));
+  if (load->recode) recodedSets_.emplace(load->digits);
   ResetProgress();
   // Busy until the folder is listed and the number of its files known.
   progressBar_->setRange(0, 0);
@@ -511,6 +530,10 @@ void CTallyDlg::StartNextLoad() {
 // A file loaded already is left out, with its codes: loaded twice, it would
 // count twice.
 void CTallyDlg::OnPartLoaded(const std::shared_ptr<LoadPart>& part) {
+  if (loadQueue_.Running().recode) {
+    OnPartRecoded(part);
+    return;
+  }
   if (part->listError) loadFailures_.push_back(*part->listError);
   const LoadRequest& load = loadQueue_.Running();
   // A folder's files share its real path; named files are looked up one by one.
@@ -550,6 +573,10 @@ void CTallyDlg::OnPartLoaded(const std::shared_ptr<LoadPart>& part) {
 }
 
 void CTallyDlg::OnLoadEnded() {
+  if (loadQueue_.Running().recode) {
+    EndRecode();
+    return;
+  }
   const bool listed =
       std::none_of(loadFailures_.begin(), loadFailures_.end(),
                    [](const FileError& e) { return e.failure == FileFailure::List; });
@@ -569,7 +596,7 @@ void CTallyDlg::OnLoadEnded() {
     AddNote(tr("跳过了 %1 个已载入的文件").arg(loadSkipped_));
   }
   if (loadQueue_.Stopped() && loadDone_ < loadTotal_) {
-    ShowLoadStopped();
+    ShowLoadStopped(tr("已停止：载入了 %1/%2 个文件").arg(loadDone_).arg(loadTotal_));
   } else {
     progressBar_->setRange(0, 1);
     progressBar_->setValue(1);
@@ -585,8 +612,7 @@ void CTallyDlg::OnLoadEnded() {
 
 // The bar stays where the load stopped, and it and the title say how many of
 // the load's files came: a full bar would pass the part for the whole.
-void CTallyDlg::ShowLoadStopped() {
-  const QString stopped = tr("已停止：载入了 %1/%2 个文件").arg(loadDone_).arg(loadTotal_);
+void CTallyDlg::ShowLoadStopped(const QString& stopped) {
   ShowProgress(loadDone_, loadTotal_);
   progressBar_->setFormat(stopped);
   progressBar_->setTextVisible(true);
@@ -664,7 +690,7 @@ void CTallyDlg::OnClear() {
   fileKeys_.clear();
   loadedFileKeys_.clear();
   filesPerFolder_.clear();
-  codeSets_ = std::make_shared<FileCodeSets>();
+  codeSets_ = std::make_shared<FileCodeSets>(ReadDigits());
   numbersText_->clear();
   ResetProgress();
   UpdateStatus();
@@ -720,7 +746,12 @@ void CTallyDlg::AddNote(const QString& note) {
 void CTallyDlg::UpdateStatus() {
   statusLine_->ShowFiles(filePaths_.size(), filesPerFolder_.size());
   QString state;
-  if (IsLoading()) {
+  if (IsLoading() && loadQueue_.Running().recode) {
+    state = tr("正在按%1重新读取：%2 / %3")
+                .arg(DigitsTitle(loadQueue_.Running().digits))
+                .arg(loadDone_)
+                .arg(loadTotal_);
+  } else if (IsLoading()) {
     state = tr("正在载入：%1 / %2").arg(loadDone_).arg(loadTotal_);
   } else if (loadStopped_) {
     state = tr("载入已停止：%1 / %2").arg(loadDone_).arg(loadTotal_);
@@ -740,7 +771,9 @@ void CTallyDlg::OnTally() {
     return;
   }
   const StatType type = ReadStatType();
-  std::vector<std::string> patterns = BuildPatterns(type);
+  // The loaded codes' length, which 位数 shows whenever a tally can run.
+  const int digits = codeSets_->digits();
+  std::vector<std::string> patterns = BuildPatterns(type, digits);
   // An empty candidate list still ends with a full bar, not a busy one.
   const int progressEnd = std::max(static_cast<int>(patterns.size()), 1);
   progressBar_->setTextVisible(false);
@@ -751,8 +784,8 @@ void CTallyDlg::OnTally() {
   const CountRange range = ReadCountRange();
   // The analysis window shares this tally's codes; a later load copies them
   // first (WritableCodeSets).
-  lastTally_ = std::make_shared<const AnalysisInput>(
-      AnalysisInput{filePaths_, codeSets_, type, range, std::move(patterns), std::move(counts)});
+  lastTally_ = std::make_shared<const AnalysisInput>(AnalysisInput{
+      filePaths_, codeSets_, type, range, std::move(patterns), std::move(counts), digits});
   lastShowCounts_ = showCountsCheckBox_->isChecked();
   ShowReport();
   progressBar_->setValue(progressEnd);
@@ -781,8 +814,10 @@ void CTallyDlg::ShowReport() {
       analysisWindow_ ? analysisWindow_->AppliedFilter() : std::nullopt;
   const std::optional<RuleForTally> rule =
       analysisWindow_ ? analysisWindow_->AppliedRule() : std::nullopt;
-  const bool ruled = rule && rule->type == tally.type;
-  const bool filtered = !ruled && filter && tally.type == StatType::Direct;
+  // Both judge four-digit numbers only.
+  const bool fourDigits = tally.digits == kDefaultDigits;
+  const bool ruled = rule && fourDigits && rule->type == tally.type;
+  const bool filtered = !ruled && filter && fourDigits && tally.type == StatType::Direct;
   int codeCount = 0;
   if (ruled) {
     RuleTallyReport report =
@@ -800,16 +835,18 @@ void CTallyDlg::ShowReport() {
   }
   codeCountEdit_->setText(QString::number(codeCount));
   if (!IsFolderPairsRunning()) resultText_->setPlainText(TextForDisplay(report_));
-  statusLine_->ShowTally(TypeTitle(tally.type), tally.range.lower, tally.range.upper,
+  statusLine_->ShowTally(TypeTitle(tally.type, tally.digits), tally.range.lower, tally.range.upper,
                          static_cast<long long>(codeCount));
   QStringList notes;
   if (rule) {
-    notes << (ruled ? tr("已按预测者战绩规则统计")
-                    : tr("战绩规则按%1判定：未应用").arg(TypeTitle(rule->type)));
+    notes << (ruled        ? tr("已按预测者战绩规则统计")
+              : fourDigits ? tr("战绩规则按%1判定：未应用").arg(TypeTitle(rule->type))
+                           : tr("战绩规则只用于四位：未应用"));
   }
   if (filter) {
-    notes << (filtered ? tr("已应用缩水条件")
-              : ruled  ? tr("缩水条件不与战绩规则同用：未应用")
+    notes << (filtered      ? tr("已应用缩水条件")
+              : ruled       ? tr("缩水条件不与战绩规则同用：未应用")
+              : !fourDigits ? tr("缩水条件只用于四位直码：未应用")
               : tally.type != StatType::Direct ? tr("缩水条件只用于直码：未应用")
                                                : QString());
   }
@@ -852,7 +889,76 @@ CountRange CTallyDlg::ReadCountRange() const {
           ParseCountBound(countToEdit_->text().toStdString())};
 }
 
-StatType CTallyDlg::ReadStatType() const { return TypeAtIndex(statTypeCombo_->currentIndex()); }
+int CTallyDlg::ReadDigits() const { return digitsCombo_->currentData().toInt(); }
+
+StatType CTallyDlg::ReadStatType() const {
+  return TypeAtIndex(statTypeCombo_->currentIndex(), ReadDigits());
+}
+
+// 统计类型 lists the types of numbers of `digits` characters, chosen kept
+// where they have it, else 直码.
+void CTallyDlg::ShowTypesOf(int digits, StatType chosen) {
+  statTypeCombo_->clear();
+  statTypeCombo_->addItems(TypeTitles(digits));
+  statTypeCombo_->setCurrentIndex(IndexOfType(chosen, digits));
+}
+
+// The loaded codes are of one length: another 位数 reads the loaded files
+// again, in the background as a load, and the result waits for a new tally.
+// Only while idle: the control is disabled while loads or a batch run.
+void CTallyDlg::OnDigitsChanged() {
+  const int digits = ReadDigits();
+  // The types listed are still those of the loaded codes' length.
+  ShowTypesOf(digits, TypeAtIndex(statTypeCombo_->currentIndex(), codeSets_->digits()));
+  if (digits == codeSets_->digits()) return;
+  MarkStale(tr("结果已过期：位数已改变"));
+  if (filePaths_.empty()) {
+    codeSets_ = std::make_shared<FileCodeSets>(digits);
+    UpdateStatus();
+    return;
+  }
+  QueueLoad(LoadRequest::Recode(filePaths_, digits));
+}
+
+void CTallyDlg::OnPartRecoded(const std::shared_ptr<LoadPart>& part) {
+  const std::vector<FileError>& readFailures = part->codeSets.errors();
+  loadFailures_.insert(loadFailures_.end(), readFailures.begin(), readFailures.end());
+  recodedSets_->Append(std::move(part->codeSets));
+  loadDone_ = part->done;
+  loadTotal_ = part->total;
+  ShowProgress(loadDone_, loadTotal_);
+  UpdateStatus();
+}
+
+// A recode read to its end takes the loaded files' place, file for file (a
+// file that can no longer be read counts as empty, and is told). A stopped
+// one changes nothing: 位数 goes back to the loaded codes' length.
+void CTallyDlg::EndRecode() {
+  FileCodeSets recoded = std::move(*std::exchange(recodedSets_, std::nullopt));
+  if (recoded.fileCount() == filePaths_.size()) {
+    codeSets_ = std::make_shared<FileCodeSets>(std::move(recoded));
+    progressBar_->setRange(0, 1);
+    progressBar_->setValue(1);
+  } else {
+    const int kept = codeSets_->digits();
+    const StatType chosen = ReadStatType();
+    loadFailures_.clear();
+    {
+      const QSignalBlocker quiet(digitsCombo_);
+      digitsCombo_->setCurrentIndex(digitsCombo_->findData(kept));
+    }
+    ShowTypesOf(kept, chosen);
+    ShowLoadStopped(tr("已停止：重新读取了 %1/%2 个文件，位数仍为%3")
+                        .arg(loadDone_)
+                        .arg(loadTotal_)
+                        .arg(DigitsTitle(kept)));
+  }
+  loadQueue_.Ended();
+  for (const FileError& error : std::exchange(loadFailures_, {})) {
+    prompter_.Show(FailureText(error));
+  }
+  StartNextLoad();
+}
 
 void CTallyDlg::OnFolderPairs() {
   if (IsFolderPairsRunning() || IsLoading()) return;  // one batch at a time, on a whole set
@@ -873,7 +979,7 @@ void CTallyDlg::OnFolderPairs() {
   };
   // The type and the range are taken once, so every pair file of the batch
   // lists the same; their controls stay disabled until it ends.
-  pairsTask_->Start(FolderPairsJob(*folder, type, ReadCountRange(), onFailure));
+  pairsTask_->Start(FolderPairsJob(*folder, type, ReadCountRange(), onFailure, ReadDigits()));
   UpdateCommandsEnabled();
 }
 
@@ -906,6 +1012,8 @@ void CTallyDlg::UpdateCommandsEnabled() {
   const bool noBatch = !IsFolderPairsRunning();
   const bool idle = noBatch && !IsLoading();
   const std::optional<QString> rangeProblem = RangeProblem();
+  // 位数 reads the loaded files again: not under a load, which keeps one length.
+  digitsCombo_->setEnabled(idle);
   const QList<QWidget*> batchInputs = {browseButton_,  fileList_,          statTypeCombo_,
                                        countFromEdit_, countFromSpin_,     countToEdit_,
                                        countToSpin_,   showCountsCheckBox_};

@@ -89,7 +89,8 @@ class CTallyDlg : public QDialog {
   // how many of the stopped load's files came.
   void CancelLoading();
 
-  // The loaded set, in load order: each file's path and the codes it holds.
+  // The loaded set, in load order: each file's path and the codes it holds,
+  // those of numbers of the length 位数 shows (once a change of it is read).
   const std::vector<std::string>& LoadedPaths() const { return filePaths_; }
   const FileCodeSets& LoadedCodeSets() const { return *codeSets_; }
   // The last tally's report, as "保存" writes it: GBK bytes, "\r\n" line ends.
@@ -170,10 +171,15 @@ class CTallyDlg : public QDialog {
   QPoint KeyboardMenuPosition() const;
   void OnAbout();
   CountRange ReadCountRange() const;
+  int ReadDigits() const;
   StatType ReadStatType() const;
+  void ShowTypesOf(int digits, StatType chosen);
+  void OnDigitsChanged();
+  void OnPartRecoded(const std::shared_ptr<LoadPart>& part);
+  void EndRecode();
   void AppendResultLine(const std::string& path);
   void ShowProgress(std::uint64_t done, std::uint64_t total);
-  void ShowLoadStopped();
+  void ShowLoadStopped(const QString& stopped);
   void ResetProgress();
   void OnPairsProgress(const std::any& progress);
   void ShowPairsProgress(std::int64_t done, std::int64_t total);
@@ -202,11 +208,13 @@ class CTallyDlg : public QDialog {
   QLabel* numbersLabel_ = nullptr;
   QLabel* resultLabel_ = nullptr;
   QLabel* statTypeLabel_ = nullptr;
+  QLabel* digitsLabel_ = nullptr;
   QLabel* countFromLabel_ = nullptr;
   QLabel* countToLabel_ = nullptr;
   QLabel* codeCountLabel_ = nullptr;
   QPushButton* okButton_ = nullptr;
   QComboBox* statTypeCombo_ = nullptr;
+  QComboBox* digitsCombo_ = nullptr;
   QProgressBar* progressBar_ = nullptr;
   QLineEdit* codeCountEdit_ = nullptr;
   QCheckBox* showCountsCheckBox_ = nullptr;
@@ -235,11 +243,13 @@ class CTallyDlg : public QDialog {
 
   std::unique_ptr<BackgroundTask> loadTask_;
   LoadQueue loadQueue_;
-  std::vector<FileError> loadFailures_;        // the running load's, told at its end
-  std::size_t loadDone_ = 0;                   // the running load's files read so far
-  std::size_t loadTotal_ = 0;                  // and its files in all, once listed
-  std::size_t loadSkipped_ = 0;                // the running load's files already loaded
-  bool loadStopped_ = false;                   // the last load was stopped; until the next
+  std::vector<FileError> loadFailures_;  // the running load's, told at its end
+  std::size_t loadDone_ = 0;             // the running load's files read so far
+  std::size_t loadTotal_ = 0;            // and its files in all, once listed
+  std::size_t loadSkipped_ = 0;          // the running load's files already loaded
+  bool loadStopped_ = false;             // the last load was stopped; until the next
+  // While a recode runs: the loaded files' codes of the new length read so far.
+  std::optional<FileCodeSets> recodedSets_;
   std::unique_ptr<BackgroundTask> pairsTask_;  // while a batch runs
   std::optional<int> closeResult_;             // a close held off until it ends
   bool askingToStopPairs_ = false;             // while the stop question is open

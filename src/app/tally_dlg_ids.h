@@ -25,6 +25,8 @@ inline constexpr char kCodeCount[] = "1014";
 inline constexpr char kProgress[] = "1015";
 inline constexpr char kStatType[] = "1016";
 inline constexpr char kAnalysis[] = "1017";
+// Controls the template did not have, named for what they are.
+inline constexpr char kDigits[] = "digits";
 
 // Statics have no id of their own; they are named by their place in the template.
 inline constexpr char kFolderLabel[] = "static_3";
@@ -36,5 +38,6 @@ inline constexpr char kCountFromLabel[] = "static_15";
 inline constexpr char kCountToLabel[] = "static_18";
 inline constexpr char kCodeCountLabel[] = "static_25";
 inline constexpr char kStatTypeLabel[] = "static_28";
+inline constexpr char kDigitsLabel[] = "digitsLabel";
 
 }  // namespace vextora::tally_ids

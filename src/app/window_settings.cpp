@@ -11,6 +11,7 @@ namespace vextora {
 namespace {
 
 const QString kRecentFolders = QStringLiteral("folders/recent");
+const QString kDigits = QStringLiteral("tally/digits");
 const QString kStatType = QStringLiteral("tally/type");
 const QString kCountFrom = QStringLiteral("tally/from");
 const QString kCountTo = QStringLiteral("tally/to");
@@ -44,7 +45,11 @@ WindowSettings WindowSettings::Read() {
       settings.recentFolders.push_back(bytes.toStdString());
     }
   }
-  settings.statType = TypeAtIndex(stored.value(kStatType, 0).toInt());
+  bool isNumber = false;
+  const int digits = stored.value(kDigits, kDefaultDigits).toInt(&isNumber);
+  if (isNumber && IsNumberLength(digits)) settings.digits = digits;
+  // The type's place in the list of its length, as runs before lengths kept it for four.
+  settings.statType = TypeAtIndex(stored.value(kStatType, 0).toInt(), settings.digits);
   settings.countFrom = stored.value(kCountFrom, settings.countFrom).toString();
   settings.countTo = stored.value(kCountTo, settings.countTo).toString();
   settings.showCounts = stored.value(kShowCounts, false).toBool();
@@ -75,7 +80,13 @@ void WindowSettings::Write() const {
     folders.append(QByteArray(folder.data(), static_cast<qsizetype>(folder.size())));
   }
   stored.setValue(kRecentFolders, folders);
-  stored.setValue(kStatType, IndexOfType(statType));
+  // Four, the default, is not written: a four-digit run leaves the file as it always did.
+  if (digits == kDefaultDigits) {
+    stored.remove(kDigits);
+  } else {
+    stored.setValue(kDigits, digits);
+  }
+  stored.setValue(kStatType, IndexOfType(statType, digits));
   stored.setValue(kCountFrom, countFrom);
   stored.setValue(kCountTo, countTo);
   stored.setValue(kShowCounts, showCounts);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/number_length.h"
 #include "engine/stat_type.h"
 
 namespace vextora {
@@ -16,6 +17,8 @@ struct WindowSettings {
   static constexpr std::size_t kMaxRecentFolders = 10;
 
   std::vector<std::string> recentFolders;  // the last loaded first
+  // The numbers' length (三位, 四位, 五位) and a type of that length.
+  int digits = kDefaultDigits;
   StatType statType = StatType::Direct;
   QString countFrom = QStringLiteral("0");
   QString countTo = QStringLiteral("100");

@@ -240,10 +240,10 @@ class TallyDlgTest : public QObject {
   void tabsThroughTheControlsInReadingOrder() {
     Fixture f;
     QVERIFY(f.Activate());
-    const QStringList order = {kFolder,    kBrowse,   kTally,       kAnalysis,  kFolderPairs,
-                               kClear,     kFileList, kNumbersText, kStatType,  kShowCounts,
-                               kCountFrom, kCountTo,  kResultText,  kCodeCount, kSave,
-                               kQuit,      kFolder};
+    const QStringList order = {kFolder,     kBrowse,    kTally,       kAnalysis,   kFolderPairs,
+                               kClear,      kFileList,  kNumbersText, kDigits,     kStatType,
+                               kShowCounts, kCountFrom, kCountTo,     kResultText, kCodeCount,
+                               kSave,       kQuit,      kFolder};
     f.Control<QWidget>(kFolder)->setFocus();
     for (const QString& next : order.mid(1)) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -259,7 +259,8 @@ class TallyDlgTest : public QObject {
     const std::pair<Qt::Key, const char*> keys[] = {
         {Qt::Key_D, kFolder},     {Qt::Key_L, kFileList},  {Qt::Key_N, kNumbersText},
         {Qt::Key_R, kResultText}, {Qt::Key_Y, kStatType},  {Qt::Key_C, kCountFrom},
-        {Qt::Key_T, kCountTo},    {Qt::Key_M, kCodeCount}, {Qt::Key_I, kShowCounts}};
+        {Qt::Key_T, kCountTo},    {Qt::Key_M, kCodeCount}, {Qt::Key_I, kShowCounts},
+        {Qt::Key_W, kDigits}};
     for (const auto& [key, control] : keys)
       QTest::newRow(control) << int(key) << QString::fromLatin1(control);
   }
@@ -279,7 +280,7 @@ class TallyDlgTest : public QObject {
     letters << QKeySequence::mnemonic(f.Control<QCheckBox>(kShowCounts)->text()).toString();
     for (QAction* menu : f.dlg.menuBar()->actions())
       letters << QKeySequence::mnemonic(menu->text()).toString();
-    QCOMPARE(letters.size(), 13);
+    QCOMPARE(letters.size(), 14);
     QVERIFY(!letters.contains(QString()));
     QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
   }

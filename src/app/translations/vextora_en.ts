@@ -191,6 +191,11 @@
         <translation>A draw is four digits</translation>
     </message>
     <message>
+        <location filename="../analysis_window.cpp"/>
+        <source>开奖号码只能对照四位的统计</source>
+        <translation>Draws are checked against 4-digit tallies only</translation>
+    </message>
+    <message>
         <location filename="../analysis_window.cpp" line="443"/>
         <source>统计分析.csv</source>
         <translation>analysis.csv</translation>
@@ -678,6 +683,61 @@
         <location filename="../type_titles.h" line="17"/>
         <source>二定</source>
         <translation>Two fixed</translation>
+    </message>
+    <message>
+        <location filename="../type_titles.h"/>
+        <source>四定</source>
+        <translation>Four fixed</translation>
+    </message>
+    <message>
+        <location filename="../type_titles.h"/>
+        <source>三位</source>
+        <translation>3 digits</translation>
+    </message>
+    <message>
+        <location filename="../type_titles.h"/>
+        <source>四位</source>
+        <translation>4 digits</translation>
+    </message>
+    <message>
+        <location filename="../type_titles.h"/>
+        <source>五位</source>
+        <translation>5 digits</translation>
+    </message>
+    <message>
+        <location filename="../tally_dlg.cpp"/>
+        <source>位数(&amp;W)</source>
+        <translation>Di&amp;gits</translation>
+    </message>
+    <message>
+        <location filename="../tally_dlg.cpp"/>
+        <source>位数</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <location filename="../tally_dlg.cpp"/>
+        <source>结果已过期：位数已改变</source>
+        <translation>Out of date: the digits changed</translation>
+    </message>
+    <message>
+        <location filename="../tally_dlg.cpp"/>
+        <source>正在按%1重新读取：%2 / %3</source>
+        <translation>Reading again for %1: %2 / %3</translation>
+    </message>
+    <message>
+        <location filename="../tally_dlg.cpp"/>
+        <source>已停止：重新读取了 %1/%2 个文件，位数仍为%3</source>
+        <translation>stopped: %1 of %2 files read again; digits stay at %3</translation>
+    </message>
+    <message>
+        <location filename="../tally_dlg.cpp"/>
+        <source>战绩规则只用于四位：未应用</source>
+        <translation>Records apply to 4 digits only: rule not applied</translation>
+    </message>
+    <message>
+        <location filename="../tally_dlg.cpp"/>
+        <source>缩水条件只用于四位直码：未应用</source>
+        <translation>Filters apply to 4-digit Direct only: not applied</translation>
     </message>
     <message>
         <location filename="../tally_dlg.cpp" line="187"/>
@@ -1454,6 +1514,11 @@
         <location filename="../filter_page.cpp" line="37"/>
         <source>缩水条件只用于直码：三定、二定的统计不缩水。</source>
         <translation>Filters apply to Direct only: a Three fixed or Two fixed tally is not filtered.</translation>
+    </message>
+    <message>
+        <location filename="../filter_page.cpp"/>
+        <source>缩水条件只用于四位直码：其他位数的统计不缩水。</source>
+        <translation>Filters apply to 4-digit Direct only: a tally of other digits is not filtered.</translation>
     </message>
     <message>
         <location filename="../filter_page.cpp" line="42"/>
