@@ -16,7 +16,7 @@
 namespace vextora {
 namespace {
 
-std::vector<std::uint16_t> Numbers(const std::vector<int>& draws) {
+std::vector<std::uint32_t> Numbers(const std::vector<int>& draws) {
   return {draws.begin(), draws.end()};
 }
 
@@ -259,6 +259,8 @@ ReferenceEvent Reference(HistoryEvent event) {
         return true;
       };
       break;
+    case HistoryEvent::Four:  // five-digit draws only: four-digit draws have no value of it
+      break;
   }
   if (!r.chance) r.chance = shareOfNumbers(r.occurs);
   return r;
@@ -347,9 +349,9 @@ TEST(HistoryFigures, FollowTheDefinitionsOverRandomShortHistories) {
 
 TEST(TrendRows, EachRowGivesThePositionGapsOfTheDrawsUpToIt) {
   std::mt19937 random(4);
-  std::vector<std::uint16_t> numbers;
+  std::vector<std::uint32_t> numbers;
   for (int t = 0; t < 40; ++t) {
-    numbers.push_back(std::uint16_t(std::uniform_int_distribution(0, 3)(random) * 1111 +
+    numbers.push_back(std::uint32_t(std::uniform_int_distribution(0, 3)(random) * 1111 +
                                     std::uniform_int_distribution(0, 2)(random)));
   }
   const std::vector<TrendRow> rows = TrendRows(numbers);
