@@ -182,6 +182,56 @@ TEST(NumberFilter, EveryConditionKindPassesWhatThePlainEvaluationPasses) {
   }
 }
 
+// Each kind of condition over three and five digits, at the edges of their
+// length, against the plain evaluation.
+TEST(NumberFilter, EveryConditionKindOfThreeAndFiveDigitsPassesWhatThePlainEvaluationPasses) {
+  const struct {
+    const char* what;
+    int digits;
+    FilterCondition condition;
+  } cases[] = {
+      {"sum", 3, RangeCondition{RangedFeature::Sum, {20, 27}}},
+      {"sum_tail", 3, ValueSetCondition{ListedFeature::SumTail, {0, 7}}},
+      {"span", 3, RangeCondition{RangedFeature::Span, {8, 9}}},
+      {"big_count", 3, RangeCondition{RangedFeature::BigCount, {3, 3}}},
+      {"prime_count", 3, RangeCondition{RangedFeature::PrimeCount, {0, 1}}},
+      {"odd_even", 3, PatternCondition{PatternFeature::OddEven, {"OEO", "EEE"}}},
+      {"route", 3, PatternCondition{PatternFeature::Route, {"012", "222"}}},
+      {"route_count", 3, RouteCountCondition{{ValueRange{1, 1}, {0, 3}, {2, 3}}}},
+      {"组三 and 豹子", 3, ValueSetCondition{ListedFeature::Form, {3, 1}}},
+      {"gall", 3, GallCondition{"158", {2, 3}}},
+      {"position", 3, PositionCondition{{"09", "", "5"}}},
+      {"no consecutive", 3, ConsecutiveCondition{false}},
+      {"a group", 3,
+       GroupCondition{NumberFilter{{0, 1}, {KillCondition{"0"}, ConsecutiveCondition{true}}, 3}}},
+      {"sum", 5, RangeCondition{RangedFeature::Sum, {40, 45}}},
+      {"odd_count", 5, RangeCondition{RangedFeature::OddCount, {5, 5}}},
+      {"big_small", 5, PatternCondition{PatternFeature::BigSmall, {"BSBSB", "SSSSS"}}},
+      {"prime_composite", 5, PatternCondition{PatternFeature::PrimeComposite, {"PPCCP"}}},
+      {"route", 5, PatternCondition{PatternFeature::Route, {"01201", "22222"}}},
+      {"route_count", 5, RouteCountCondition{{ValueRange{0, 1}, {4, 5}, {0, 5}}}},
+      {"forms of five", 5, ValueSetCondition{ListedFeature::Form, {60, 20, 10, 5}}},
+      {"gall", 5, GallCondition{"1", {1, 1}}},
+      {"kill", 5, KillCondition{"13579"}},
+      {"position", 5, PositionCondition{{"1", "", "23", "", "9"}}},
+      {"consecutive", 5, ConsecutiveCondition{true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.digits) + " digits: " + c.what);
+    NumberFilter filter = AllOf({c.condition});
+    filter.digits = c.digits;
+    const std::set<int> expected = ReferenceNumbers(filter);
+    const std::optional<NumberSet> passing = PassingNumbers(filter);
+    ASSERT_TRUE(passing.has_value());
+    std::set<int> numbers;
+    for (std::size_t n = 0; n < passing->size(); ++n) {
+      if (passing->test(n)) numbers.insert(static_cast<int>(n));
+    }
+    EXPECT_EQ(numbers, expected);
+    EXPECT_GT(expected.size(), 0u) << "a case that passes nothing shows little";
+  }
+}
+
 TEST(NumberFilter, ErrorsCountTheFailedConditionsInNestedGroups) {
   const FilterCondition sum18 = RangeCondition{RangedFeature::Sum, {18, 18}};  // 670
   const FilterCondition span0 = RangeCondition{RangedFeature::Span, {0, 0}};   // 10, none of sum 18
