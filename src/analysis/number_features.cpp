@@ -18,6 +18,13 @@ std::uint8_t FormOf(const std::array<std::uint8_t, kMaxDigits>& digits, int leng
   return static_cast<std::uint8_t>(orderings);
 }
 
+std::vector<NumberFeatures> MakeTable(int digits) {
+  std::vector<NumberFeatures> table;
+  table.reserve(static_cast<std::size_t>(NumberCountOf(digits)));
+  for (int n = 0; n < NumberCountOf(digits); ++n) table.push_back(FeaturesOf(n, digits));
+  return table;
+}
+
 }  // namespace
 
 std::vector<int> FormsOf(int digits) {
@@ -59,16 +66,17 @@ NumberFeatures FeaturesOf(int n, int digits) {
 }
 
 std::span<const NumberFeatures> NumberFeatureTable(int digits) {
-  static const auto tables = [] {
-    std::array<std::vector<NumberFeatures>, kMaxDigits + 1> made;
-    for (int length = kMinDigits; length <= kMaxDigits; ++length) {
-      std::vector<NumberFeatures>& table = made[static_cast<std::size_t>(length)];
-      table.reserve(static_cast<std::size_t>(NumberCountOf(length)));
-      for (int n = 0; n < NumberCountOf(length); ++n) table.push_back(FeaturesOf(n, length));
-    }
-    return made;
-  }();
-  return tables[static_cast<std::size_t>(digits)];
+  // Each length's table is made the first time it is asked for.
+  if (digits == 3) {
+    static const std::vector<NumberFeatures> three = MakeTable(3);
+    return three;
+  }
+  if (digits == 5) {
+    static const std::vector<NumberFeatures> five = MakeTable(5);
+    return five;
+  }
+  static const std::vector<NumberFeatures> four = MakeTable(4);
+  return four;
 }
 
 }  // namespace vextora
