@@ -1,5 +1,6 @@
 #include "analysis/filter_file.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <nlohmann/json.hpp>
@@ -13,23 +14,44 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// How far a ranged value goes for numbers of some length.
+enum class Reach {
+  Sum,         // 0 to 9 per digit
+  DigitCount,  // 0 to the number of digits
+  Digit,       // 0-9
+  Unbounded,   // from 0 up
+};
+
 struct RangedName {
   RangedFeature feature;
   std::string_view name;
-  ValueRange allowed;
+  Reach reach;
 };
 
 constexpr std::array<RangedName, 6> kRangedNames = {{
-    {RangedFeature::Sum, "sum", {0, 36}},
-    {RangedFeature::Span, "span", {0, 9}},
-    {RangedFeature::BigCount, "big_count", {0, 4}},
-    {RangedFeature::OddCount, "odd_count", {0, 4}},
-    {RangedFeature::PrimeCount, "prime_count", {0, 4}},
-    {RangedFeature::FileCount, "files", {0, INT_MAX}},
+    {RangedFeature::Sum, "sum", Reach::Sum},
+    {RangedFeature::Span, "span", Reach::Digit},
+    {RangedFeature::BigCount, "big_count", Reach::DigitCount},
+    {RangedFeature::OddCount, "odd_count", Reach::DigitCount},
+    {RangedFeature::PrimeCount, "prime_count", Reach::DigitCount},
+    {RangedFeature::FileCount, "files", Reach::Unbounded},
 }};
 
+constexpr ValueRange Allowed(Reach reach, int digits) {
+  switch (reach) {
+    case Reach::Sum:
+      return {0, 9 * digits};
+    case Reach::DigitCount:
+      return {0, digits};
+    case Reach::Digit:
+      return {0, 9};
+    case Reach::Unbounded:
+      break;
+  }
+  return {0, INT_MAX};
+}
+
 constexpr std::array<std::string_view, 2> kListedNames = {"sum_tail", "form"};  // by ListedFeature
-constexpr std::array<int, 5> kForms = {24, 12, 6, 4, 1};
 
 // A pattern condition's name and the characters each position may take: the
 // ASCII letter (or digit) as stored, and the Chinese word for it.
@@ -56,7 +78,6 @@ constexpr std::string_view kGroupName = "group";
 constexpr std::string_view kErrorsName = "errors";
 constexpr std::string_view kConditionsName = "conditions";
 
-constexpr ValueRange kDigitCount{0, 4};
 constexpr ValueRange kErrorCount{0, INT_MAX};
 
 // How long the UTF-8 character starting with lead is; 1 for a stray byte.
@@ -99,11 +120,13 @@ struct FaultFound {
 // Reads a parsed document into a filter, naming the place of the first fault.
 class FilterReader {
  public:
-  explicit FilterReader(const JsonPlaces& places) : places_(places) {}
+  FilterReader(const JsonPlaces& places, int digits)
+      : places_(places), digits_(digits), forms_(FormsOf(digits)) {}
 
   NumberFilter List(const Json& value, const std::string& path) {
     Expect(value, JsonKind::Object, path);
     NumberFilter filter;
+    filter.digits = digits_;
     bool hasConditions = false;
     for (const auto& [name, member] : value.items()) {
       const std::string memberPath = MemberPath(path, name);
@@ -134,7 +157,9 @@ class FilterReader {
     const Json& v = value.begin().value();
     const std::string at = MemberPath(path, name);
     for (const RangedName& ranged : kRangedNames) {
-      if (name == ranged.name) return RangeCondition{ranged.feature, Range(v, at, ranged.allowed)};
+      if (name == ranged.name) {
+        return RangeCondition{ranged.feature, Range(v, at, Allowed(ranged.reach, digits_))};
+      }
     }
     if (name == kListedNames[0]) {
       return ValueSetCondition{ListedFeature::SumTail, Values(v, at, {0, 9}, false)};
@@ -176,8 +201,8 @@ class FilterReader {
         continue;
       }
       const int form = Integer(value[i], at, {INT_MIN, INT_MAX});
-      if (std::find(kForms.begin(), kForms.end(), form) == kForms.end()) {
-        Fail(Fault(FilterFault::NotAForm, at));
+      if (std::ranges::find(forms_, form) == forms_.end()) {
+        Fail(With(Fault(FilterFault::NotAForm, at), &FilterFileError::forms, forms_));
       }
       values.push_back(form);
     }
@@ -192,8 +217,9 @@ class FilterReader {
       Expect(value[i], JsonKind::String, at);
       const std::vector<std::string_view> characters =
           Characters(value[i].get_ref<const std::string&>());
-      if (characters.size() != 4)
-        Fail(With(Fault(FilterFault::WrongLength, at), &FilterFileError::length, std::size_t{4}));
+      if (characters.size() != Length()) {
+        Fail(With(Fault(FilterFault::WrongLength, at), &FilterFileError::length, Length()));
+      }
       std::string pattern;
       for (const std::string_view c : characters) pattern += Letter(c, kind, at);
       condition.patterns.push_back(std::move(pattern));
@@ -218,7 +244,7 @@ class FilterReader {
     ExpectLength(value, 3, path);
     RouteCountCondition condition;
     for (std::size_t r = 0; r < 3; ++r) {
-      condition.ranges[r] = Range(value[r], ElementPath(path, r), kDigitCount);
+      condition.ranges[r] = Range(value[r], ElementPath(path, r), DigitCount());
     }
     return condition;
   }
@@ -232,7 +258,7 @@ class FilterReader {
       if (name == "digits") {
         digits = Digits(member, at);
       } else if (name == "count") {
-        count = Range(member, at, kDigitCount);
+        count = Range(member, at, DigitCount());
       } else {
         Fail(With(Fault(FilterFault::UnknownName, at), &FilterFileError::name, name));
       }
@@ -244,9 +270,9 @@ class FilterReader {
   }
 
   PositionCondition Positions(const Json& value, const std::string& path) {
-    ExpectLength(value, 4, path);
+    ExpectLength(value, Length(), path);
     PositionCondition condition;
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < Length(); ++i)
       condition.digits[i] = Digits(value[i], ElementPath(path, i));
     return condition;
   }
@@ -295,16 +321,22 @@ class FilterReader {
     throw FaultFound{std::move(error)};
   }
 
+  std::size_t Length() const { return static_cast<std::size_t>(digits_); }
+  ValueRange DigitCount() const { return Allowed(Reach::DigitCount, digits_); }
+
   const JsonPlaces& places_;
+  int digits_;
+  std::vector<int> forms_;
 };
 
 Json RangeJson(ValueRange range) { return Json::array({range.low, range.high}); }
 
-Json ConditionJson(const FilterCondition& condition);
+Json ConditionJson(const FilterCondition& condition, int digits);
 
-Json ListJson(const NumberFilter& filter) {
+// digits: the root's, which every group takes.
+Json ListJson(const NumberFilter& filter, int digits) {
   Json conditions = Json::array();
-  for (const FilterCondition& c : filter.conditions) conditions.push_back(ConditionJson(c));
+  for (const FilterCondition& c : filter.conditions) conditions.push_back(ConditionJson(c, digits));
   return Json::object({{kErrorsName, RangeJson(filter.errors)}, {kConditionsName, conditions}});
 }
 
@@ -315,6 +347,8 @@ Json Member(std::string_view name, Json value) {
 }
 
 struct ConditionWriter {
+  int digits;
+
   Json operator()(const RangeCondition& c) const {
     for (const RangedName& ranged : kRangedNames) {
       if (ranged.feature == c.feature) return Member(ranged.name, RangeJson(c.range));
@@ -336,20 +370,25 @@ struct ConditionWriter {
     return Member(kGallName, Json::object({{"digits", c.digits}, {"count", RangeJson(c.count)}}));
   }
   Json operator()(const KillCondition& c) const { return Member(kKillName, c.digits); }
-  Json operator()(const PositionCondition& c) const { return Member(kPositionName, c.digits); }
+  Json operator()(const PositionCondition& c) const {
+    return Member(kPositionName,
+                  std::vector<std::string>(c.digits.begin(), c.digits.begin() + digits));
+  }
   Json operator()(const ConsecutiveCondition& c) const {
     return Member(kConsecutiveName, c.wanted);
   }
-  Json operator()(const GroupCondition& c) const { return Member(kGroupName, ListJson(c.filter)); }
+  Json operator()(const GroupCondition& c) const {
+    return Member(kGroupName, ListJson(c.filter, digits));
+  }
 };
 
-Json ConditionJson(const FilterCondition& condition) {
-  return std::visit(ConditionWriter{}, condition);
+Json ConditionJson(const FilterCondition& condition, int digits) {
+  return std::visit(ConditionWriter{digits}, condition);
 }
 
 }  // namespace
 
-FilterRead ParseFilter(std::string_view text) {
+FilterRead ParseFilter(std::string_view text, int digits) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const JsonPlaces places(text);
   if (places.syntaxError()) {
@@ -364,19 +403,21 @@ FilterRead ParseFilter(std::string_view text) {
                  &FilterFileError::name, path.substr(path.find_last_of('.') + 1))};
   }
   try {
-    return {FilterReader(places).List(Json::parse(text), ""), std::nullopt};
+    return {FilterReader(places, digits).List(Json::parse(text), ""), std::nullopt};
   } catch (const FaultFound& found) {
     return {{}, found.error};
   }
 }
 
-FilterRead ReadFilterFile(const std::string& path) {
+FilterRead ReadFilterFile(const std::string& path, int digits) {
   const TextRead read = ReadTextFile(path, TextEnd::FileEnd);
   if (read.error)
     return {{}, With(Fault(FilterFault::Unreadable, ""), &FilterFileError::readError, read.error)};
-  return ParseFilter(read.text);
+  return ParseFilter(read.text, digits);
 }
 
-std::string FilterJson(const NumberFilter& filter) { return ListJson(filter).dump(2) + "\n"; }
+std::string FilterJson(const NumberFilter& filter) {
+  return ListJson(filter, filter.digits).dump(2) + "\n";
+}
 
 }  // namespace vextora

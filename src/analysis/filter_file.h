@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/json_places.h"
 #include "analysis/number_filter.h"
@@ -22,7 +23,7 @@ enum class FilterFault {
   NotOneCondition,  // a condition object without exactly one member
   ReversedRange,    // a range [a, b] with a > b
   OutOfRange,       // a number outside allowed
-  NotAForm,         // a form other than 24, 12, 6, 4, 1
+  NotAForm,         // a form that numbers of the filter's length do not have: forms
   NotDigit,         // a digit string holding found
   WrongLength,      // a pattern or list of another length than length
   LowerCaseLetter,  // a pattern letter found in lower case
@@ -40,6 +41,7 @@ struct FilterFileError {
   std::string name;                      // UnknownName, MissingName, RepeatedName
   ValueRange allowed;                    // OutOfRange
   std::size_t length = 0;                // WrongLength
+  std::vector<int> forms;                // NotAForm: the forms there are, largest first
   std::string found;                     // NotDigit, LowerCaseLetter, NotALetter: the character
   FileResult readError;                  // Unreadable
 };
@@ -52,15 +54,18 @@ struct FilterRead {
 
 // A filter from its JSON text, UTF-8 with or without a byte-order mark:
 // {"errors": [a, b], "conditions": [...]}, each condition an object of one
-// member named after its kind ("sum": [10, 20], "group": {...}, ...). Any
-// fault is told with its place; the filter is then empty.
-FilterRead ParseFilter(std::string_view text);
+// member named after its kind ("sum": [10, 20], "group": {...}, ...), for
+// numbers of `digits` digits (kMinDigits-kMaxDigits): patterns and positions
+// have that length, and sums, counts and forms are those such numbers have.
+// Any fault is told with its place; the filter is then empty.
+FilterRead ParseFilter(std::string_view text, int digits = kDefaultDigits);
 
 // ParseFilter over a file's whole text.
-FilterRead ReadFilterFile(const std::string& path);
+FilterRead ReadFilterFile(const std::string& path, int digits = kDefaultDigits);
 
-// The filter as the JSON ParseFilter reads back to an equal filter, UTF-8,
-// patterns written in ASCII letters, ending in a newline.
+// The filter as the JSON ParseFilter reads back, for filter.digits digits, to
+// an equal filter, UTF-8, patterns written in ASCII letters, ending in a
+// newline.
 std::string FilterJson(const NumberFilter& filter);
 
 }  // namespace vextora

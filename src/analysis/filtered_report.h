@@ -11,9 +11,10 @@
 namespace vextora {
 
 // BuildReport over only the candidates that pass filter, in their order, so
-// that the code count is of those. The candidates are the direct ones,
-// 0000-9999 in order (BuildPatterns(StatType::Direct)): a candidate's place is
-// its number, and counts[j] the file count a `files` condition reads for it.
+// that the code count is of those. The candidates are the direct ones of
+// filter.digits digits in order (0000-9999 for four, BuildPatterns(
+// StatType::Direct, digits)): a candidate's place is its number, and counts[j]
+// the file count a `files` condition reads for it.
 // With fewer counts than numbers, a filter that reads file counts passes none.
 TallyReport BuildFilteredReport(const NumberFilter& filter,
                                 const std::vector<std::string>& candidates,

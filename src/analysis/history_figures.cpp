@@ -15,13 +15,13 @@ std::vector<HeatKey> KeysOf(std::span<const ValueFigures> figures) {
 }  // namespace
 
 std::vector<ValueFigures> HistoryFigures(const EventValues& values,
-                                         std::span<const std::uint16_t> numbers) {
+                                         std::span<const std::uint32_t> numbers) {
   std::vector<ValueFigures> figures(values.size());
   std::vector<std::uint32_t> lastSeen(values.size(), 0);  // t_k so far; 0 before any
   std::uint32_t t = 0;
-  for (const std::uint16_t number : numbers) {
+  for (const std::uint32_t number : numbers) {
     ++t;
-    for (const std::uint16_t place : values.ValuesOf(number)) {
+    for (const std::uint32_t place : values.ValuesOf(static_cast<int>(number))) {
       ValueFigures& f = figures[place];
       const std::uint32_t gap = t - lastSeen[place] - 1;
       if (f.count > 0) f.lastGap = gap;

@@ -26,9 +26,10 @@ struct ValueFigures {
 };
 
 // The figures of every value of an event, in the order of values.values(),
-// over the window's numbers (0-9999, oldest first): one pass over the draws.
+// over the window's numbers (of values.digits() digits, oldest first): one
+// pass over the draws.
 std::vector<ValueFigures> HistoryFigures(const EventValues& values,
-                                         std::span<const std::uint16_t> numbers);
+                                         std::span<const std::uint32_t> numbers);
 
 // The places of figures, hottest first (HottestFirst).
 std::vector<std::size_t> HottestFirst(std::span<const ValueFigures> figures);

@@ -10,8 +10,15 @@ namespace {
 
 struct SortedDraw {
   std::string_view period;
-  std::uint16_t number;
+  std::uint32_t number;
 };
+
+// The value of a draw's digits.
+std::uint32_t NumberValue(std::string_view digits) {
+  std::uint32_t value = 0;
+  for (const char c : digits) value = value * 10 + static_cast<std::uint32_t>(c - '0');
+  return value;
+}
 
 bool IsDigits(std::string_view name) {
   return !name.empty() && std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
@@ -48,7 +55,7 @@ WindowSelection SelectWindow(std::span<const Draw> draws, const WindowChoice& ch
   std::vector<SortedDraw> sorted;
   sorted.reserve(draws.size());
   for (const Draw& draw : draws) {
-    sorted.push_back({draw.period, static_cast<std::uint16_t>(DrawValue(draw.number))});
+    sorted.push_back({draw.period, NumberValue(draw.number)});
   }
   std::ranges::sort(sorted, {}, &SortedDraw::period);
 

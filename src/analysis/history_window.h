@@ -27,7 +27,7 @@ enum class WindowFault {
 // numbers[t - 1], drawn in periods[t - 1].
 struct HistoryWindow {
   std::vector<std::string> periods;
-  std::vector<std::uint16_t> numbers;  // 0-9999
+  std::vector<std::uint32_t> numbers;  // the numbers' values: 0-9999 for four digits
 };
 
 struct WindowSelection {
@@ -41,7 +41,7 @@ struct WindowSelection {
 // Sorts draws by period name in byte order, as period folders are, and takes
 // the last choice.last of those strictly before choice.asOf (compared as
 // PeriodText gives names), or of all of them; fewer when there are fewer.
-// The draws are as ParseDraws gives them: four-digit numbers, periods once.
+// The draws are as ParseDraws gives them: numbers of one length, periods once.
 WindowSelection SelectWindow(std::span<const Draw> draws, const WindowChoice& choice);
 
 }  // namespace vextora

@@ -2,31 +2,48 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 
 namespace vextora {
 namespace {
 
-// The form names a number by how many orderings its digits have.
-std::uint8_t FormOf(const std::array<std::uint8_t, 4>& digits) {
+constexpr int Factorial(int n) { return n <= 1 ? 1 : n * Factorial(n - 1); }
+
+// The distinct orderings of the first `length` digits.
+std::uint8_t FormOf(const std::array<std::uint8_t, kMaxDigits>& digits, int length) {
   std::array<int, 10> repeats{};
-  for (const std::uint8_t d : digits) ++repeats[d];
-  const int most = *std::max_element(repeats.begin(), repeats.end());
-  const auto distinct = std::count_if(repeats.begin(), repeats.end(), [](int r) { return r > 0; });
-  if (most == 1) return 24;
-  if (most == 4) return 1;
-  if (most == 3) return 4;
-  return distinct == 2 ? 6 : 12;  // two pairs, or one pair and two singles
+  for (int i = 0; i < length; ++i) ++repeats[digits[static_cast<std::size_t>(i)]];
+  int orderings = Factorial(length);
+  for (const int r : repeats) orderings /= Factorial(r);
+  return static_cast<std::uint8_t>(orderings);
+}
+
+std::vector<NumberFeatures> MakeTable(int digits) {
+  std::vector<NumberFeatures> table;
+  table.reserve(static_cast<std::size_t>(NumberCountOf(digits)));
+  for (int n = 0; n < NumberCountOf(digits); ++n) table.push_back(FeaturesOf(n, digits));
+  return table;
 }
 
 }  // namespace
 
-NumberFeatures FeaturesOf(int n) {
+std::vector<int> FormsOf(int digits) {
+  // Read off the numbers, so that the list is every form some number has.
+  std::vector<int> forms;
+  for (const NumberFeatures& f : NumberFeatureTable(digits)) {
+    if (std::ranges::find(forms, f.form) == forms.end()) forms.push_back(f.form);
+  }
+  std::ranges::sort(forms, std::greater<>());
+  return forms;
+}
+
+NumberFeatures FeaturesOf(int n, int digits) {
   NumberFeatures f;
-  for (int i = 3; i >= 0; --i, n /= 10)
-    f.digits[static_cast<std::size_t>(i)] = std::uint8_t(n % 10);
+  const auto length = static_cast<std::size_t>(digits);
+  for (std::size_t i = length; i-- > 0; n /= 10) f.digits[i] = std::uint8_t(n % 10);
   int low = 9;
   int high = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < length; ++i) {
     const int d = f.digits[i];
     const auto bit = std::uint8_t(1u << i);
     f.sum = std::uint8_t(f.sum + d);
@@ -43,18 +60,23 @@ NumberFeatures FeaturesOf(int n) {
   f.bigCount = std::uint8_t(std::popcount(f.bigMask));
   f.oddCount = std::uint8_t(std::popcount(f.oddMask));
   f.primeCount = std::uint8_t(std::popcount(f.primeMask));
-  f.form = FormOf(f.digits);
+  f.form = FormOf(f.digits, digits);
   f.consecutive = (f.digitMask & (f.digitMask >> 1)) != 0;
   return f;
 }
 
-const std::array<NumberFeatures, kNumberCount>& NumberFeatureTable() {
-  static const std::array<NumberFeatures, kNumberCount> table = [] {
-    std::array<NumberFeatures, kNumberCount> features;
-    for (int n = 0; n < kNumberCount; ++n) features[static_cast<std::size_t>(n)] = FeaturesOf(n);
-    return features;
-  }();
-  return table;
+std::span<const NumberFeatures> NumberFeatureTable(int digits) {
+  // Each length's table is made the first time it is asked for.
+  if (digits == 3) {
+    static const std::vector<NumberFeatures> three = MakeTable(3);
+    return three;
+  }
+  if (digits == 5) {
+    static const std::vector<NumberFeatures> five = MakeTable(5);
+    return five;
+  }
+  static const std::vector<NumberFeatures> four = MakeTable(4);
+  return four;
 }
 
 }  // namespace vextora

@@ -9,12 +9,12 @@ namespace vextora {
 // Written out: a defaulted comparison of a type that holds itself through the
 // variant crashes some clang versions.
 bool NumberFilter::operator==(const NumberFilter& other) const {
-  return errors == other.errors && conditions == other.conditions;
+  return errors == other.errors && conditions == other.conditions && digits == other.digits;
 }
 
 namespace {
 
-using FeatureTable = std::array<NumberFeatures, kNumberCount>;
+using FeatureTable = std::span<const NumberFeatures>;
 
 // The numbers whose feature value passes test.
 template <typename Test>
@@ -57,7 +57,7 @@ std::uint16_t DigitMask(const std::string& digits) {
 // letter (B, O, P) for the letter patterns, the base-3 number for routes.
 int PatternCode(PatternFeature feature, const std::string& pattern) {
   int code = 0;
-  for (std::size_t i = 0; i < pattern.size() && i < 4; ++i) {
+  for (std::size_t i = 0; i < pattern.size() && i < kMaxDigits; ++i) {
     const char c = pattern[i];
     if (feature == PatternFeature::Route) {
       code = code * 3 + (c - '0');
@@ -88,9 +88,9 @@ NumberSet DigitNumbers(const FeatureTable& table, const RangeCondition& c) {
 }
 
 NumberSet DigitNumbers(const FeatureTable& table, const ValueSetCondition& c) {
-  std::bitset<32> listed;
+  std::bitset<128> listed;  // room for every form of five digits, up to 120
   for (const int v : c.values) {
-    if (v >= 0 && v < 32) listed.set(static_cast<std::size_t>(v));
+    if (v >= 0 && v < 128) listed.set(static_cast<std::size_t>(v));
   }
   return NumbersWhere(table, [&](const NumberFeatures& f) {
     return listed.test(c.feature == ListedFeature::SumTail ? f.sum % 10u : f.form);
@@ -98,7 +98,7 @@ NumberSet DigitNumbers(const FeatureTable& table, const ValueSetCondition& c) {
 }
 
 NumberSet DigitNumbers(const FeatureTable& table, const PatternCondition& c) {
-  std::bitset<81> listed;
+  std::bitset<PowerOf(3, kMaxDigits)> listed;
   for (const std::string& pattern : c.patterns) {
     listed.set(static_cast<std::size_t>(PatternCode(c.feature, pattern)));
   }
@@ -128,12 +128,14 @@ NumberSet DigitNumbers(const FeatureTable& table, const KillCondition& c) {
 }
 
 NumberSet DigitNumbers(const FeatureTable& table, const PositionCondition& c) {
-  std::array<std::uint16_t, 4> allowed{};
-  for (std::size_t i = 0; i < 4; ++i) {
+  std::size_t length = 0;  // the table has 10^length numbers
+  for (std::size_t count = table.size(); count > 1; count /= 10) ++length;
+  std::array<std::uint16_t, kMaxDigits> allowed{};
+  for (std::size_t i = 0; i < length; ++i) {
     allowed[i] = c.digits[i].empty() ? std::uint16_t(0x3FF) : DigitMask(c.digits[i]);
   }
   return NumbersWhere(table, [&](const NumberFeatures& f) {
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < length; ++i) {
       if ((allowed[i] >> f.digits[i] & 1u) == 0) return false;
     }
     return true;
@@ -168,14 +170,16 @@ struct PreparedFilter::List {
   std::vector<ValueRange> fileRanges;   // the file-count conditions
   std::vector<List> groups;             // the groups that read file counts
 
-  explicit List(const NumberFilter& filter) : errors(filter.errors), failures(kNumberCount) {
-    const FeatureTable& table = NumberFeatureTable();
+  // digits: the root's, which every group takes.
+  List(const NumberFilter& filter, int digits)
+      : errors(filter.errors), failures(static_cast<std::size_t>(NumberCountOf(digits))) {
+    const FeatureTable table = NumberFeatureTable(digits);
     for (const FilterCondition& condition : filter.conditions) {
       if (const auto* ranged = std::get_if<RangeCondition>(&condition);
           ranged != nullptr && ranged->feature == RangedFeature::FileCount) {
         fileRanges.push_back(ranged->range);
       } else if (const auto* group = std::get_if<GroupCondition>(&condition)) {
-        List nested(group->filter);
+        List nested(group->filter, digits);
         if (nested.readsFileCounts()) {
           groups.push_back(std::move(nested));
         } else {
@@ -201,7 +205,7 @@ struct PreparedFilter::List {
     for (std::size_t n = 0; n < failures.size(); ++n) failures[n] += !passing.test(n);
   }
 
-  // fileCounts holds kNumberCount counts where readsFileCounts().
+  // fileCounts holds a count per number where readsFileCounts().
   NumberSet Passing(std::span<const std::uint32_t> fileCounts) const {
     NumberSet passing;
     if (!readsFileCounts()) {
@@ -222,7 +226,7 @@ struct PreparedFilter::List {
 };
 
 PreparedFilter::PreparedFilter(const NumberFilter& filter)
-    : root_(std::make_unique<List>(filter)) {}
+    : root_(std::make_unique<List>(filter, filter.digits)) {}
 PreparedFilter::~PreparedFilter() = default;
 PreparedFilter::PreparedFilter(PreparedFilter&&) noexcept = default;
 PreparedFilter& PreparedFilter::operator=(PreparedFilter&&) noexcept = default;
@@ -230,7 +234,7 @@ PreparedFilter& PreparedFilter::operator=(PreparedFilter&&) noexcept = default;
 bool PreparedFilter::usesFileCounts() const { return root_->readsFileCounts(); }
 
 std::optional<NumberSet> PreparedFilter::Passing(std::span<const std::uint32_t> fileCounts) const {
-  if (usesFileCounts() && fileCounts.size() < static_cast<std::size_t>(kNumberCount)) {
+  if (usesFileCounts() && fileCounts.size() < root_->failures.size()) {
     return std::nullopt;
   }
   return root_->Passing(fileCounts);
@@ -242,10 +246,17 @@ std::optional<NumberSet> PassingNumbers(const NumberFilter& filter,
 }
 
 std::vector<std::uint32_t> NumberFileCounts(const CodeCounts& codeCounts) {
-  std::vector<std::uint32_t> counts(kNumberCount);
-  for (int n = 0; n < kNumberCount; ++n) {
+  int digits = kMinDigits;
+  while (digits <= kMaxDigits && static_cast<std::size_t>(CodeSpaceOf(digits)) != codeCounts.size())
+    ++digits;
+  if (digits > kMaxDigits) return {};
+  std::vector<std::uint32_t> counts(static_cast<std::size_t>(NumberCountOf(digits)));
+  for (int n = 0; n < NumberCountOf(digits); ++n) {
     // A number's code reads its digits in base 11, as CandidateCode does.
-    const int code = ((n / 1000 * 11 + n / 100 % 10) * 11 + n / 10 % 10) * 11 + n % 10;
+    int code = 0;
+    for (int place = NumberCountOf(digits - 1); place > 0; place /= 10) {
+      code = code * 11 + n / place % 10;
+    }
     counts[static_cast<std::size_t>(n)] = codeCounts[static_cast<std::size_t>(code)];
   }
   return counts;

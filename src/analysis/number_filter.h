@@ -15,8 +15,10 @@
 
 namespace vextora {
 
-// For each number 0000-9999, indexed by the number: whether it passes.
-using NumberSet = std::bitset<kNumberCount>;
+// For each number of a filter's length (0000-9999 for four digits), indexed
+// by the number: whether it passes. Sized for the longest numbers; the bits
+// past the filter's last number stay clear.
+using NumberSet = std::bitset<kMaxNumberCount>;
 
 // Inclusive bounds; a range whose low lies above its high takes nothing.
 struct ValueRange {
@@ -27,13 +29,13 @@ struct ValueRange {
   bool operator==(const ValueRange&) const = default;
 };
 
-// What a range condition bounds.
+// What a range condition bounds, for numbers of L digits.
 enum class RangedFeature {
-  Sum,         // d1 + d2 + d3 + d4, 0-36
+  Sum,         // d1 + ... + dL, 0 to 9L (0-36 for four digits)
   Span,        // largest digit less smallest, 0-9
-  BigCount,    // digits 5-9, 0-4
-  OddCount,    // odd digits, 0-4
-  PrimeCount,  // digits 1 2 3 5 7, 0-4
+  BigCount,    // digits 5-9, 0 to L
+  OddCount,    // odd digits, 0 to L
+  PrimeCount,  // digits 1 2 3 5 7, 0 to L
   FileCount,   // loaded files holding the number
 };
 
@@ -46,7 +48,9 @@ struct RangeCondition {
 // What a set condition lists values of.
 enum class ListedFeature {
   SumTail,  // the sum's last digit
-  Form,     // 24 all digits distinct, 12 one pair, 6 two pairs, 4 three alike, 1 four alike
+  // The distinct orderings of the digits (FormsOf): for four digits 24 all
+  // distinct, 12 one pair, 6 two pairs, 4 three alike, 1 four alike.
+  Form,
 };
 
 struct ValueSetCondition {
@@ -65,13 +69,13 @@ enum class PatternFeature {
 
 struct PatternCondition {
   PatternFeature feature = PatternFeature::BigSmall;
-  // Four characters each: the letters above, or 0-2 for Route. The number
+  // L characters each: the letters above, or 0-2 for Route. The number
   // passes when its pattern is one of them.
   std::vector<std::string> patterns;
   bool operator==(const PatternCondition&) const = default;
 };
 
-// How many digits are 0, 1 and 2 mod 3, each within its range.
+// How many digits are 0, 1 and 2 mod 3, each within its range (0 to L).
 struct RouteCountCondition {
   std::array<ValueRange, 3> ranges{};
   bool operator==(const RouteCountCondition&) const = default;
@@ -91,8 +95,9 @@ struct KillCondition {
 };
 
 // Digit i of the number is one of digits[i]; an empty string takes any digit.
+// Only the first L strings are read; those past them stay empty.
 struct PositionCondition {
-  std::array<std::string, 4> digits;
+  std::array<std::string, kMaxDigits> digits;
   bool operator==(const PositionCondition&) const = default;
 };
 
@@ -111,10 +116,12 @@ using FilterCondition = std::variant<RangeCondition, ValueSetCondition, PatternC
 
 // A list of conditions: a number passes when the number of conditions it
 // fails lies within errors (容错). [0, 0] asks all of them to hold; [0, m - 1]
-// of m conditions asks at least one.
+// of m conditions asks at least one. The filter runs over the numbers of
+// `digits` digits; a group runs over its parent's.
 struct NumberFilter {
   ValueRange errors{0, 0};
   std::vector<FilterCondition> conditions;
+  int digits = kDefaultDigits;
   bool operator==(const NumberFilter&) const;
 };
 
@@ -124,16 +131,19 @@ struct GroupCondition {
   bool operator==(const GroupCondition&) const = default;
 };
 
-// Per number 0000-9999, the number of files holding it, from the counts of
-// every code (as CountCodes gives them): what a `files` condition reads.
+// Per number of L digits, the number of files holding it, from the counts of
+// every code of L characters (as CountCodes gives them, CodeSpaceOf(L) of
+// them; L is told by their number): what a `files` condition reads. Empty
+// when the counts are of no number length.
 std::vector<std::uint32_t> NumberFileCounts(const CodeCounts& codeCounts);
 
 // True when some condition, in a group or not, reads the numbers' file counts.
 bool UsesFileCounts(const NumberFilter& filter);
 
-// The numbers that pass. fileCounts holds, per number, the number of loaded
-// files holding it; it is read only when UsesFileCounts(filter). None when the
-// filter reads file counts and fewer than kNumberCount are given.
+// The numbers of filter.digits digits that pass. fileCounts holds, per number,
+// the number of loaded files holding it; it is read only when
+// UsesFileCounts(filter). None when the filter reads file counts and fewer
+// than NumberCountOf(filter.digits) are given.
 std::optional<NumberSet> PassingNumbers(const NumberFilter& filter,
                                         std::span<const std::uint32_t> fileCounts = {});
 

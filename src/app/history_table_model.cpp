@@ -51,6 +51,8 @@ QString HistoryTableModel::EventTitle(HistoryEvent event) {
       return tr("形态");
     case HistoryEvent::Route:
       return tr("012路");
+    case HistoryEvent::Four:
+      return tr("四定");
   }
   return {};
 }

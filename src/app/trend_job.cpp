@@ -32,7 +32,7 @@ std::shared_ptr<const TrendOutcome> Run(const TrendRequest& request) {
     outcome->selection = SelectWindow(draws, outcome->choice);
   }
   if (outcome->selection.fault) return outcome;
-  const std::vector<std::uint16_t>& numbers = outcome->selection.window.numbers;
+  const std::vector<std::uint32_t>& numbers = outcome->selection.window.numbers;
   outcome->rows = TrendRows(numbers);
   outcome->values = std::make_shared<const EventValues>(request.event);
   outcome->figures = HistoryFigures(*outcome->values, numbers);

@@ -307,14 +307,13 @@ void BacktestCommand::AddOptions(CLI::App& command) {
 
 int BacktestCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   std::string misuse = rule_.Misuse();
-  if (misuse.empty()) misuse = digits_.FilterMisuse(filter_.path().has_value());
   if (!misuse.empty()) {
     prompter.Tell(misuse);
     return kExitUsage;
   }
   BacktestRequest request;
   request.rule = rule_.rule();
-  LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter);
+  LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter, digits_.digits());
   if (loaded.failureStatus) return *loaded.failureStatus;
   request.filter = std::move(loaded.filter);
   request.filterPath = filter_.path().value_or("");

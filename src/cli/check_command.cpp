@@ -143,12 +143,7 @@ void CheckCommand::AddOptions(CLI::App& command) {
 
 int CheckCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   CheckRequest request;
-  if (const std::string misuse = digits_.FilterMisuse(filter_.path().has_value());
-      !misuse.empty()) {
-    prompter.Tell(misuse);
-    return kExitUsage;
-  }
-  LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter);
+  LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter, digits_.digits());
   if (loaded.failureStatus) return *loaded.failureStatus;
   request.filter = std::move(loaded.filter);
   request.draw = draw_;

@@ -88,10 +88,14 @@ std::string_view DigitsWord(int digits) {
   return kWords.at(static_cast<std::size_t>(digits - kMinDigits));
 }
 
-void DigitsOption::AddTo(CLI::App& command, const TypeOption& type,
-                         std::function<void(int digits)> alsoCheck) {
+void DigitsOption::AddTo(CLI::App& command) {
   AddChoiceOption(command, "--digits", name_, kDigitsNames,
                   "Digits of a number: 3, 4 (default) or 5");
+}
+
+void DigitsOption::AddTo(CLI::App& command, const TypeOption& type,
+                         std::function<void(int digits)> alsoCheck) {
+  AddTo(command);
   // Only once the whole command is parsed is the length known to what depends on it.
   command.callback([this, &type, alsoCheck = std::move(alsoCheck)] {
     const int length = digits();
@@ -108,10 +112,6 @@ int DigitsOption::digits() const {
   return kMinDigits + static_cast<int>(IndexOfName(kDigitsNames, name_));
 }
 
-std::string DigitsOption::FilterMisuse(bool filterGiven) const {
-  if (!filterGiven || digits() == kDefaultDigits) return "";
-  return "--filter 只用于四位数字，不能与 --digits " + name_ + " 同用";
-}
 
 void CountBoundOptions::AddTo(CLI::App& command, const std::string& fromHelp,
                               const std::string& toHelp) {

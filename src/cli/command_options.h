@@ -41,10 +41,9 @@ class DigitsOption {
  public:
   void AddTo(CLI::App& command, const TypeOption& type,
              std::function<void(int digits)> alsoCheck = nullptr);
+  // For a command without --type.
+  void AddTo(CLI::App& command);
   int digits() const;
-  // Filters read four-digit numbers only: what is wrong with one given under
-  // another length, or "" when nothing is.
-  std::string FilterMisuse(bool filterGiven) const;
 
  private:
   std::string name_{"4"};

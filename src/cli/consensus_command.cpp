@@ -217,12 +217,11 @@ int ConsensusCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   std::string misuse = rule_.Misuse();
   if (misuse.empty() && !rule_.rule())
     misuse = "consensus 需要 --best K 或 --weighted，及 --window N";
-  if (misuse.empty()) misuse = digits_.FilterMisuse(filter_.path().has_value());
   if (!misuse.empty()) {
     prompter.Tell(misuse);
     return kExitUsage;
   }
-  LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter);
+  LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter, digits_.digits());
   if (loaded.failureStatus) return *loaded.failureStatus;
   ConsensusRequest request;
   request.historyRoot = FolderArgument(historyRoot_);

@@ -14,14 +14,16 @@
 namespace vextora {
 namespace {
 
-std::vector<std::string> PassingCodes(const NumberSet& passing) {
+// The passing numbers of `digits` digits, with leading zeros.
+std::vector<std::string> PassingCodes(const NumberSet& passing, int digits) {
   std::vector<std::string> codes;
   codes.reserve(passing.count());
-  for (std::size_t n = 0; n < passing.size(); ++n) {
+  for (std::size_t n = 0; n < static_cast<std::size_t>(NumberCountOf(digits)); ++n) {
     if (!passing.test(n)) continue;
-    const auto number = static_cast<int>(n);
-    codes.push_back(std::string{char('0' + number / 1000), char('0' + number / 100 % 10),
-                                char('0' + number / 10 % 10), char('0' + number % 10)});
+    std::string code(static_cast<std::size_t>(digits), '0');
+    std::size_t rest = n;
+    for (std::size_t i = code.size(); i-- > 0; rest /= 10) code[i] = char('0' + rest % 10);
+    codes.push_back(std::move(code));
   }
   return codes;
 }
@@ -43,12 +45,13 @@ int RunFilter(const FilterRequest& request, std::ostream& out, CliPrompter& prom
       return kExitFileFailure;
     }
     const std::vector<std::uint32_t> held =
-        NumberFileCounts(CountCodes(std::span<const std::string>(&base.text, 1)));
-    for (std::size_t n = 0; n < passing.size(); ++n) {
+        NumberFileCounts(CountCodes(std::span<const std::string>(&base.text, 1),
+                                    CountOptions{.digits = request.filter.digits}));
+    for (std::size_t n = 0; n < held.size(); ++n) {
       if (held[n] == 0) passing.reset(n);
     }
   }
-  const std::vector<std::string> codes = PassingCodes(passing);
+  const std::vector<std::string> codes = PassingCodes(passing, request.filter.digits);
   const std::string result = request.format == OutputFormat::Json
                                  ? JsonDocument({{"count", codes.size()}, {"codes", codes}})
                                  : CodesText(codes);
@@ -62,20 +65,22 @@ int RunFilter(const FilterRequest& request, std::ostream& out, CliPrompter& prom
 
 FilterCommand::FilterCommand()
     : CliCommand("filter",
-                 "The numbers 0000-9999 (or the codes of --base) that pass the conditions of "
-                 "FILTER (缩水), ascending on standard output; their count on standard error") {}
+                 "The numbers 0000-9999 (or of --digits digits, or the codes of --base) that "
+                 "pass the conditions of FILTER (缩水), ascending on standard output; their "
+                 "count on standard error") {}
 
 void FilterCommand::AddOptions(CLI::App& command) {
   command
       .add_option("--base", base_,
-                  "Filter only the four-digit codes found in FILE, as tally finds them (大底)")
+                  "Filter only the direct codes found in FILE, as tally finds them (大底)")
       ->type_name("FILE");
+  digits_.AddTo(command);
   format_.AddTo(command);
   command.add_option("FILTER", filterPath_, "The conditions, a JSON file")->required();
 }
 
 int FilterCommand::Run(std::ostream& out, CliPrompter& prompter) const {
-  LoadedFilter loaded = LoadFilter(filterPath_, StatType::Direct, prompter);
+  LoadedFilter loaded = LoadFilter(filterPath_, StatType::Direct, prompter, digits_.digits());
   if (loaded.failureStatus) return *loaded.failureStatus;
   if (UsesFileCounts(*loaded.filter)) {
     prompter.Show(cli_text::kFilterFilesUnloaded);

@@ -14,9 +14,10 @@ namespace vextora {
 
 // `vextora-cli filter`: the numbers that pass a filter's conditions.
 struct FilterRequest {
-  NumberFilter filter;  // reads no file counts
-  // A file whose direct codes, found as tally finds them, are the numbers
-  // filtered (the user's 大底); every number 0000-9999 when not given.
+  NumberFilter filter;  // reads no file counts; its digits are the numbers'
+  // A file whose direct codes of the filter's length, found as tally finds
+  // them, are the numbers filtered (the user's 大底); every number (0000-9999
+  // for four digits) when not given.
   std::optional<std::string> basePath;
   OutputFormat format = OutputFormat::Text;
 };
@@ -36,6 +37,7 @@ class FilterCommand final : public CliCommand {
   std::string filterPath_;
   std::optional<std::string> base_;
   OutputFormatOption format_;
+  DigitsOption digits_;
 };
 
 }  // namespace vextora

@@ -16,13 +16,13 @@ void FilterOption::AddTo(CLI::App& command) {
 }
 
 LoadedFilter LoadFilter(const std::optional<std::string>& path, StatType type,
-                        CliPrompter& prompter) {
+                        CliPrompter& prompter, int digits) {
   if (!path) return {};
   if (type != StatType::Direct) {
     prompter.Show(cli_text::kFilterOnlyDirect);
     return {std::nullopt, kExitUsage};
   }
-  FilterRead read = ReadFilterFile(*path);
+  FilterRead read = ReadFilterFile(*path, digits);
   if (!read.error) return {std::move(read.filter), std::nullopt};
   if (read.error->fault == FilterFault::Unreadable && read.error->readError) {
     prompter.Report(*read.error->readError);

@@ -118,7 +118,15 @@ std::string WindowFaultMessage(WindowFault fault, const WindowChoice& choice) {
 }  // namespace
 
 int RunHistoryCommand(const HistoryRequest& request, std::ostream& out, CliPrompter& prompter) {
-  const std::optional<DrawList> draws = ReadDrawsTelling(request.drawsPath, prompter);
+  const std::vector<HistoryEvent> events = HistoryEventsOf(request.digits);
+  if (std::ranges::find(events, request.event) == events.end()) {
+    prompter.Show("vextora-cli: " + std::to_string(request.digits) + " 位号码没有“" +
+                  std::string(ChineseEventName(request.event)) + "”（--event " +
+                  std::string(EventName(request.event)) + "）");
+    return kExitUsage;
+  }
+  const std::optional<DrawList> draws =
+      ReadDrawsTelling(request.drawsPath, prompter, request.digits);
   if (!draws) return kExitFileFailure;
   const WindowSelection selection = SelectWindow(draws->draws, request.window);
   if (selection.digitNamesOfDifferentLengths) prompter.Tell(kDigitNamesOfDifferentLengths);
@@ -126,7 +134,7 @@ int RunHistoryCommand(const HistoryRequest& request, std::ostream& out, CliPromp
     prompter.Show("vextora-cli: " + WindowFaultMessage(*selection.fault, request.window));
     return kExitUsage;
   }
-  const EventValues values(request.event);
+  const EventValues values(request.event, request.digits);
   const std::vector<ValueFigures> figures = HistoryFigures(values, selection.window.numbers);
   const HistoryResult result{request, selection.window, values, figures};
   const std::string text = request.format == ReportFormat::Json  ? HistoryJson(result)
@@ -148,20 +156,22 @@ void HistoryCommand::AddOptions(CLI::App& command) {
       ->required()
       ->type_name("FILE");
   AddChoiceOption(command, "--event", event_, kEventNames,
-                  "What is counted: straight (default), three, two, position, digit, sum, span, "
-                  "form, route");
+                  "What is counted: straight (default), four (five digits only), three (not with "
+                  "three digits), two, position, digit, sum, span, form, route");
   command.add_option("--last", last_, "Only the last N draws")
       ->check(CLI::Range(1, std::numeric_limits<int>::max()))
       ->type_name("N");
   command.add_option("--as-of", asOf_, "Only draws before this period")->type_name("PERIOD");
   AddChoiceOption(command, "--format", format_, kReportFormatNames,
                   "Result as text (default, hottest first), csv or json");
+  digits_.AddTo(command);
 }
 
 int HistoryCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   HistoryRequest request;
   request.drawsPath = drawsPath_;
-  request.event = kHistoryEvents[IndexOfName(kEventNames, event_)];
+  request.digits = digits_.digits();
+  request.event = kNamedEvents[IndexOfName(kEventNames, event_)];
   if (last_) request.window.last = static_cast<std::size_t>(*last_);
   request.window.asOf = asOf_;
   request.format = static_cast<ReportFormat>(IndexOfName(kReportFormatNames, format_));

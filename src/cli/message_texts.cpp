@@ -63,6 +63,16 @@ std::string KindName(JsonKind kind) {
   return {};
 }
 
+// "24、12、6、4 或 1".
+std::string FormList(const std::vector<int>& forms) {
+  std::string list;
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    if (i > 0) list += i + 1 == forms.size() ? " 或 " : "、";
+    list += std::to_string(forms[i]);
+  }
+  return list;
+}
+
 std::string FilterFault(const FilterFileError& error) {
   const std::string quoted = "“" + error.found + "”";
   switch (error.fault) {
@@ -87,7 +97,7 @@ std::string FilterFault(const FilterFileError& error) {
                                            : "应在 " + std::to_string(error.allowed.low) + " 到 " +
                                                  std::to_string(error.allowed.high) + " 之间";
     case FilterFault::NotAForm:
-      return "形态应为 24、12、6、4 或 1";
+      return "形态应为 " + FormList(error.forms);
     case FilterFault::NotDigit:
       return quoted + "不是数字 0-9";
     case FilterFault::WrongLength:

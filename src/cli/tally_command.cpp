@@ -106,12 +106,7 @@ void TallyCommand::AddOptions(CLI::App& command) {
 
 int TallyCommand::Run(std::ostream& out, CliPrompter& prompter) const {
   TallyRequest request;
-  if (const std::string misuse = digits_.FilterMisuse(filter_.path().has_value());
-      !misuse.empty()) {
-    prompter.Tell(misuse);
-    return kExitUsage;
-  }
-  LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter);
+  LoadedFilter loaded = LoadFilter(filter_.path(), type_.type(), prompter, digits_.digits());
   if (loaded.failureStatus) return *loaded.failureStatus;
   request.filter = std::move(loaded.filter);
   request.type = type_.type();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/scratch_folder.h"
 
@@ -46,6 +47,136 @@ TEST(FilterFile, ReadsEveryKindOfConditionAndWritesItBackAlike) {
   const FilterRead again = ParseFilter(FilterJson(filter));
   ASSERT_FALSE(again.error.has_value()) << FilterJson(filter);
   EXPECT_EQ(again.filter, filter);
+}
+
+// A filter is read for numbers of some length: patterns and positions of that
+// length, sums, counts and forms that such numbers have; a four-digit filter
+// read for another length fails where it does not fit.
+TEST(FilterFile, ReadsAFilterForTheLengthOfItsNumbers) {
+  const std::string three = R"({"conditions": [
+    {"sum": [0, 27]}, {"big_small": ["BS大"]}, {"route": ["012"]},
+    {"route_count": [[0, 3], [0, 3], [1, 3]]}, {"form": [6, 3, 1]},
+    {"gall": {"digits": "12", "count": [0, 3]}}, {"position": ["1", "", "9"]},
+    {"group": {"conditions": [{"odd_count": [3, 3]}, {"position": ["", "2", ""]}]}}]})";
+  const FilterRead read = ParseFilter(three, 3);
+  ASSERT_FALSE(read.error.has_value()) << read.error->path;
+  EXPECT_EQ(read.filter.digits, 3);
+  EXPECT_EQ(read.filter.conditions[1],
+            FilterCondition(PatternCondition{PatternFeature::BigSmall, {"BSB"}}));
+  EXPECT_EQ(read.filter.conditions[6], FilterCondition(PositionCondition{{"1", "", "9"}}));
+  // Read back for three digits: positions past the length are not written.
+  const FilterRead again = ParseFilter(FilterJson(read.filter), 3);
+  ASSERT_FALSE(again.error.has_value()) << FilterJson(read.filter);
+  EXPECT_EQ(again.filter, read.filter);
+  EXPECT_FALSE(ParseFilter(R"({"conditions": [{"sum": [45, 45]}, {"form": [120, 30, 5]},
+      {"position": ["", "", "", "", "7"]}, {"odd_even": ["OEOEO"]}]})",
+                           5)
+                   .error.has_value());
+
+  const struct {
+    const char* what;
+    int digits;
+    std::string condition;
+    FilterFault fault;
+    std::string path;  // after "conditions[0]."
+    std::size_t length;
+    ValueRange allowed;
+    std::vector<int> forms;
+  } cases[] = {
+      {"four positions for three",
+       3,
+       R"({"position": ["1", "2", "", ""]})",
+       FilterFault::WrongLength,
+       "position",
+       3,
+       {},
+       {}},
+      {"four positions for five",
+       5,
+       R"({"position": ["1", "2", "", ""]})",
+       FilterFault::WrongLength,
+       "position",
+       5,
+       {},
+       {}},
+      {"a four-letter pattern for three",
+       3,
+       R"({"big_small": ["BSBS"]})",
+       FilterFault::WrongLength,
+       "big_small[0]",
+       3,
+       {},
+       {}},
+      {"a four-digit route for five",
+       5,
+       R"({"route": ["0120"]})",
+       FilterFault::WrongLength,
+       "route[0]",
+       5,
+       {},
+       {}},
+      {"sum past 27", 3, R"({"sum": [0, 28]})", FilterFault::OutOfRange, "sum[1]", 0, {0, 27}, {}},
+      {"sum past 45", 5, R"({"sum": [0, 46]})", FilterFault::OutOfRange, "sum[1]", 0, {0, 45}, {}},
+      {"four odd of three",
+       3,
+       R"({"odd_count": [0, 4]})",
+       FilterFault::OutOfRange,
+       "odd_count[1]",
+       0,
+       {0, 3},
+       {}},
+      {"route_count past three",
+       3,
+       R"({"route_count": [[0, 4], [0, 3], [0, 3]]})",
+       FilterFault::OutOfRange,
+       "route_count[0][1]",
+       0,
+       {0, 3},
+       {}},
+      {"gall of six digits of five",
+       5,
+       R"({"gall": {"digits": "1", "count": [0, 6]}})",
+       FilterFault::OutOfRange,
+       "gall.count[1]",
+       0,
+       {0, 5},
+       {}},
+      {"form 24 of three",
+       3,
+       R"({"form": [6, 24]})",
+       FilterFault::NotAForm,
+       "form[1]",
+       0,
+       {},
+       {6, 3, 1}},
+      {"form 24 of five",
+       5,
+       R"({"form": [24]})",
+       FilterFault::NotAForm,
+       "form[0]",
+       0,
+       {},
+       {120, 60, 30, 20, 10, 5, 1}},
+      {"deep in a group",
+       5,
+       R"({"group": {"conditions": [{"position": ["1"]}]}})",
+       FilterFault::WrongLength,
+       "group.conditions[0].position",
+       5,
+       {},
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FilterRead bad = ParseFilter("{\"conditions\": [" + c.condition + "]}", c.digits);
+    ASSERT_TRUE(bad.error.has_value());
+    EXPECT_EQ(bad.error->fault, c.fault);
+    EXPECT_EQ(bad.error->path, "conditions[0]." + c.path);
+    EXPECT_TRUE(bad.error->place.has_value());
+    EXPECT_EQ(bad.error->length, c.length);
+    EXPECT_EQ(bad.error->allowed, c.allowed);
+    EXPECT_EQ(bad.error->forms, c.forms);
+  }
 }
 
 TEST(FilterFile, TakesAByteOrderMarkChineseLettersAndADefaultOfNoErrors) {

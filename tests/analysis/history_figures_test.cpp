@@ -16,7 +16,7 @@
 namespace vextora {
 namespace {
 
-std::vector<std::uint16_t> Numbers(const std::vector<int>& draws) {
+std::vector<std::uint32_t> Numbers(const std::vector<int>& draws) {
   return {draws.begin(), draws.end()};
 }
 
@@ -259,6 +259,8 @@ ReferenceEvent Reference(HistoryEvent event) {
         return true;
       };
       break;
+    case HistoryEvent::Four:  // five-digit draws only: four-digit draws have no value of it
+      break;
   }
   if (!r.chance) r.chance = shareOfNumbers(r.occurs);
   return r;
@@ -347,9 +349,9 @@ TEST(HistoryFigures, FollowTheDefinitionsOverRandomShortHistories) {
 
 TEST(TrendRows, EachRowGivesThePositionGapsOfTheDrawsUpToIt) {
   std::mt19937 random(4);
-  std::vector<std::uint16_t> numbers;
+  std::vector<std::uint32_t> numbers;
   for (int t = 0; t < 40; ++t) {
-    numbers.push_back(std::uint16_t(std::uniform_int_distribution(0, 3)(random) * 1111 +
+    numbers.push_back(std::uint32_t(std::uniform_int_distribution(0, 3)(random) * 1111 +
                                     std::uniform_int_distribution(0, 2)(random)));
   }
   const std::vector<TrendRow> rows = TrendRows(numbers);
@@ -369,6 +371,54 @@ TEST(TrendRows, EachRowGivesThePositionGapsOfTheDrawsUpToIt) {
     }
     EXPECT_EQ(rows[r].sum, sum);
     EXPECT_EQ(rows[r].span, *std::ranges::max_element(digits) - *std::ranges::min_element(digits));
+  }
+}
+
+// Over draws of three and five digits: the events the length has, and each
+// number an occurrence of as many values as its definition says, C(L, k) of
+// the k定 codes that match it in every fixed digit.
+TEST(EventValues, ThreeAndFiveDigitDrawsHaveTheEventsOfTheirLength) {
+  using E = HistoryEvent;
+  EXPECT_EQ(HistoryEventsOf(3), (std::vector<E>{E::Straight, E::Two, E::Position, E::Digit, E::Sum,
+                                                E::Span, E::Form, E::Route}));
+  EXPECT_EQ(HistoryEventsOf(4), std::vector<E>(kHistoryEvents.begin(), kHistoryEvents.end()));
+  EXPECT_EQ(HistoryEventsOf(5), (std::vector<E>{E::Straight, E::Four, E::Three, E::Two, E::Position,
+                                                E::Digit, E::Sum, E::Span, E::Form, E::Route}));
+  EXPECT_EQ(EventValues(E::Three, 3).size(), 0u);
+  EXPECT_EQ(PositionNamesOf(3), (std::vector<std::string>{"百", "十", "个"}));
+  EXPECT_EQ(PositionNamesOf(5), (std::vector<std::string>{"万", "千", "百", "十", "个"}));
+
+  const struct {
+    int digits;
+    E event;
+    int number;
+    std::vector<std::string> values;  // what the number is an occurrence of
+  } cases[] = {
+      {3, E::Two, 455, {"*55", "4*5", "45*"}},
+      {3, E::Position, 455, {"百=4", "十=5", "个=5"}},
+      {3, E::Digit, 455, {"4", "5"}},
+      {3, E::Form, 455, {"3"}},
+      {3, E::Route, 455, {"122"}},
+      {5, E::Straight, 42, {"00042"}},
+      {5, E::Four, 12345, {"*2345", "1*345", "12*45", "123*5", "1234*"}},
+      {5,
+       E::Three,
+       10000,
+       {"**000", "*0*00", "*00*0", "*000*", "1**00", "1*0*0", "1*00*", "10**0", "10*0*", "100**"}},
+      {5, E::Sum, 99999, {"45"}},
+      {5, E::Form, 11122, {"10"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.number) + " of " + std::to_string(c.digits) + " digits");
+    const EventValues values(c.event, c.digits);
+    std::vector<std::string> texts;
+    for (const std::uint32_t place : values.ValuesOf(c.number)) {
+      texts.push_back(values.values()[place].text);
+    }
+    std::vector<std::string> expected = c.values;
+    std::ranges::sort(texts);
+    std::ranges::sort(expected);
+    EXPECT_EQ(texts, expected);
   }
 }
 

@@ -66,7 +66,7 @@ TEST(SelectWindow, SortsByNameAndTakesTheLastDrawsBeforeAsOf) {
 TEST(SelectWindow, KeepsEachPeriodsNumber) {
   const WindowSelection selection =
       SelectWindow(std::vector<Draw>{{"b", "9981"}, {"a", "0415"}}, {});
-  EXPECT_EQ(selection.window.numbers, (std::vector<std::uint16_t>{415, 9981}));
+  EXPECT_EQ(selection.window.numbers, (std::vector<std::uint32_t>{415, 9981}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -52,6 +53,97 @@ TEST(NumberFilter, CountsOverAllNumbersMatchTheKnownOnes) {
   }
 }
 
+// Worked by hand: a three- and a five-digit number's sum, span, 012路 counts
+// and form, the number of distinct orderings of its digits.
+TEST(NumberFeatures, ThreeAndFiveDigitNumbersWorkedByHand) {
+  const struct {
+    int digits;
+    int number;
+    int sum;
+    int span;
+    std::array<int, 3> routeCounts;
+    int form;
+  } cases[] = {
+      {3, 0, 0, 0, {3, 0, 0}, 1},         // 000 豹子
+      {3, 455, 14, 1, {0, 1, 2}, 3},      // 组三
+      {3, 907, 16, 9, {2, 1, 0}, 6},      // 组六
+      {5, 12345, 15, 4, {1, 2, 2}, 120},  // all distinct
+      {5, 11234, 11, 3, {1, 3, 1}, 60},   // one pair: 5!/2!
+      {5, 11223, 9, 2, {1, 2, 2}, 30},    // two pairs: 5!/(2!2!)
+      {5, 11123, 8, 2, {1, 3, 1}, 20},    // three alike: 5!/3!
+      {5, 11122, 7, 1, {0, 3, 2}, 10},    // three and two: 5!/(3!2!)
+      {5, 10000, 1, 1, {4, 1, 0}, 5},     // four alike, read with leading zeros
+      {5, 99999, 45, 0, {5, 0, 0}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.digits) + " digits: " + std::to_string(c.number));
+    const NumberFeatures f = FeaturesOf(c.number, c.digits);
+    EXPECT_EQ(f.sum, c.sum);
+    EXPECT_EQ(f.span, c.span);
+    EXPECT_EQ(f.routeCounts, (std::array<std::uint8_t, 3>{std::uint8_t(c.routeCounts[0]),
+                                                          std::uint8_t(c.routeCounts[1]),
+                                                          std::uint8_t(c.routeCounts[2])}));
+    EXPECT_EQ(f.form, c.form);
+    EXPECT_EQ(NumberFeatureTable(c.digits)[static_cast<std::size_t>(c.number)].form, c.form);
+  }
+  EXPECT_EQ(FormsOf(3), (std::vector<int>{6, 3, 1}));
+  EXPECT_EQ(FormsOf(4), (std::vector<int>{24, 12, 6, 4, 1}));
+  EXPECT_EQ(FormsOf(5), (std::vector<int>{120, 60, 30, 20, 10, 5, 1}));
+}
+
+// A filter of L digits runs over the 10^L numbers: counts worked out by hand.
+TEST(NumberFilter, RunsOverTheNumbersOfItsLength) {
+  const auto over = [](int digits, std::vector<FilterCondition> conditions) {
+    NumberFilter filter{{0, 0}, std::move(conditions)};
+    filter.digits = digits;
+    return PassingNumbers(filter)->count();
+  };
+  const struct {
+    const char* what;
+    int digits;
+    FilterCondition condition;
+    std::size_t count;
+  } cases[] = {
+      {"组六", 3, ValueSetCondition{ListedFeature::Form, {6}}, 720},  // 10·9·8
+      {"组三", 3, ValueSetCondition{ListedFeature::Form, {3}}, 270},  // 10·9·3
+      {"豹子", 3, ValueSetCondition{ListedFeature::Form, {1}}, 10},
+      {"sum 27", 3, RangeCondition{RangedFeature::Sum, {27, 27}}, 1},
+      {"every digit 0 mod 3", 3, RouteCountCondition{{{{3, 3}, {0, 0}, {0, 0}}}}, 64},  // 4^3
+      {"position 1 2 any", 3, PositionCondition{{"1", "2", ""}}, 10},
+      {"big small", 3, PatternCondition{PatternFeature::BigSmall, {"BSB"}}, 125},
+      {"five all distinct", 5, ValueSetCondition{ListedFeature::Form, {120}}, 30240},
+      {"five four alike", 5, ValueSetCondition{ListedFeature::Form, {5}}, 450},  // 10·9·5
+      {"five sum 45", 5, RangeCondition{RangedFeature::Sum, {45, 45}}, 1},
+      {"five odd", 5, RangeCondition{RangedFeature::OddCount, {5, 5}}, 3125},
+      {"five every digit 0 mod 3", 5, RouteCountCondition{{{{5, 5}, {0, 0}, {0, 0}}}}, 1024},
+      {"five route", 5, PatternCondition{PatternFeature::Route, {"01201"}}, 4 * 3 * 3 * 4 * 3},
+      {"five last place 9", 5, PositionCondition{{"", "", "", "", "9"}}, 10000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(over(c.digits, {c.condition}), c.count);
+  }
+  // File counts are read per number of the length: 10^L of them.
+  NumberFilter files{{0, 0}, {RangeCondition{RangedFeature::FileCount, {1, 1}}}};
+  files.digits = 3;
+  EXPECT_FALSE(PassingNumbers(files, std::vector<std::uint32_t>(999, 1)).has_value());
+  EXPECT_EQ(PassingNumbers(files, std::vector<std::uint32_t>(1000, 1))->count(), 1000u);
+}
+
+TEST(NumberFileCounts, TellsTheLengthByTheCodesCounted) {
+  for (const int digits : {3, 5}) {
+    SCOPED_TRACE(digits);
+    const std::string text = "12345 00042";
+    const CodeCounts counts =
+        CountCodes(std::span<const std::string>(&text, 1), CountOptions{.digits = digits});
+    const std::vector<std::uint32_t> files = NumberFileCounts(counts);
+    ASSERT_EQ(files.size(), std::size_t(NumberCountOf(digits)));
+    EXPECT_EQ(files, CountCandidates(counts, BuildPatterns(StatType::Direct, digits)));
+    EXPECT_EQ(files[digits == 3 ? 234u : 42u], 1u);
+  }
+  EXPECT_TRUE(NumberFileCounts(CodeCounts(12)).empty());
+}
+
 // Each kind of condition, some at their edges, against the plain evaluation.
 TEST(NumberFilter, EveryConditionKindPassesWhatThePlainEvaluationPasses) {
   std::vector<std::uint32_t> fileCounts(kNumberCount);
@@ -86,6 +178,56 @@ TEST(NumberFilter, EveryConditionKindPassesWhatThePlainEvaluationPasses) {
     const NumberFilter filter = AllOf({c.condition});
     const std::set<int> expected = ReferenceNumbers(filter, fileCounts);
     EXPECT_EQ(Passing(filter, fileCounts), expected);
+    EXPECT_GT(expected.size(), 0u) << "a case that passes nothing shows little";
+  }
+}
+
+// Each kind of condition over three and five digits, at the edges of their
+// length, against the plain evaluation.
+TEST(NumberFilter, EveryConditionKindOfThreeAndFiveDigitsPassesWhatThePlainEvaluationPasses) {
+  const struct {
+    const char* what;
+    int digits;
+    FilterCondition condition;
+  } cases[] = {
+      {"sum", 3, RangeCondition{RangedFeature::Sum, {20, 27}}},
+      {"sum_tail", 3, ValueSetCondition{ListedFeature::SumTail, {0, 7}}},
+      {"span", 3, RangeCondition{RangedFeature::Span, {8, 9}}},
+      {"big_count", 3, RangeCondition{RangedFeature::BigCount, {3, 3}}},
+      {"prime_count", 3, RangeCondition{RangedFeature::PrimeCount, {0, 1}}},
+      {"odd_even", 3, PatternCondition{PatternFeature::OddEven, {"OEO", "EEE"}}},
+      {"route", 3, PatternCondition{PatternFeature::Route, {"012", "222"}}},
+      {"route_count", 3, RouteCountCondition{{ValueRange{1, 1}, {0, 3}, {2, 3}}}},
+      {"组三 and 豹子", 3, ValueSetCondition{ListedFeature::Form, {3, 1}}},
+      {"gall", 3, GallCondition{"158", {2, 3}}},
+      {"position", 3, PositionCondition{{"09", "", "5"}}},
+      {"no consecutive", 3, ConsecutiveCondition{false}},
+      {"a group", 3,
+       GroupCondition{NumberFilter{{0, 1}, {KillCondition{"0"}, ConsecutiveCondition{true}}, 3}}},
+      {"sum", 5, RangeCondition{RangedFeature::Sum, {40, 45}}},
+      {"odd_count", 5, RangeCondition{RangedFeature::OddCount, {5, 5}}},
+      {"big_small", 5, PatternCondition{PatternFeature::BigSmall, {"BSBSB", "SSSSS"}}},
+      {"prime_composite", 5, PatternCondition{PatternFeature::PrimeComposite, {"PPCCP"}}},
+      {"route", 5, PatternCondition{PatternFeature::Route, {"01201", "22222"}}},
+      {"route_count", 5, RouteCountCondition{{ValueRange{0, 1}, {4, 5}, {0, 5}}}},
+      {"forms of five", 5, ValueSetCondition{ListedFeature::Form, {60, 20, 10, 5}}},
+      {"gall", 5, GallCondition{"1", {1, 1}}},
+      {"kill", 5, KillCondition{"13579"}},
+      {"position", 5, PositionCondition{{"1", "", "23", "", "9"}}},
+      {"consecutive", 5, ConsecutiveCondition{true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.digits) + " digits: " + c.what);
+    NumberFilter filter = AllOf({c.condition});
+    filter.digits = c.digits;
+    const std::set<int> expected = ReferenceNumbers(filter);
+    const std::optional<NumberSet> passing = PassingNumbers(filter);
+    ASSERT_TRUE(passing.has_value());
+    std::set<int> numbers;
+    for (std::size_t n = 0; n < passing->size(); ++n) {
+      if (passing->test(n)) numbers.insert(static_cast<int>(n));
+    }
+    EXPECT_EQ(numbers, expected);
     EXPECT_GT(expected.size(), 0u) << "a case that passes nothing shows little";
   }
 }

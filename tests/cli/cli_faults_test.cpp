@@ -384,14 +384,15 @@ TEST(CliHistory, UsageErrorsExitWithTwoAndWriteNothing) {
 }
 
 // A length outside 3-5, a type the length lacks, a draw of another length and
-// a filter (four digits only) under another length are refused on every
-// command that counts, before anything is read.
+// a filter of another length are refused on every command that counts,
+// before anything is read.
 TEST(CliDigits, UsageErrorsSayWhatTheLengthTakes) {
   ScratchFolder scratch;
   scratch.Write("n/a.txt", "123");
   scratch.Write("root/p1/a.txt", "123");
   const std::string draws = scratch.Write("draws.txt", "p1 123\n");
-  const std::string filter = scratch.Write("filter.json", "{\"conditions\": []}");
+  const std::string filter =
+      scratch.Write("filter.json", R"({"conditions": [{"position": ["1", "", "", "2"]}]})");
   const struct {
     Strings options;
     std::string told;  // the first line of standard error
@@ -406,7 +407,8 @@ TEST(CliDigits, UsageErrorsSayWhatTheLengthTakes) {
        "vextora-cli: --type: \"three\" is not one of direct, two (the types of --digits 3)"},
       {{"--type", "four", "--digits", "3"},
        "vextora-cli: --type: \"four\" is not one of direct, two (the types of --digits 3)"},
-      {{"--digits", "5", "--filter", filter}, "--filter 只用于四位数字，不能与 --digits 5 同用"},
+      {{"--digits", "5", "--filter", filter},
+       filter + "：第 1 行第 30 列，conditions[0].position：长度应为 5"},
   };
   for (const std::string command : {"tally", "pairs", "check", "backtest", "consensus"}) {
     for (const auto& c : cases) {
@@ -455,6 +457,52 @@ TEST(CliDigits, UsageErrorsSayWhatTheLengthTakes) {
     EXPECT_EQ(run.status, kExitUsage);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')), c.told) << run.err;
+  }
+}
+
+// The length of the numbers: --digits outside 3-5, a filter that does not fit
+// the length, or a history event the length does not have, is a usage error
+// told before anything is written.
+TEST(CliDigits, WhatDoesNotFitTheLengthIsAUsageError) {
+  ScratchFolder scratch;
+  const std::string fourPositions =
+      scratch.Write("four.json", R"({"conditions": [{"position": ["1", "", "", "2"]}]})");
+  const std::string fourLetters =
+      scratch.Write("letters.json", R"({"conditions": [{"big_small": ["BSBS"]}]})");
+  const std::string form24 = scratch.Write("form.json", R"({"conditions": [{"form": [24]}]})");
+  const std::string sum46 = scratch.Write("sum.json", R"({"conditions": [{"sum": [30, 46]}]})");
+  const std::string draws = scratch.Write("draws.txt", "p1 123\np2 456\n");
+  const struct {
+    Strings args;
+    std::string told;
+  } cases[] = {
+      {{"filter", "--digits", "2", form24}, "vextora-cli: --digits: \"2\" is not one of 3, 4, 5"},
+      {{"filter", "--digits", "6", form24}, "vextora-cli: --digits: \"6\" is not one of 3, 4, 5"},
+      {{"filter", "--digits", "3", fourPositions},
+       fourPositions + "：第 1 行第 30 列，conditions[0].position：长度应为 3\n"},
+      {{"filter", "--digits", "5", fourPositions},
+       fourPositions + "：第 1 行第 30 列，conditions[0].position：长度应为 5\n"},
+      {{"filter", "--digits", "3", fourLetters},
+       fourLetters + "：第 1 行第 32 列，conditions[0].big_small[0]：长度应为 3\n"},
+      {{"filter", "--digits", "3", form24},
+       form24 + "：第 1 行第 27 列，conditions[0].form[0]：形态应为 6、3 或 1\n"},
+      {{"filter", "--digits", "5", form24},
+       form24 + "：第 1 行第 27 列，conditions[0].form[0]：形态应为 120、60、30、20、10、5 或 1\n"},
+      {{"filter", "--digits", "5", sum46},
+       sum46 + "：第 1 行第 30 列，conditions[0].sum[1]：应在 0 到 45 之间\n"},
+      {{"history", "--draws", draws, "--digits", "6"},
+       "vextora-cli: --digits: \"6\" is not one of 3, 4, 5"},
+      {{"history", "--draws", draws, "--digits", "3", "--event", "three"},
+       "vextora-cli: 3 位号码没有“三定”（--event three）\n"},
+      {{"history", "--draws", draws, "--event", "four"},
+       "vextora-cli: 4 位号码没有“四定”（--event four）\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const CliRun run = Invoke(c.args);
+    EXPECT_EQ(run.status, kExitUsage);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with(c.told)) << run.err;
   }
 }
 

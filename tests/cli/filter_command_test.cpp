@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -73,6 +74,38 @@ TEST(FilterCommand, BaseLimitsTheNumbersToTheCodesItsFileHolds) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.out, "");
   EXPECT_NE(missing.err.find(folder / "none.txt"), std::string::npos) << missing.err;
+}
+
+// --digits L filters the numbers of L digits, written with leading zeros; a
+// base's codes are then runs of L digits.
+TEST(FilterCommand, FiltersTheNumbersOfTheLengthGiven) {
+  ScratchFolder folder;
+  const struct {
+    const char* digits;
+    std::string filter;
+    std::optional<std::string> base;
+    std::string out;
+  } cases[] = {
+      {"3", R"({"conditions": [{"position": ["0", "9", "01"]}]})", {}, "090 091\n"},
+      {"3", R"({"conditions": [{"form": [1]}, {"sum": [0, 6]}]})", {}, "000 111 222\n"},
+      {"3", R"({"conditions": [{"kill": "7"}]})", "123 4567 12", "123 456\n"},
+      {"5", R"({"conditions": [{"sum": [44, 45]}]})", {}, "89999 98999 99899 99989 99998 99999\n"},
+      {"5",
+       R"({"conditions": [{"form": [5]}, {"kill": "23456789"}]})",
+       {},
+       "00001 00010 00100 01000 01111 10000 10111 11011 11101 11110\n"},
+      {"5", R"({"conditions": [{"route": ["00000"]}, {"big_count": [0, 0]}]})", "0 03300 303030 1",
+       "03030 03300 30303\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.filter);
+    Strings args = {"filter", "--digits", c.digits, folder.Write("f.json", c.filter)};
+    if (c.base) args.insert(args.begin() + 1, {"--base", folder.Write("base.txt", *c.base)});
+    const auto run = Invoke(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "码数: " + std::to_string(Words(c.out).size()) + "\n");
+  }
 }
 
 TEST(FilterCommand, AFilesConditionWithoutLoadedFilesIsAUsageError) {

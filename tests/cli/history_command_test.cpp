@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -120,6 +121,73 @@ TEST_F(HistoryCommandTest, WarnsWhenDigitNamesOfDifferentLengthsSortAsText) {
   EXPECT_EQ(nlohmann::json::parse(run.out)["last"], "999");
   EXPECT_EQ(run.err,
             "注意：期号都是数字但位数不同，按名称排序（\"999\" 排在 \"1000\" 之后），不是按数值\n");
+}
+
+// Draws of three and of five digits, each event's values and one value's
+// figures worked out by hand: p is 10^-k for a code of k fixed digits, 0.1 for
+// a digit in a position, 1 - 0.9^L for a digit anywhere.
+TEST_F(HistoryCommandTest, ThreeAndFiveDigitDrawsHaveTheEventsOfTheirLength) {
+  const std::string three = "p1 123\np2 455\np3 123\np4 999\n";
+  const std::string five = "p1 12345\np2 00000\np3 12345\n";
+  using Json = nlohmann::json;
+  const struct {
+    const std::string& draws;
+    const char* digits;
+    const char* event;
+    std::size_t values;
+    Json first;
+    Json last;
+    Json worked;
+    int count;
+    int currentGap;
+    double chance;
+  } cases[] = {
+      {three, "3", "straight", 1000, "000", "999", "123", 2, 1, 0.001},
+      {three, "3", "two", 300, "*00", "99*", "12*", 2, 1, 0.01},
+      {three, "3", "two", 300, "*00", "99*", "*55", 1, 2, 0.01},
+      {three, "3", "position", 30, "百=0", "个=9", "百=1", 2, 1, 0.1},
+      {three, "3", "digit", 10, "0", "9", "9", 1, 0, 1 - 0.9 * 0.9 * 0.9},
+      {three, "3", "sum", 28, 0, 27, 27, 1, 0, 0.001},
+      {three, "3", "span", 10, 0, 9, 0, 1, 0, 0.01},
+      {three, "3", "form", 3, 6, 1, 3, 1, 2, 0.27},                 // 组三: 10·9·3 of 1000
+      {three, "3", "route", 27, "000", "222", "120", 2, 1, 0.036},  // 3·3·4 of 1000
+      {five, "5", "straight", 100000, "00000", "99999", "12345", 2, 0, 0.00001},
+      {five, "5", "four", 50000, "*0000", "9999*", "1234*", 2, 0, 0.0001},
+      {five, "5", "three", 10000, "**000", "999**", "1*3*5", 2, 0, 0.001},
+      {five, "5", "two", 1000, "***00", "99***", "00***", 1, 1, 0.01},
+      {five, "5", "position", 50, "万=0", "个=9", "万=0", 1, 1, 0.1},
+      {five, "5", "digit", 10, "0", "9", "0", 1, 1, 1 - 0.9 * 0.9 * 0.9 * 0.9 * 0.9},
+      {five, "5", "sum", 46, 0, 45, 0, 1, 1, 0.00001},
+      {five, "5", "form", 7, 120, 1, 120, 2, 0, 0.3024},  // 10·9·8·7·6 of 100000
+      {five, "5", "route", 243, "00000", "22222", "12012", 2, 0, 0.00324},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.digits) + " digits, " + c.event);
+    const CliRun run = Run(c.draws, {"--digits", c.digits, "--event", c.event, "--format", "json"});
+    ASSERT_EQ(run.status, kExitSuccess) << run.err;
+    const Json document = Json::parse(run.out);
+    const Json& values = document["values"];
+    ASSERT_EQ(values.size(), c.values);
+    EXPECT_EQ(values.front()["value"], c.first);
+    EXPECT_EQ(values.back()["value"], c.last);
+    const auto worked =
+        std::ranges::find_if(values, [&](const Json& v) { return v["value"] == c.worked; });
+    ASSERT_NE(worked, values.end());
+    EXPECT_EQ((*worked)["count"], c.count);
+    EXPECT_EQ((*worked)["current_gap"], c.currentGap);
+    EXPECT_NEAR((*worked)["expected"].get<double>() / document["draws"].get<double>(), c.chance,
+                1e-12);
+  }
+  // Every form in the text, largest first; a draw of another length is a bad line.
+  const CliRun forms =
+      Run(three + "p5 1234\n", {"--digits", "3", "--event", "form", "--format", "csv"});
+  EXPECT_EQ(forms.status, kExitFileFailure);
+  EXPECT_TRUE(
+      forms.out.ends_with("\r\n6,2,1,1,1,0.67,1.50,2.9,warm\r\n"
+                          "3,1,2,,2,1.50,1.33,1.1,warm\r\n"
+                          "1,1,0,,3,1.50,0.00,0.040,warm\r\n"))
+      << forms.out;
+  EXPECT_NE(forms.err.find(" 第 5 行："), std::string::npos) << forms.err;
 }
 
 }  // namespace

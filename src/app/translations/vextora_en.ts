@@ -1885,6 +1885,11 @@
         <translation>Mod-3 pattern</translation>
     </message>
     <message>
+        <location filename="../history_table_model.cpp" line="55"/>
+        <source>四定</source>
+        <translation>Four fixed</translation>
+    </message>
+    <message>
         <location filename="../history_table_model.cpp" line="59"/>
         <source>热</source>
         <translation>hot</translation>
