@@ -21,7 +21,10 @@ for n in $(seq 0 9999); do printf '%04d\n' "$n"; done > "$corpus/patterns.txt"
 echo "End to end on 1000 files x 200 KB (seconds, best of 3):"
 ours=$(best "$build/src/cli/vextora-cli" tally --from 0 --to 1000 "$corpus/files")
 theirs=$(best grep -F -o -f "$corpus/patterns.txt" -r "$corpus/files")
-echo "  vextora-cli tally:          $ours"
+# How one run's time splits between counting and the kernel's reading.
+split=$( { TIMEFORMAT='%3U s user, %3S s system'; time "$build/src/cli/vextora-cli" tally \
+  --from 0 --to 1000 "$corpus/files" >/dev/null 2>&1; } 2>&1 )
+echo "  vextora-cli tally:          $ours  (one run: $split)"
 echo "  grep -F -o -f (10000 pats): $theirs"
 goal() {
   awk -v what="$1" -v ratio="$(awk "BEGIN{print $2}")" -v goal="$3" \

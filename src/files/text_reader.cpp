@@ -52,7 +52,7 @@ void TextReader::TrimBuffer() {
 int TextReader::ReadToEnd(int fd, std::size_t expectedBytes) {
   const std::size_t first = std::min(expectedBytes, kMaxTextFileBytes) + 1;
   Reserve(first);
-  bytes_.resize(first);
+  if (bytes_.size() < first) bytes_.resize(first);
   std::size_t used = 0;
   for (;;) {
     if (used == bytes_.size()) {
@@ -65,7 +65,7 @@ int TextReader::ReadToEnd(int fd, std::size_t expectedBytes) {
     if (got == 0) break;
     used += static_cast<std::size_t>(got);
   }
-  bytes_.resize(used);
+  bytesRead_ = used;
   return 0;
 }
 
@@ -74,14 +74,14 @@ std::optional<ReadFailure> TextReader::ReadOpenFile(int fd, std::size_t expected
   if (const int error = ReadToEnd(fd, expectedBytes); error != 0) {
     return ReadFailure{FileFailure::Read, error};
   }
-  if (bytes_.size() > kMaxTextFileBytes) return ReadFailure{FileFailure::TooLarge, 0};
+  if (bytesRead_ > kMaxTextFileBytes) return ReadFailure{FileFailure::TooLarge, 0};
   return std::nullopt;
 }
 
 std::optional<ReadFailure> TextReader::Read(int folderFd, const char* name, std::string_view& text,
                                             TextEnd end) {
   text = {};
-  bytes_.clear();
+  bytesRead_ = 0;
   textIsConverted_ = false;
   end_ = end;
   // Opening a fifo or a device must not block, and none of them is a file.
@@ -92,30 +92,34 @@ std::optional<ReadFailure> TextReader::Read(int folderFd, const char* name, std:
   if (S_ISDIR(info.st_mode)) return ReadFailure{FileFailure::Open, EISDIR};
   if (!S_ISREG(info.st_mode)) return ReadFailure{FileFailure::Open, EINVAL};
   if (auto failure = ReadOpenFile(file.get(), static_cast<std::size_t>(info.st_size))) {
-    bytes_.clear();
+    bytesRead_ = 0;
     return failure;
   }
   if (const int error = file.Close(); error != 0) {
-    bytes_.clear();
+    bytesRead_ = 0;
     return ReadFailure{FileFailure::Read, error};
   }
-  if (auto converted = Utf16FileText(bytes_, end)) {
+  if (auto converted = Utf16FileText(FileBytes(), end)) {
     converted_ = std::move(*converted);
     textIsConverted_ = true;
     text = converted_;
     return std::nullopt;
   }
-  text = std::string_view(bytes_).substr(0, TextSize());
+  text = FileBytes().substr(0, TextSize());
   return std::nullopt;
 }
 
+std::string_view TextReader::FileBytes() const { return {bytes_.data(), bytesRead_}; }
+
 std::size_t TextReader::TextSize() const {
-  return end_ == TextEnd::FileEnd ? bytes_.size() : std::min(bytes_.size(), bytes_.find('\0'));
+  const std::string_view bytes = FileBytes();
+  return end_ == TextEnd::FileEnd ? bytes.size() : std::min(bytes.size(), bytes.find('\0'));
 }
 
 std::string TextReader::TakeText() {
   if (textIsConverted_) return std::move(converted_);
   bytes_.resize(TextSize());
+  bytesRead_ = 0;
   std::string text = std::move(bytes_);
   FreeBuffer();
   return text;

@@ -52,12 +52,17 @@ class TextReader {
   int ReadToEnd(int fd, std::size_t expectedBytes);
   void Reserve(std::size_t bytes);
   void Grow(std::size_t bytes);
+  // The bytes of the file read last.
+  std::string_view FileBytes() const;
   // The bytes of the unconverted text read last, as its TextEnd has it.
   std::size_t TextSize() const;
 
   TextBudget* const budget_;
   const std::size_t keptBytes_;
+  // Keeps its size from file to file, since resizing it would fill it with
+  // zeros each time for the read to overwrite; bytesRead_ of it are the file's.
   std::string bytes_;
+  std::size_t bytesRead_ = 0;
   std::size_t held_ = 0;  // bytes of the budget the buffer holds
   std::string converted_;
   bool textIsConverted_ = false;

@@ -1,5 +1,7 @@
 #include "files/text_file.h"
 
+#include <fcntl.h>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/message_texts.h"
+#include "files/text_reader.h"
 #include "support/child_checks.h"
 #include "support/file_error_printer.h"
 #include "support/scratch_folder.h"
@@ -157,6 +160,43 @@ TEST(ReadTextFile, ReportsAFileWithoutReadPermissionAsMissing) {
     check.Equal("failure", read.error, FileError{FileFailure::Open, path, EACCES});
   });
   EXPECT_TRUE(child);
+}
+
+// A reader keeps its buffer from file to file: each file gives its own text,
+// whatever a longer file before it left in the buffer.
+TEST(TextReader, EachFileGivesItsOwnTextAfterLongerOnes) {
+  ScratchFolder folder;
+  const struct {
+    std::string bytes;
+    TextEnd end;
+    std::string text;
+  } files[] = {
+      {LongText(), TextEnd::FirstZero, LongText()},
+      {"1234", TextEnd::FirstZero, "1234"},
+      {"12\0"
+       "34"s,
+       TextEnd::FirstZero, "12"},
+      {"12\0"
+       "34"s,
+       TextEnd::FileEnd,
+       "12\0"
+       "34"s},
+      {"", TextEnd::FileEnd, ""},
+      {kUtf16LeText, TextEnd::FirstZero, ReadTextFile(folder.Write("u.txt", kUtf16LeText)).text},
+      {"5678", TextEnd::FileEnd, "5678"},
+  };
+  TextReader reader;
+  int k = 0;
+  for (const auto& file : files) {
+    const std::string path = folder.Write("f" + std::to_string(k++) + ".txt", file.bytes);
+    std::string_view text;
+    EXPECT_FALSE(reader.Read(AT_FDCWD, path.c_str(), text, file.end));
+    EXPECT_EQ(text, file.text) << k;
+    reader.TrimBuffer();
+  }
+  std::string_view text;
+  ASSERT_FALSE(reader.Read(AT_FDCWD, folder.Write("last.txt", "0415 9999").c_str(), text));
+  EXPECT_EQ(reader.TakeText(), "0415 9999");
 }
 
 TEST(WriteTextFile, WritesExactlyTheTextAndLeavesNothingElse) {
