@@ -8,6 +8,7 @@
 #include "engine/code_marker.h"
 #include "engine/occurrence_counter.h"
 #include "engine/patterns.h"
+#include "engine/stat_type.h"
 #include "kernels_under_test.h"
 #include "reference_count.h"
 
@@ -164,7 +165,26 @@ class RandomTexts {
 
 bool IsFlagged(const std::string& text) { return CodeMarker::ShouldFlag(text.size()); }
 
-class DifferentialTest : public ::testing::TestWithParam<StatType> {
+// A length of numbers and one of its types.
+struct LengthAndType {
+  int digits;
+  StatType type;
+};
+
+std::vector<LengthAndType> EveryLengthAndType() {
+  std::vector<LengthAndType> cases;
+  for (int digits = kMinDigits; digits <= kMaxDigits; ++digits) {
+    for (const StatType type : StatTypesOf(digits)) cases.push_back({digits, type});
+  }
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<LengthAndType>& info) {
+  return "Digits" + std::to_string(info.param.digits) + "Fixing" +
+         std::to_string(FixedDigitsOf(info.param.type, info.param.digits));
+}
+
+class DifferentialTest : public ::testing::TestWithParam<LengthAndType> {
  protected:
   static void SetUpTestSuite() {
     texts_ = new std::vector<std::string>(RandomTexts(20240611).Make(3000));
@@ -179,8 +199,9 @@ class DifferentialTest : public ::testing::TestWithParam<StatType> {
 const std::vector<std::string>* DifferentialTest::texts_ = nullptr;
 
 TEST_P(DifferentialTest, EveryKernelAndThreadCountMatchesTheReference) {
-  const std::vector<std::string> candidates = BuildPatterns(GetParam());
-  const std::vector<std::uint32_t> expected = ReferenceCounts(*texts_, candidates);
+  const auto [digits, type] = GetParam();
+  const std::vector<std::string> candidates = BuildPatterns(type, digits);
+  const std::vector<std::uint32_t> expected = ReferenceCounts(*texts_, candidates, digits);
   std::uint32_t found = 0;
   for (const std::uint32_t count : expected) found += count;
   ASSERT_GT(found, 100u) << "the random texts should hold many candidates";
@@ -190,7 +211,7 @@ TEST_P(DifferentialTest, EveryKernelAndThreadCountMatchesTheReference) {
   for (const Kernel kernel : KernelsUnderTest()) {
     for (unsigned threads = 1; threads <= 8; ++threads) {
       const std::vector<std::uint32_t> counts =
-          CountOccurrences(*texts_, candidates, {threads, kernel});
+          CountOccurrences(*texts_, candidates, {threads, kernel, digits});
       ASSERT_EQ(counts.size(), expected.size());
       for (std::size_t j = 0; j < candidates.size(); ++j) {
         ASSERT_EQ(counts[j], expected[j]) << candidates[j] << " with the " << KernelName(kernel)
@@ -200,27 +221,39 @@ TEST_P(DifferentialTest, EveryKernelAndThreadCountMatchesTheReference) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, DifferentialTest, ::testing::ValuesIn(kStatTypes));
+INSTANTIATE_TEST_SUITE_P(LengthsAndTypes, DifferentialTest,
+                         ::testing::ValuesIn(EveryLengthAndType()), CaseName);
 
 // Each random text alone, so that a miss points at the text that caused it.
-TEST(DifferentialTextTest, SingleTextsMatchTheReference) {
-  std::vector<std::string> candidates = BuildPatterns(StatType::Direct);
-  for (const StatType type : {StatType::ThreeFixed, StatType::TwoFixed}) {
-    for (std::string& candidate : BuildPatterns(type)) candidates.push_back(std::move(candidate));
+class DifferentialTextTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DifferentialTextTest, SingleTextsMatchTheReference) {
+  const int digits = GetParam();
+  std::vector<std::string> candidates;
+  for (const StatType type : StatTypesOf(digits)) {
+    for (std::string& candidate : BuildPatterns(type, digits)) {
+      candidates.push_back(std::move(candidate));
+    }
   }
   const std::vector<std::string> texts = RandomTexts(7).Make(300);
   ASSERT_GT(std::count_if(texts.begin(), texts.end(), IsFlagged), 2)
       << "some random texts should be long enough to be flagged";
   for (const std::string& text : texts) {
     const std::vector<std::string> single{text};
-    const std::vector<std::uint32_t> expected = ReferenceCounts(single, candidates);
+    const std::vector<std::uint32_t> expected = ReferenceCounts(single, candidates, digits);
     for (const Kernel kernel : KernelsUnderTest()) {
-      ASSERT_EQ(CountOccurrences(single, candidates, {1, kernel}), expected)
+      ASSERT_EQ(CountOccurrences(single, candidates, {1, kernel, digits}), expected)
           << KernelName(kernel) << " kernel on the text of " << text.size()
           << " bytes: " << ::testing::PrintToString(text);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, DifferentialTextTest,
+                         ::testing::Range(kMinDigits, kMaxDigits + 1),
+                         [](const ::testing::TestParamInfo<int>& length) {
+                           return "Digits" + std::to_string(length.param);
+                         });
 
 }  // namespace
 }  // namespace vextora
