@@ -39,7 +39,8 @@ class CodeMarker {
         stamps_(codeSpace_, 0),
         fresh_(codeSpace_ + 1),
         flags_(codeSpace_ + 1, 0),
-        counts_(codeSpace_, 0) {}
+        counts_(codeSpace_, 0),
+        flagFromBytes_(FlagFromBytes(digits)) {}
 
   std::size_t codeSpace() const { return codeSpace_; }
 
@@ -87,10 +88,17 @@ class CodeMarker {
     freshCount_ = freshCount;
   }
 
-  // From this size on, a vector kernel flags a text: measured, the add loop
-  // costs about what stamping some 1700 codes, 5 KB of numbers, would add.
+  // From this size on, a vector kernel flags a text of numbers of `digits`
+  // characters: measured, for four digits the add loop costs about what
+  // stamping some 1700 codes, 5 KB of numbers, would add. The loop grows with
+  // the code space, and so does the size: measured too, the kernels break even
+  // at about 400 bytes for three digits and 50 KB for five.
   static constexpr std::size_t kFlagFromBytes = 5 * 1024;
-  static bool ShouldFlag(std::size_t textBytes) { return textBytes >= kFlagFromBytes; }
+  static constexpr std::size_t FlagFromBytes(int digits) {
+    return kFlagFromBytes * static_cast<std::size_t>(CodeSpaceOf(digits)) /
+           static_cast<std::size_t>(CodeSpaceOf(kDefaultDigits));
+  }
+  bool ShouldFlag(std::size_t textBytes) const { return textBytes >= flagFromBytes_; }
 
   // Turns the current text, before its first mark, to flags; `add` is the
   // kernel's own loop for EndText. The kernel may also set the flags itself.
@@ -168,6 +176,7 @@ class CodeMarker {
   std::vector<std::uint32_t> fresh_;  // codes first marked in the current text
   std::vector<std::uint8_t> flags_;   // all clear unless the current text is flagged
   std::vector<std::uint32_t> counts_;
+  std::size_t flagFromBytes_;
   std::uint32_t freshCount_ = 0;
   std::uint16_t epoch_ = 0;
   AddFlagsFunction addFlags_ = nullptr;  // set while the current text is flagged

@@ -266,6 +266,13 @@ VEXTORA_AVX2 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts, std
   for (; code < codes; ++code) counts[code] += flags[code];
 }
 
+// The codes a block of 32 bytes of the digit corpus holds, about: 14.8, 10.7
+// and 7.1 on average for three, four and five digits.
+template <int kDigits>
+constexpr int kCodesPerBlock = kDigits == 3   ? 15
+                               : kDigits == 4 ? 11
+                                              : 8;
+
 // Codes are gathered for a stretch of blocks, then marked in one loop, so that
 // the number of codes per block costs no branch; flagged, each block flags a
 // fixed number of the stretch before's, as in the AVX-512 kernel. Each block
@@ -306,8 +313,9 @@ VEXTORA_AVX2 void ScanStretches(std::string_view text, CodeMarker& marker) {
                    _MM_HINT_T0);
       out = ScanBlock<kDigits>(bytes, next, text, i, state, fourByte, out);
       bytes = next;
-      // 11 codes: a block of the digit corpus holds 10.7 on average.
-      if constexpr (kFlagged) unflagged = CodeMarker::FlagSome<11>(flags, unflagged, gathered);
+      if constexpr (kFlagged) {
+        unflagged = CodeMarker::FlagSome<kCodesPerBlock<kDigits>>(flags, unflagged, gathered);
+      }
     }
     if constexpr (kFlagged) {
       marker.FlagAll(unflagged, gathered);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ using testing::ReferenceCounts;
 // keeps to one style so that valid UTF-8, GBK, GB18030, Latin-1 and broken
 // texts all occur, and some texts put their pieces at the 32-byte blocks of the
 // vector kernels or end on a lead byte. A few are long enough for the vector
-// kernels to mark by flags rather than stamps.
+// kernels to mark numbers of three or four digits by flags rather than stamps;
+// those of five need the texts that join many.
 class RandomTexts {
  public:
   explicit RandomTexts(unsigned seed) : random_(seed) {}
@@ -31,6 +33,15 @@ class RandomTexts {
   std::vector<std::string> Make(std::size_t count) {
     std::vector<std::string> texts;
     for (std::size_t k = 0; k < count; ++k) texts.push_back(Text());
+    return texts;
+  }
+
+  // Texts of at least `bytes` bytes, each random texts joined.
+  std::vector<std::string> MakeLong(std::size_t count, std::size_t bytes) {
+    std::vector<std::string> texts(count);
+    for (std::string& text : texts) {
+      while (text.size() < bytes) text += Text();
+    }
     return texts;
   }
 
@@ -163,13 +174,31 @@ class RandomTexts {
   int starChance_ = 0;
 };
 
-bool IsFlagged(const std::string& text) { return CodeMarker::ShouldFlag(text.size()); }
+// Every length's flagged texts: joined texts past the largest threshold.
+std::vector<std::string> TextsOfEveryKind(unsigned seed, std::size_t count, std::size_t joined) {
+  RandomTexts random(seed);
+  std::vector<std::string> texts = random.Make(count);
+  for (std::string& text : random.MakeLong(joined, CodeMarker::FlagFromBytes(kMaxDigits) + 1)) {
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
+
+std::ptrdiff_t FlaggedTexts(const std::vector<std::string>& texts, int digits) {
+  return std::count_if(texts.begin(), texts.end(), [digits](const std::string& text) {
+    return text.size() >= CodeMarker::FlagFromBytes(digits);
+  });
+}
 
 // A length of numbers and one of its types.
 struct LengthAndType {
   int digits;
   StatType type;
 };
+
+void PrintTo(const LengthAndType& c, std::ostream* out) {
+  *out << c.digits << " digits, " << FixedDigitsOf(c.type, c.digits) << " fixed";
+}
 
 std::vector<LengthAndType> EveryLengthAndType() {
   std::vector<LengthAndType> cases;
@@ -187,7 +216,7 @@ std::string CaseName(const ::testing::TestParamInfo<LengthAndType>& info) {
 class DifferentialTest : public ::testing::TestWithParam<LengthAndType> {
  protected:
   static void SetUpTestSuite() {
-    texts_ = new std::vector<std::string>(RandomTexts(20240611).Make(3000));
+    texts_ = new std::vector<std::string>(TextsOfEveryKind(20240611, 3000, 8));
   }
   static void TearDownTestSuite() {
     delete texts_;
@@ -205,7 +234,7 @@ TEST_P(DifferentialTest, EveryKernelAndThreadCountMatchesTheReference) {
   std::uint32_t found = 0;
   for (const std::uint32_t count : expected) found += count;
   ASSERT_GT(found, 100u) << "the random texts should hold many candidates";
-  ASSERT_GT(std::count_if(texts_->begin(), texts_->end(), IsFlagged), 20)
+  ASSERT_GT(FlaggedTexts(*texts_, digits), 7)
       << "some random texts should be long enough to be flagged";
 
   for (const Kernel kernel : KernelsUnderTest()) {
@@ -235,8 +264,8 @@ TEST_P(DifferentialTextTest, SingleTextsMatchTheReference) {
       candidates.push_back(std::move(candidate));
     }
   }
-  const std::vector<std::string> texts = RandomTexts(7).Make(300);
-  ASSERT_GT(std::count_if(texts.begin(), texts.end(), IsFlagged), 2)
+  const std::vector<std::string> texts = TextsOfEveryKind(7, 300, 2);
+  ASSERT_GT(FlaggedTexts(texts, digits), 1)
       << "some random texts should be long enough to be flagged";
   for (const std::string& text : texts) {
     const std::vector<std::string> single{text};
