@@ -252,18 +252,16 @@ VEXTORA_AVX2 inline __m256i LoadBlock(const unsigned char* p, std::size_t n, std
   return _mm256_load_si256(reinterpret_cast<const __m256i*>(padded));
 }
 
-// counts[code] += flags[code], 32 codes at a time.
-VEXTORA_AVX2 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts, std::size_t codes) {
+// tallies[code] += flags[code], 32 codes at a time.
+VEXTORA_AVX2 void AddFlags(const std::uint8_t* flags, std::uint8_t* tallies, std::size_t codes) {
   std::size_t code = 0;
   for (; code + 32 <= codes; code += 32) {
-    for (std::size_t part = 0; part < 32; part += 8) {
-      const __m256i add = _mm256_cvtepu8_epi32(
-          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(flags + code + part)));
-      auto* to = reinterpret_cast<__m256i*>(counts + code + part);
-      _mm256_storeu_si256(to, _mm256_add_epi32(_mm256_loadu_si256(to), add));
-    }
+    auto* to = reinterpret_cast<__m256i*>(tallies + code);
+    const __m256i add = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(flags + code));
+    _mm256_storeu_si256(to, _mm256_add_epi8(_mm256_loadu_si256(to), add));
   }
-  for (; code < codes; ++code) counts[code] += flags[code];
+  for (; code < codes; ++code)
+    tallies[code] = static_cast<std::uint8_t>(tallies[code] + flags[code]);
 }
 
 // The codes a block of 32 bytes of the digit corpus holds, about: 14.8, 10.7

@@ -113,9 +113,8 @@ VEXTORA_AVX512 inline __m512i Load(const ByteIndexes& indexes) {
   return _mm512_load_si512(indexes.lanes);
 }
 
-// The entry of `table` for each byte's low six bits. The zero-masked forms of
-// this and of the widening in AddFlags avoid a false "uninitialized" warning
-// in GCC 12's own headers.
+// The entry of `table` for each byte's low six bits. The zero-masked form
+// avoids a false "uninitialized" warning in GCC 12's own headers.
 VEXTORA_AVX512 inline __m512i Lookup(__m512i bytes, __m512i table) {
   return _mm512_maskz_permutexvar_epi8(~std::uint64_t{0}, bytes, table);
 }
@@ -265,18 +264,16 @@ template <int kDigits>
   return out;
 }
 
-// counts[code] += flags[code], 64 codes at a time.
-VEXTORA_AVX512 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts, std::size_t codes) {
+// tallies[code] += flags[code], 64 codes at a time.
+VEXTORA_AVX512 void AddFlags(const std::uint8_t* flags, std::uint8_t* tallies, std::size_t codes) {
   std::size_t code = 0;
   for (; code + 64 <= codes; code += 64) {
-    for (std::size_t part = 0; part < 64; part += 16) {
-      const __m512i add = _mm512_maskz_cvtepu8_epi32(
-          0xFFFF, _mm_loadu_si128(reinterpret_cast<const __m128i*>(flags + code + part)));
-      std::uint32_t* const to = counts + code + part;
-      _mm512_storeu_si512(to, _mm512_add_epi32(_mm512_loadu_si512(to), add));
-    }
+    std::uint8_t* const to = tallies + code;
+    _mm512_storeu_si512(to,
+                        _mm512_add_epi8(_mm512_loadu_si512(to), _mm512_loadu_si512(flags + code)));
   }
-  for (; code < codes; ++code) counts[code] += flags[code];
+  for (; code < codes; ++code)
+    tallies[code] = static_cast<std::uint8_t>(tallies[code] + flags[code]);
 }
 
 // The codes a block of 32 bytes of the digit corpus holds, about: 14.8, 10.7

@@ -205,6 +205,27 @@ TEST(CountCodesTest, CountsStayExactAcrossTheEpochWrap) {
   }
 }
 
+// A flagged text is tallied in a byte per code, which goes into the counts
+// every 255 flagged texts: more texts than that must still count exactly.
+TEST(CountCodesTest, CountsStayExactPastTheFlaggedTextsATallyHolds) {
+  for (int digits = kMinDigits; digits <= kMaxDigits; ++digits) {
+    std::string numbers;
+    while (numbers.size() < CodeMarker::FlagFromBytes(digits)) numbers += "12345 ";
+    std::vector<std::string> texts(600, numbers);
+    for (std::size_t k = 0; k < texts.size(); k += 3) texts[k] += "\n*9*9*";
+    const auto digitsOf = [digits](std::string number) {
+      return number.substr(0, static_cast<std::size_t>(digits));
+    };
+    for (const Kernel kernel : KernelsUnderTest()) {
+      const CodeCounts counts = CountCodes(texts, {1, kernel, digits});
+      EXPECT_EQ(counts[static_cast<std::size_t>(CandidateCode(digitsOf("12345")))], 600u)
+          << digits << " digits, " << KernelName(kernel);
+      EXPECT_EQ(counts[static_cast<std::size_t>(CandidateCode(digitsOf("*9*9*")))], 200u)
+          << digits << " digits, " << KernelName(kernel);
+    }
+  }
+}
+
 TEST(CountCodesTest, MoreThreadsThanTexts) {
   const CodeCounts counts = CountCodes(std::vector<std::string>{"1111", "2222 1111"}, {16});
   EXPECT_EQ(counts[CandidateCode("1111")], 2u);
