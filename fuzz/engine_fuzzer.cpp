@@ -29,13 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       digits};
   if (!KernelAvailable(options.kernel)) return 0;
 
-  // A text may be doubled up to three times, so that inputs of a few
-  // kilobytes still reach the long texts that the vector kernels flag (from
-  // 22 KB for five digits).
+  // A text may be doubled up to eight times while under 32 KB, so that the
+  // short inputs a run starts with still reach the long texts that the vector
+  // kernels flag (from 22 KB for five digits).
   std::vector<std::string> texts;
   while (data.remaining_bytes() > 0 && texts.size() < 16) {
     std::string text = data.ConsumeRandomLengthString(4096);
-    for (int doublings = data.ConsumeIntegralInRange(0, 3); doublings > 0; --doublings) {
+    for (int doublings = data.ConsumeIntegralInRange(0, 8);
+         doublings > 0 && text.size() < 32 * 1024; --doublings) {
       text += text;
     }
     texts.push_back(std::move(text));
