@@ -4,12 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "corpus.h"
@@ -203,6 +205,26 @@ class SummaryReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> medians_;
 };
 
+// The digit corpus counted as numbers of `digits` characters: GB/s, and the
+// time per byte over four digits. The two tallies take turns and each keeps
+// its best of five, so that a busy moment of a shared machine, which the
+// medians of a few repetitions still show, falls on neither.
+std::pair<double, double> LengthRatio(int digits, unsigned threads) {
+  const Corpus& corpus = DigitTexts();
+  double best[2] = {1e300, 1e300};
+  for (int round = 0; round < 5; ++round) {
+    for (int which = 0; which < 2; ++which) {
+      const CountOptions options{threads, Kernel::Auto, which == 0 ? kDefaultDigits : digits};
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(CountCodes(corpus.texts, options));
+      best[which] =
+          std::min(best[which],
+                   std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  return {static_cast<double>(corpus.bytes) / best[1] / 1e9, best[1] / best[0]};
+}
+
 void PrintGoal(const char* what, double value, double goal, bool atMost = false) {
   const bool met = atMost ? value <= goal : value >= goal;
   std::printf("  %-58s %6.2f  (goal %s %.2f: %s)\n", what, value, atMost ? "<=" : ">=", goal,
@@ -246,6 +268,17 @@ void PrintSummary(const SummaryReporter& reporter) {
                 yardstickOne, yardstickAll);
     PrintGoal("one thread over the former kernel's (x)", tallyOne / yardstickOne, 2);
     PrintGoal("all threads over the former kernel's (x)", tallyAll / yardstickAll, 2);
+  }
+  for (const unsigned threads : {1u, AllThreads()}) {
+    for (const int digits : {3, 5}) {
+      const auto [rate, ratio] = LengthRatio(digits, threads);
+      std::printf("  tally 1000 x 200 KB as %d digits, %u thread(s): %.2f\n", digits, threads,
+                  rate);
+      const std::string what = std::to_string(digits) + " digits, time per byte over 4 digits, " +
+                               std::to_string(threads) + " thread(s) (x)";
+      PrintGoal(what.c_str(), ratio, 1.25, true);
+    }
+    if (AllThreads() == 1) break;
   }
   PrintGoal("all threads, share of memory-read bandwidth (%)", 100 * tallyAll / readAll, 15);
   PrintGoal("one thread, share of one core's read bandwidth (%)", 100 * tallyOne / readOne, 12);

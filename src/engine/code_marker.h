@@ -22,14 +22,16 @@ namespace vextora {
 //
 // Flags, for long texts: a byte per code is set to 1, with neither a load nor a
 // branch, so a code costs one store, which is what bounds a vector kernel; a
-// vector loop of the kernel then adds the flags into the counts once per text.
-// That loop costs about what stamping a few thousand codes saves, hence stamps
-// for short texts.
+// vector loop of the kernel then adds the flags into a byte per code once per
+// text, and those bytes go into the counts every 255 flagged texts: the loop
+// moves a quarter of the bytes that adding into the 32-bit counts would. It
+// costs about what stamping a few thousand codes saves, hence stamps for short
+// texts.
 class CodeMarker {
  public:
-  // counts[code] += flags[code] for each of `codes` codes, written for one
-  // instruction set.
-  using AddFlagsFunction = void (*)(const std::uint8_t* flags, std::uint32_t* counts,
+  // tallies[code] += flags[code] for each of `codes` codes, bytes both,
+  // written for one instruction set.
+  using AddFlagsFunction = void (*)(const std::uint8_t* flags, std::uint8_t* tallies,
                                     std::size_t codes);
 
   // The fresh list has one slot more than there are codes: a mark always writes
@@ -39,7 +41,9 @@ class CodeMarker {
         stamps_(codeSpace_, 0),
         fresh_(codeSpace_ + 1),
         flags_(codeSpace_ + 1, 0),
-        counts_(codeSpace_, 0) {}
+        counts_(codeSpace_, 0),
+        flagTallies_(codeSpace_, 0),
+        flagFromBytes_(FlagFromBytes(digits)) {}
 
   std::size_t codeSpace() const { return codeSpace_; }
 
@@ -87,10 +91,17 @@ class CodeMarker {
     freshCount_ = freshCount;
   }
 
-  // From this size on, a vector kernel flags a text: measured, the add loop
-  // costs about what stamping some 1700 codes, 5 KB of numbers, would add.
-  static constexpr std::size_t kFlagFromBytes = 5 * 1024;
-  static bool ShouldFlag(std::size_t textBytes) { return textBytes >= kFlagFromBytes; }
+  // From this size on, a vector kernel flags a text of numbers of `digits`
+  // characters: measured on the digit corpus, for four digits stamps and flags
+  // break even at 1 to 2 KB of numbers. The add loop grows with the code
+  // space, and so does the size: measured too, about 200 bytes for three
+  // digits and 20 KB for five.
+  static constexpr std::size_t kFlagFromBytes = 2 * 1024;
+  static constexpr std::size_t FlagFromBytes(int digits) {
+    return kFlagFromBytes * static_cast<std::size_t>(CodeSpaceOf(digits)) /
+           static_cast<std::size_t>(CodeSpaceOf(kDefaultDigits));
+  }
+  bool ShouldFlag(std::size_t textBytes) const { return textBytes >= flagFromBytes_; }
 
   // Turns the current text, before its first mark, to flags; `add` is the
   // kernel's own loop for EndText. The kernel may also set the flags itself.
@@ -120,7 +131,8 @@ class CodeMarker {
 
   void EndText() {
     if (addFlags_ != nullptr) {
-      addFlags_(flags_.data(), counts_.data(), codeSpace_);
+      addFlags_(flags_.data(), flagTallies_.data(), codeSpace_);
+      if (++talliedTexts_ == kMaxTalliedTexts) MoveTalliesToCounts();
       return;
     }
     for (std::uint32_t i = 0; i < freshCount_; ++i) ++counts_[fresh_[i]];
@@ -138,9 +150,25 @@ class CodeMarker {
   const std::uint8_t* flagsOfText() const { return addFlags_ != nullptr ? flags_.data() : nullptr; }
 
   // Per code, the finished texts that held it.
-  const std::vector<std::uint32_t>& counts() const { return counts_; }
+  const std::vector<std::uint32_t>& counts() const {
+    if (talliedTexts_ != 0) MoveTalliesToCounts();
+    return counts_;
+  }
 
  private:
+  // A byte holds the tallies of this many flagged texts.
+  static constexpr std::uint32_t kMaxTalliedTexts = 255;
+
+  // The counts are whole only without tallies, so the accessor of the counts
+  // moves them too.
+  void MoveTalliesToCounts() const {
+    for (std::size_t code = 0; code < codeSpace_; ++code) {
+      counts_[code] += flagTallies_[code];
+      flagTallies_[code] = 0;
+    }
+    talliedTexts_ = 0;
+  }
+
   // Only the lists of loaded files ask for the flagged codes, so the tally
   // does not pay for finding them. A flag is 0 or 1, so each set bit of a word
   // of flags is one code.
@@ -167,7 +195,12 @@ class CodeMarker {
   std::vector<std::uint16_t> stamps_;
   std::vector<std::uint32_t> fresh_;  // codes first marked in the current text
   std::vector<std::uint8_t> flags_;   // all clear unless the current text is flagged
-  std::vector<std::uint32_t> counts_;
+  // Per code, the finished texts that held it, less those in the tallies.
+  mutable std::vector<std::uint32_t> counts_;
+  // Per code, the flagged texts since the tallies last went into the counts.
+  mutable std::vector<std::uint8_t> flagTallies_;
+  mutable std::uint32_t talliedTexts_ = 0;
+  std::size_t flagFromBytes_;
   std::uint32_t freshCount_ = 0;
   std::uint16_t epoch_ = 0;
   AddFlagsFunction addFlags_ = nullptr;  // set while the current text is flagged

@@ -28,7 +28,7 @@ inline constexpr std::size_t kCodeBitWords = CodeBitWordsOf(kDefaultDigits);
 // digits as two words, its high bits first), while they take fewer words than
 // a bit per code would; from there on it keeps the CodeBitmapWordsOf(digits)
 // words of that bitmap instead. The size tells which, and no file keeps more
-// than 2 * CodeBitmapWordsOf(digits) bytes: 183 bytes for three digits, 1832
+// than 2 * CodeBitmapWordsOf(digits) bytes: 168 bytes for three digits, 1832
 // for four, 20132 for five.
 class FileCodeSets {
  public:

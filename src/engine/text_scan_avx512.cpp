@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/four_byte_characters.h"
 #include "engine/text_scan.h"
@@ -15,7 +16,8 @@ namespace vextora {
 
 // The AVX-512 kernel works on blocks of 64 bytes, with the masks of a block in
 // one 64-bit word and byte shuffles across the whole register (VBMI), and
-// gathers a block's codes with two compressions (VBMI2). On long texts what
+// gathers a block's codes with two compressions (VBMI2), or four of 32-bit
+// lanes for five digits, whose codes pass 65535. On long texts what
 // bounds it is the one store per code of flag marking, not the block work.
 // As with the AVX2 kernel, only these functions carry the target, and they
 // run only after a check at run time.
@@ -63,28 +65,56 @@ constexpr ByteIndexes ValueTable(int scale, int other) {
   return table;
 }
 
+// Three digits: lanes 2j and 2j + 1 take, from [pairs of this block, values
+// two positions back], the pair ending at position `first` + j and the
+// character before it.
+constexpr ByteIndexes PairAndCharacterIndexes(int first) {
+  ByteIndexes indexes{};
+  for (int j = 0; j < 32; ++j) {
+    indexes.lanes[2 * j] = static_cast<std::uint8_t>(first + j);
+    indexes.lanes[2 * j + 1] = static_cast<std::uint8_t>(64 + first + j);
+  }
+  return indexes;
+}
+
+// Five digits: lane 2j takes the value of the character four back from
+// position `first` + j of this block; lane 2j + 1 is zeroed by a mask.
+constexpr ByteIndexes FifthCharacterIndexes(int first) {
+  ByteIndexes indexes{};
+  for (int j = 0; j < 32; ++j) indexes.lanes[2 * j] = static_cast<std::uint8_t>(64 + first + j - 4);
+  return indexes;
+}
+
 constexpr ByteIndexes kValues = ValueTable(1, 0xFF);
 constexpr ByteIndexes kElevenTimesValues = ValueTable(11, 0);
 constexpr ByteIndexes kBackOne = ShiftIndexes(1);
+constexpr ByteIndexes kBackTwo = ShiftIndexes(2);
 constexpr ByteIndexes kLowPairs = PairIndexes(0);
 constexpr ByteIndexes kHighPairs = PairIndexes(32);
+constexpr ByteIndexes kLowPairsAndCharacters = PairAndCharacterIndexes(0);
+constexpr ByteIndexes kHighPairsAndCharacters = PairAndCharacterIndexes(32);
+constexpr ByteIndexes kLowFifthCharacters = FifthCharacterIndexes(0);
+constexpr ByteIndexes kHighFifthCharacters = FifthCharacterIndexes(32);
 
-// The tables and shuffles in registers for a whole text.
+// The tables and shuffles in registers for a whole text. Three digits use
+// their own `low` and `high` and `older` for the shift by two; five digits
+// use `older` and `oldest` for their fifth characters.
 struct Shuffles {
   __m512i values;
   __m512i elevenTimesValues;
   __m512i backOne;
   __m512i lowPairs;
   __m512i highPairs;
+  __m512i older;
+  __m512i oldest;
 };
 
 VEXTORA_AVX512 inline __m512i Load(const ByteIndexes& indexes) {
   return _mm512_load_si512(indexes.lanes);
 }
 
-// The entry of `table` for each byte's low six bits. The zero-masked forms of
-// this and of the widening in AddFlags avoid a false "uninitialized" warning
-// in GCC 12's own headers.
+// The entry of `table` for each byte's low six bits. The zero-masked form
+// avoids a false "uninitialized" warning in GCC 12's own headers.
 VEXTORA_AVX512 inline __m512i Lookup(__m512i bytes, __m512i table) {
   return _mm512_maskz_permutexvar_epi8(~std::uint64_t{0}, bytes, table);
 }
@@ -126,18 +156,55 @@ VEXTORA_AVX512 inline std::uint64_t FourBytePatterns(__m512i bytes, std::string_
 // What a block passes on to the next, besides its four-byte characters (kept
 // apart so that this stays in registers).
 struct BlockState {
-  __m512i elevens;             // 11 times the alphabet values of the previous block
+  __m512i values;              // the alphabet values of the previous block
+  __m512i elevens;             // 11 times them
   __m512i pairs;               // its pair codes
   std::uint64_t alphabet = 0;  // its alphabet bits, less the digits of four-byte characters
   bool fourByteNear = false;   // whether the next block must ask about four-byte characters
 };
 
-// Appends the codes of the runs of four that end in the block at `at`;
-// writes up to 32 lanes past the codes it appends. Inlined by force: called
-// as a function, its tables and state would go through memory every block.
-[[gnu::always_inline]] VEXTORA_AVX512 inline std::uint16_t* ScanBlock(
+// Codes of up to four digits fit 16 bits, of five (up to 161050) 32.
+template <int kDigits>
+using CodeOf = std::conditional_t<(kDigits <= 4), std::uint16_t, std::uint32_t>;
+
+// Appends the codes of the 64 positions picked by `ends`, given in 16-bit
+// lanes for positions 0-31 (`low`) and 32-63 (`high`).
+VEXTORA_AVX512 inline std::uint16_t* AppendPicked(__m512i low, __m512i high, std::uint64_t ends,
+                                                  std::uint16_t* out) {
+  const auto lowEnds = static_cast<__mmask32>(ends);
+  const auto highEnds = static_cast<__mmask32>(ends >> 32);
+  _mm512_storeu_si512(out, _mm512_maskz_compress_epi16(lowEnds, low));
+  out += _mm_popcnt_u32(lowEnds);
+  _mm512_storeu_si512(out, _mm512_maskz_compress_epi16(highEnds, high));
+  return out + _mm_popcnt_u32(highEnds);
+}
+
+// Five digits: the code of the last four (16-bit lanes of `lastFour`) plus
+// 14641 times the character before them (the even bytes of `fifth`, the odd
+// ones zero), by one multiply-add per 16 codes. The unpacks work within
+// 128-bit lanes, so the first register holds positions 0-3, 8-11, 16-19 and
+// 24-27 of the 32 and the second the others; the codes of a block are listed
+// out of order, which marking does not mind.
+VEXTORA_AVX512 inline std::uint32_t* AppendFiveDigitCodes(__m512i lastFour, __m512i fifth,
+                                                          std::uint32_t ends, std::uint32_t* out) {
+  const __m512i weights = _mm512_set1_epi32(1 | (14641 << 16));
+  const auto firstEnds = static_cast<__mmask16>(_pext_u32(ends, 0x0F0F0F0F));
+  const auto secondEnds = static_cast<__mmask16>(_pext_u32(ends, 0xF0F0F0F0));
+  const __m512i first = _mm512_madd_epi16(_mm512_unpacklo_epi16(lastFour, fifth), weights);
+  const __m512i second = _mm512_madd_epi16(_mm512_unpackhi_epi16(lastFour, fifth), weights);
+  _mm512_storeu_si512(out, _mm512_maskz_compress_epi32(firstEnds, first));
+  out += _mm_popcnt_u32(firstEnds);
+  _mm512_storeu_si512(out, _mm512_maskz_compress_epi32(secondEnds, second));
+  return out + _mm_popcnt_u32(secondEnds);
+}
+
+// Appends the codes of the runs of L that end in the block at `at`; writes
+// up to 32 lanes past the codes it appends. Inlined by force: called as a
+// function, its tables and state would go through memory every block.
+template <int kDigits>
+[[gnu::always_inline]] VEXTORA_AVX512 inline CodeOf<kDigits>* ScanBlock(
     __m512i bytes, std::string_view text, std::size_t at, const Shuffles& shuffles,
-    BlockState& state, FourByteState& fourByte, std::uint16_t* out) {
+    BlockState& state, FourByteState& fourByte, CodeOf<kDigits>* out) {
   // Values by table lookup, since a lookup costs one instruction, and the
   // alphabet as the bytes below 0x40 that have a value.
   const __m512i values = Lookup(bytes, shuffles.values);
@@ -155,81 +222,133 @@ struct BlockState {
     state.fourByteNear = FourByteCharactersNear(0, fourByte);
   }
   const std::uint64_t before = state.alphabet;
-  const std::uint64_t ends = alphabet & (alphabet << 1 | before >> 63) &
-                             (alphabet << 2 | before >> 62) & (alphabet << 3 | before >> 61);
+  std::uint64_t ends = alphabet;
+  for (int back = 1; back < kDigits; ++back) {
+    ends &= alphabet << back | before >> (64 - back);
+  }
 
-  // Two characters in base 11 fit a byte (at most 120); a code is the pair
-  // ending at its position and, times 121, the pair two positions back.
+  // Two characters in base 11 fit a byte (at most 120). A code of four is the
+  // pair ending at its position and, times 121, the pair two positions back;
+  // of three, the pair and, times 121, the character two back.
   const __m512i pairs =
       _mm512_add_epi8(_mm512_permutex2var_epi8(state.elevens, shuffles.backOne, elevens), values);
   const __m512i weights = _mm512_set1_epi16(static_cast<short>(1 | (121 << 8)));
-  const __m512i low = _mm512_maddubs_epi16(
-      _mm512_permutex2var_epi8(state.pairs, shuffles.lowPairs, pairs), weights);
-  const __m512i top = _mm512_maddubs_epi16(
-      _mm512_permutex2var_epi8(state.pairs, shuffles.highPairs, pairs), weights);
-  const auto lowEnds = static_cast<__mmask32>(ends);
-  const auto topEnds = static_cast<__mmask32>(ends >> 32);
-  _mm512_storeu_si512(out, _mm512_maskz_compress_epi16(lowEnds, low));
-  out += _mm_popcnt_u32(lowEnds);
-  _mm512_storeu_si512(out, _mm512_maskz_compress_epi16(topEnds, top));
-  out += _mm_popcnt_u32(topEnds);
+  if constexpr (kDigits == 3) {
+    const __m512i older = _mm512_permutex2var_epi8(state.values, shuffles.older, values);
+    out = AppendPicked(
+        _mm512_maddubs_epi16(_mm512_permutex2var_epi8(pairs, shuffles.lowPairs, older), weights),
+        _mm512_maddubs_epi16(_mm512_permutex2var_epi8(pairs, shuffles.highPairs, older), weights),
+        ends, out);
+  } else {
+    const __m512i low = _mm512_maddubs_epi16(
+        _mm512_permutex2var_epi8(state.pairs, shuffles.lowPairs, pairs), weights);
+    const __m512i high = _mm512_maddubs_epi16(
+        _mm512_permutex2var_epi8(state.pairs, shuffles.highPairs, pairs), weights);
+    if constexpr (kDigits == 4) {
+      out = AppendPicked(low, high, ends, out);
+    } else {
+      constexpr __mmask64 kEvenBytes = 0x5555555555555555;
+      const __m512i lowFifth =
+          _mm512_maskz_permutex2var_epi8(kEvenBytes, state.values, shuffles.older, values);
+      const __m512i highFifth =
+          _mm512_maskz_permutex2var_epi8(kEvenBytes, state.values, shuffles.oldest, values);
+      out = AppendFiveDigitCodes(low, lowFifth, static_cast<std::uint32_t>(ends), out);
+      out = AppendFiveDigitCodes(high, highFifth, static_cast<std::uint32_t>(ends >> 32), out);
+    }
+  }
 
+  if constexpr (kDigits != 4) state.values = values;
   state.elevens = elevens;
   state.pairs = pairs;
   state.alphabet = alphabet;
   return out;
 }
 
-// counts[code] += flags[code], 64 codes at a time.
-VEXTORA_AVX512 void AddFlags(const std::uint8_t* flags, std::uint32_t* counts, std::size_t codes) {
+// tallies[code] += flags[code], 64 codes at a time.
+VEXTORA_AVX512 void AddFlags(const std::uint8_t* flags, std::uint8_t* tallies, std::size_t codes) {
   std::size_t code = 0;
   for (; code + 64 <= codes; code += 64) {
-    for (std::size_t part = 0; part < 64; part += 16) {
-      const __m512i add = _mm512_maskz_cvtepu8_epi32(
-          0xFFFF, _mm_loadu_si128(reinterpret_cast<const __m128i*>(flags + code + part)));
-      std::uint32_t* const to = counts + code + part;
-      _mm512_storeu_si512(to, _mm512_add_epi32(_mm512_loadu_si512(to), add));
-    }
+    std::uint8_t* const to = tallies + code;
+    _mm512_storeu_si512(to,
+                        _mm512_add_epi8(_mm512_loadu_si512(to), _mm512_loadu_si512(flags + code)));
   }
-  for (; code < codes; ++code) counts[code] += flags[code];
+  for (; code < codes; ++code)
+    tallies[code] = static_cast<std::uint8_t>(tallies[code] + flags[code]);
 }
+
+// The codes a block of 32 bytes of the digit corpus holds, about: 14.8, 10.7
+// and 7.1 on average for three, four and five digits.
+template <int kDigits>
+constexpr int kCodesPerBlock = kDigits == 3   ? 15
+                               : kDigits == 4 ? 11
+                                              : 8;
 
 // The codes of a stretch of blocks are gathered, then marked in one loop, so
 // that the number of codes per block costs no branch. Flagged, the stores of
 // the flags overlap the work of the blocks instead: while one stretch gathers
 // its codes, each block flags a fixed number of the stretch before's, and what
 // is left at the stretch's end.
-template <bool kFlagged>
+// The shuffles of numbers of kDigits characters.
+template <int kDigits>
+VEXTORA_AVX512 Shuffles ShufflesOf() {
+  if constexpr (kDigits == 3) {
+    return {Load(kValues),
+            Load(kElevenTimesValues),
+            Load(kBackOne),
+            Load(kLowPairsAndCharacters),
+            Load(kHighPairsAndCharacters),
+            Load(kBackTwo),
+            _mm512_setzero_si512()};
+  } else {
+    return {Load(kValues),
+            Load(kElevenTimesValues),
+            Load(kBackOne),
+            Load(kLowPairs),
+            Load(kHighPairs),
+            Load(kLowFifthCharacters),
+            Load(kHighFifthCharacters)};
+  }
+}
+
+template <int kDigits, bool kFlagged>
 VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
+  using Code = CodeOf<kDigits>;
   constexpr std::size_t kBlocksPerStretch = 32;
   constexpr std::size_t kPrefetchAhead = 4096;
-  alignas(64) std::uint16_t codes[2][kBlocksPerStretch * 64 + 32];
+  alignas(64) Code codes[2][kBlocksPerStretch * 64 + 32];
   std::uint8_t* const flags = kFlagged ? marker.UseFlags(&AddFlags) : nullptr;
-  const Shuffles shuffles{Load(kValues), Load(kElevenTimesValues), Load(kBackOne), Load(kLowPairs),
-                          Load(kHighPairs)};
-  const __m512i sinks = _mm512_set1_epi16(static_cast<short>(marker.sinkCode()));
-  _mm512_store_si512(codes[1], sinks);
-  const std::uint16_t* unflagged = codes[1];
-  const std::uint16_t* gathered = codes[1];
+  const Shuffles shuffles = ShufflesOf<kDigits>();
+  const __m512i sinks = sizeof(Code) == 2 ? _mm512_set1_epi16(static_cast<short>(marker.sinkCode()))
+                                          : _mm512_set1_epi32(static_cast<int>(marker.sinkCode()));
+  // At least 32 sinks, more than FlagSome reads past the codes.
+  const auto padWithSinks = [sinks](Code* at) VEXTORA_AVX512 {
+    for (std::size_t lane = 0; lane < 32; lane += 64 / sizeof(Code)) {
+      _mm512_storeu_si512(at + lane, sinks);
+    }
+  };
+  padWithSinks(codes[1]);
+  const Code* unflagged = codes[1];
+  const Code* gathered = codes[1];
   BlockState state;
-  state.elevens = state.pairs = _mm512_setzero_si512();
+  state.values = state.elevens = state.pairs = _mm512_setzero_si512();
   FourByteState fourByte;
   std::size_t i = 0;
   for (int current = 0; i < text.size(); current ^= kFlagged) {
-    std::uint16_t* out = codes[current];
+    Code* out = codes[current];
     for (std::size_t block = 0; block < kBlocksPerStretch && i < text.size(); ++block, i += 64) {
       // The hardware's own prefetch falls behind on this stream. A prefetch
       // past the text's end is harmless, and the address is only a number.
       _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(text.data()) + i +
                                                  kPrefetchAhead),
                    _MM_HINT_T0);
-      out = ScanBlock(LoadBlock(text, i), text, i, shuffles, state, fourByte, out);
-      // 22 codes: a block of the digit corpus holds 21.3 on average.
-      if constexpr (kFlagged) unflagged = CodeMarker::FlagSome<22>(flags, unflagged, gathered);
+      out = ScanBlock<kDigits>(LoadBlock(text, i), text, i, shuffles, state, fourByte, out);
+      if constexpr (kFlagged) {
+        unflagged = CodeMarker::FlagSome<2 * kCodesPerBlock<kDigits>>(flags, unflagged, gathered);
+      }
     }
     if constexpr (kFlagged) {
       marker.FlagAll(unflagged, gathered);
-      _mm512_storeu_si512(out, sinks);
+      padWithSinks(out);
       unflagged = codes[current];
       gathered = out;
     } else {
@@ -239,18 +358,25 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
   if constexpr (kFlagged) marker.FlagAll(unflagged, gathered);
 }
 
+template <int kDigits>
+VEXTORA_AVX512 void ScanDigits(std::string_view text, CodeMarker& marker) {
+  if (marker.ShouldFlag(text.size())) {
+    ScanStretches<kDigits, true>(text, marker);
+  } else {
+    ScanStretches<kDigits, false>(text, marker);
+  }
+}
+
 }  // namespace
 
 VEXTORA_AVX512 void ScanTextAvx512(std::string_view text, CodeMarker& marker) {
-  // Numbers of other lengths than four have no vector kernel of their own yet.
-  if (marker.codeSpace() != static_cast<std::size_t>(CodeSpaceOf(kDefaultDigits))) {
-    ScanTextScalar(text, marker);
-    return;
-  }
-  if (CodeMarker::ShouldFlag(text.size())) {
-    ScanStretches<true>(text, marker);
-  } else {
-    ScanStretches<false>(text, marker);
+  switch (marker.codeSpace()) {
+    case CodeSpaceOf(3):
+      return ScanDigits<3>(text, marker);
+    case CodeSpaceOf(5):
+      return ScanDigits<5>(text, marker);
+    default:
+      return ScanDigits<4>(text, marker);
   }
 }
 

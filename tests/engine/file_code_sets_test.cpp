@@ -260,7 +260,8 @@ TEST(FileCodeSets, KeepsNumbersOfEveryLengthAsListsOrBits) {
   for (const auto& c : cases) {
     for (const bool flagged : {false, true}) {
       std::string text = c.text;
-      while (flagged && text.size() <= 2 * CodeMarker::kFlagFromBytes) text += "\n" + c.text;
+      while (flagged && text.size() <= 2 * CodeMarker::FlagFromBytes(c.digits))
+        text += "\n" + c.text;
       std::set<int> codes;
       for (const std::string& number : c.held) codes.insert(CandidateCode(number));
       for (const Kernel kernel : testing::KernelsUnderTest()) {

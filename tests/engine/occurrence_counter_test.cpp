@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/code_marker.h"
 #include "kernels_under_test.h"
 
 namespace vextora {
@@ -118,6 +119,78 @@ INSTANTIATE_TEST_SUITE_P(
                    0}),
     [](const ::testing::TestParamInfo<DirectCase>& test) { return test.param.name; });
 
+// Numbers of three and five digits, worked by hand: every code the text holds
+// and no other, whether the text is stamped or, repeated past the threshold
+// of its length, flagged.
+struct LengthCase {
+  std::string name;
+  int digits;
+  std::string text;
+  std::vector<std::string> held;
+};
+
+void PrintTo(const LengthCase& c, std::ostream* out) { *out << c.name; }
+
+class LengthCaseTest : public ::testing::TestWithParam<LengthCase> {};
+
+TEST_P(LengthCaseTest, CountsExactlyTheNumbersOfItsLength) {
+  const LengthCase& c = GetParam();
+  CodeCounts expected(static_cast<std::size_t>(CodeSpaceOf(c.digits)), 0);
+  for (const std::string& number : c.held) {
+    ASSERT_EQ(number.size(), static_cast<std::size_t>(c.digits)) << number;
+    expected[static_cast<std::size_t>(CandidateCode(number))] = 1;
+  }
+  for (const bool flagged : {false, true}) {
+    std::string text = c.text;
+    while (flagged && text.size() < CodeMarker::FlagFromBytes(c.digits)) text += "\n" + c.text;
+    for (const Kernel kernel : KernelsUnderTest()) {
+      EXPECT_EQ(CountCodes(std::vector<std::string>{text}, {1, kernel, c.digits}), expected)
+          << KernelName(kernel) << (flagged ? ", flagged" : "");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LengthCaseTest,
+    ::testing::Values(LengthCase{"ThreeInsideFive", 3, "12345", {"123", "234", "345"}},
+                      LengthCase{"FiveWhole", 5, "12345", {"12345"}},
+                      LengthCase{"FiveInsideSeven", 5, "1234567", {"12345", "23456", "34567"}},
+                      LengthCase{"ShorterRunsHoldNoFive", 5, "1234 567 8", {}},
+                      LengthCase{"ThreeNotAcrossAGap", 3, "12 345 6", {"345"}},
+                      LengthCase{"RepeatedFiveCountsOnce", 5, "99999999", {"99999"}},
+                      LengthCase{"StarsInThree", 3, "1*3 **", {"1*3"}},
+                      LengthCase{"StarsInFive", 5, "*2*4* *****", {"*2*4*", "*****"}},
+                      // The highest codes, next to the sink past them.
+                      LengthCase{"StarsOnlyThree", 3, "****", {"***"}},
+                      LengthCase{"FourByteCharacterSwallowsDigitsOfThree",
+                                 3,
+                                 "\x81\x35\xF4\x37"
+                                 "12 \x81\x35\xF4\x37"
+                                 "890",
+                                 {"890"}},
+                      LengthCase{"FourByteCharacterSwallowsDigitsOfFive",
+                                 5,
+                                 "\x81\x31\x81\x32"
+                                 "3456 \x81\x31\x81\x32"
+                                 "34567",
+                                 {"34567"}},
+                      LengthCase{"GbkWordThenFive",
+                                 5,
+                                 "\xBA\xC5\xC2\xEB"
+                                 "54321",
+                                 {"54321"}},
+                      // The run's first characters end the block before, as far back as
+                      // a five-digit code reaches.
+                      LengthCase{"FiveAcrossVectorBlocks",
+                                 5,
+                                 std::string(60, ' ') + "13579" + std::string(27, ' ') + "2468*",
+                                 {"13579", "2468*"}},
+                      LengthCase{"ThreeAcrossVectorBlocks",
+                                 3,
+                                 std::string(62, ' ') + "135" + std::string(29, ' ') + "79*",
+                                 {"135", "79*"}}),
+    [](const ::testing::TestParamInfo<LengthCase>& test) { return test.param.name; });
+
 TEST(CountCodesTest, NoTextsCountNothing) { EXPECT_EQ(CountCodes({}), CodeCounts(kCodeSpace, 0)); }
 
 // Only one text in 65535 can be told apart by its epoch stamp; the texts after
@@ -129,6 +202,27 @@ TEST(CountCodesTest, CountsStayExactAcrossTheEpochWrap) {
     const CodeCounts counts = CountCodes(texts, {1, kernel});
     EXPECT_EQ(counts[CandidateCode("4321")], 3u) << KernelName(kernel);
     EXPECT_EQ(counts[CandidateCode("0000")], 69997u) << KernelName(kernel);
+  }
+}
+
+// A flagged text is tallied in a byte per code, which goes into the counts
+// every 255 flagged texts: more texts than that must still count exactly.
+TEST(CountCodesTest, CountsStayExactPastTheFlaggedTextsATallyHolds) {
+  for (int digits = kMinDigits; digits <= kMaxDigits; ++digits) {
+    std::string numbers;
+    while (numbers.size() < CodeMarker::FlagFromBytes(digits)) numbers += "12345 ";
+    std::vector<std::string> texts(600, numbers);
+    for (std::size_t k = 0; k < texts.size(); k += 3) texts[k] += "\n*9*9*";
+    const auto digitsOf = [digits](std::string number) {
+      return number.substr(0, static_cast<std::size_t>(digits));
+    };
+    for (const Kernel kernel : KernelsUnderTest()) {
+      const CodeCounts counts = CountCodes(texts, {1, kernel, digits});
+      EXPECT_EQ(counts[static_cast<std::size_t>(CandidateCode(digitsOf("12345")))], 600u)
+          << digits << " digits, " << KernelName(kernel);
+      EXPECT_EQ(counts[static_cast<std::size_t>(CandidateCode(digitsOf("*9*9*")))], 200u)
+          << digits << " digits, " << KernelName(kernel);
+    }
   }
 }
 

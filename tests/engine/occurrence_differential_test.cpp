@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/code_marker.h"
 #include "engine/occurrence_counter.h"
 #include "engine/patterns.h"
+#include "engine/stat_type.h"
 #include "kernels_under_test.h"
 #include "reference_count.h"
 
@@ -22,7 +24,8 @@ using testing::ReferenceCounts;
 // keeps to one style so that valid UTF-8, GBK, GB18030, Latin-1 and broken
 // texts all occur, and some texts put their pieces at the 32-byte blocks of the
 // vector kernels or end on a lead byte. A few are long enough for the vector
-// kernels to mark by flags rather than stamps.
+// kernels to mark numbers of three or four digits by flags rather than stamps;
+// those of five need the texts that join many.
 class RandomTexts {
  public:
   explicit RandomTexts(unsigned seed) : random_(seed) {}
@@ -30,6 +33,15 @@ class RandomTexts {
   std::vector<std::string> Make(std::size_t count) {
     std::vector<std::string> texts;
     for (std::size_t k = 0; k < count; ++k) texts.push_back(Text());
+    return texts;
+  }
+
+  // Texts of at least `bytes` bytes, each random texts joined.
+  std::vector<std::string> MakeLong(std::size_t count, std::size_t bytes) {
+    std::vector<std::string> texts(count);
+    for (std::string& text : texts) {
+      while (text.size() < bytes) text += Text();
+    }
     return texts;
   }
 
@@ -162,12 +174,49 @@ class RandomTexts {
   int starChance_ = 0;
 };
 
-bool IsFlagged(const std::string& text) { return CodeMarker::ShouldFlag(text.size()); }
+// Every length's flagged texts: joined texts past the largest threshold.
+std::vector<std::string> TextsOfEveryKind(unsigned seed, std::size_t count, std::size_t joined) {
+  RandomTexts random(seed);
+  std::vector<std::string> texts = random.Make(count);
+  for (std::string& text : random.MakeLong(joined, CodeMarker::FlagFromBytes(kMaxDigits) + 1)) {
+    texts.push_back(std::move(text));
+  }
+  return texts;
+}
 
-class DifferentialTest : public ::testing::TestWithParam<StatType> {
+std::ptrdiff_t FlaggedTexts(const std::vector<std::string>& texts, int digits) {
+  return std::count_if(texts.begin(), texts.end(), [digits](const std::string& text) {
+    return text.size() >= CodeMarker::FlagFromBytes(digits);
+  });
+}
+
+// A length of numbers and one of its types.
+struct LengthAndType {
+  int digits;
+  StatType type;
+};
+
+void PrintTo(const LengthAndType& c, std::ostream* out) {
+  *out << c.digits << " digits, " << FixedDigitsOf(c.type, c.digits) << " fixed";
+}
+
+std::vector<LengthAndType> EveryLengthAndType() {
+  std::vector<LengthAndType> cases;
+  for (int digits = kMinDigits; digits <= kMaxDigits; ++digits) {
+    for (const StatType type : StatTypesOf(digits)) cases.push_back({digits, type});
+  }
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<LengthAndType>& info) {
+  return "Digits" + std::to_string(info.param.digits) + "Fixing" +
+         std::to_string(FixedDigitsOf(info.param.type, info.param.digits));
+}
+
+class DifferentialTest : public ::testing::TestWithParam<LengthAndType> {
  protected:
   static void SetUpTestSuite() {
-    texts_ = new std::vector<std::string>(RandomTexts(20240611).Make(3000));
+    texts_ = new std::vector<std::string>(TextsOfEveryKind(20240611, 3000, 8));
   }
   static void TearDownTestSuite() {
     delete texts_;
@@ -179,18 +228,19 @@ class DifferentialTest : public ::testing::TestWithParam<StatType> {
 const std::vector<std::string>* DifferentialTest::texts_ = nullptr;
 
 TEST_P(DifferentialTest, EveryKernelAndThreadCountMatchesTheReference) {
-  const std::vector<std::string> candidates = BuildPatterns(GetParam());
-  const std::vector<std::uint32_t> expected = ReferenceCounts(*texts_, candidates);
+  const auto [digits, type] = GetParam();
+  const std::vector<std::string> candidates = BuildPatterns(type, digits);
+  const std::vector<std::uint32_t> expected = ReferenceCounts(*texts_, candidates, digits);
   std::uint32_t found = 0;
   for (const std::uint32_t count : expected) found += count;
   ASSERT_GT(found, 100u) << "the random texts should hold many candidates";
-  ASSERT_GT(std::count_if(texts_->begin(), texts_->end(), IsFlagged), 20)
+  ASSERT_GT(FlaggedTexts(*texts_, digits), 7)
       << "some random texts should be long enough to be flagged";
 
   for (const Kernel kernel : KernelsUnderTest()) {
     for (unsigned threads = 1; threads <= 8; ++threads) {
       const std::vector<std::uint32_t> counts =
-          CountOccurrences(*texts_, candidates, {threads, kernel});
+          CountOccurrences(*texts_, candidates, {threads, kernel, digits});
       ASSERT_EQ(counts.size(), expected.size());
       for (std::size_t j = 0; j < candidates.size(); ++j) {
         ASSERT_EQ(counts[j], expected[j]) << candidates[j] << " with the " << KernelName(kernel)
@@ -200,27 +250,39 @@ TEST_P(DifferentialTest, EveryKernelAndThreadCountMatchesTheReference) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, DifferentialTest, ::testing::ValuesIn(kStatTypes));
+INSTANTIATE_TEST_SUITE_P(LengthsAndTypes, DifferentialTest,
+                         ::testing::ValuesIn(EveryLengthAndType()), CaseName);
 
 // Each random text alone, so that a miss points at the text that caused it.
-TEST(DifferentialTextTest, SingleTextsMatchTheReference) {
-  std::vector<std::string> candidates = BuildPatterns(StatType::Direct);
-  for (const StatType type : {StatType::ThreeFixed, StatType::TwoFixed}) {
-    for (std::string& candidate : BuildPatterns(type)) candidates.push_back(std::move(candidate));
+class DifferentialTextTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DifferentialTextTest, SingleTextsMatchTheReference) {
+  const int digits = GetParam();
+  std::vector<std::string> candidates;
+  for (const StatType type : StatTypesOf(digits)) {
+    for (std::string& candidate : BuildPatterns(type, digits)) {
+      candidates.push_back(std::move(candidate));
+    }
   }
-  const std::vector<std::string> texts = RandomTexts(7).Make(300);
-  ASSERT_GT(std::count_if(texts.begin(), texts.end(), IsFlagged), 2)
+  const std::vector<std::string> texts = TextsOfEveryKind(7, 300, 2);
+  ASSERT_GT(FlaggedTexts(texts, digits), 1)
       << "some random texts should be long enough to be flagged";
   for (const std::string& text : texts) {
     const std::vector<std::string> single{text};
-    const std::vector<std::uint32_t> expected = ReferenceCounts(single, candidates);
+    const std::vector<std::uint32_t> expected = ReferenceCounts(single, candidates, digits);
     for (const Kernel kernel : KernelsUnderTest()) {
-      ASSERT_EQ(CountOccurrences(single, candidates, {1, kernel}), expected)
+      ASSERT_EQ(CountOccurrences(single, candidates, {1, kernel, digits}), expected)
           << KernelName(kernel) << " kernel on the text of " << text.size()
           << " bytes: " << ::testing::PrintToString(text);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, DifferentialTextTest,
+                         ::testing::Range(kMinDigits, kMaxDigits + 1),
+                         [](const ::testing::TestParamInfo<int>& length) {
+                           return "Digits" + std::to_string(length.param);
+                         });
 
 }  // namespace
 }  // namespace vextora

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,26 +41,29 @@ inline std::vector<bool> SingleByteCharacters(std::string_view text) {
   return single;
 }
 
-// For each candidate, the texts in which a substring search finds it on four
-// single-byte characters.
+// For each candidate of `digits` characters, the texts that hold it on as
+// many single-byte characters in a row; 0 for a candidate of another length.
 inline std::vector<std::uint32_t> ReferenceCounts(const std::vector<std::string>& texts,
-                                                  const std::vector<std::string>& candidates) {
-  std::vector<std::vector<bool>> single;
-  for (const std::string& text : texts) single.push_back(SingleByteCharacters(text));
-  const auto onSingleBytes = [](const std::vector<bool>& singles, std::size_t at) {
-    return singles[at] && singles[at + 1] && singles[at + 2] && singles[at + 3];
-  };
+                                                  const std::vector<std::string>& candidates,
+                                                  int digits = 4) {
+  const auto length = static_cast<std::size_t>(digits);
+  std::map<std::string_view, std::uint32_t> textsHolding;
+  for (const std::string& text : texts) {
+    const std::vector<bool> single = SingleByteCharacters(text);
+    std::set<std::string_view> held;
+    for (std::size_t at = 0; at + length <= text.size(); ++at) {
+      if (std::all_of(single.begin() + static_cast<std::ptrdiff_t>(at),
+                      single.begin() + static_cast<std::ptrdiff_t>(at + length),
+                      [](bool isSingle) { return isSingle; })) {
+        held.insert(std::string_view(text).substr(at, length));
+      }
+    }
+    for (const std::string_view piece : held) ++textsHolding[piece];
+  }
   std::vector<std::uint32_t> counts;
   for (const std::string& candidate : candidates) {
-    std::uint32_t count = 0;
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-      std::size_t at = texts[k].find(candidate);
-      while (at != std::string::npos && !onSingleBytes(single[k], at)) {
-        at = texts[k].find(candidate, at + 1);
-      }
-      count += at != std::string::npos;
-    }
-    counts.push_back(count);
+    const auto found = textsHolding.find(candidate);
+    counts.push_back(candidate.size() == length && found != textsHolding.end() ? found->second : 0);
   }
   return counts;
 }
