@@ -75,6 +75,7 @@ class BacktestView : public QWidget {
   // Shown while the type or top groups differ from those of the figures.
   QLabel* outOfDateNote() const { return outOfDate_; }
   BarChart* calibrationChart() const { return calibration_; }
+  QComboBox* typeBox() const { return type_; }
   QSpinBox* pickBox() const { return pick_; }
   QLineEdit* priceEdit() const { return price_; }
   QLineEdit* payoutEdit() const { return payout_; }

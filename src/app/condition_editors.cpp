@@ -180,42 +180,42 @@ FormWords FormWordsOf(int form, int digits) {
   if (digits == 3) {
     switch (form) {
       case 6:
-        return {ConditionEditor::tr("组六"), ConditionEditor::tr("三个数字各不相同")};
+        return {ValueSetEditor::tr("组六"), ValueSetEditor::tr("三个数字各不相同")};
       case 3:
-        return {ConditionEditor::tr("组三"), ConditionEditor::tr("一对相同")};
+        return {ValueSetEditor::tr("组三"), ValueSetEditor::tr("一对相同")};
       default:
-        return {ConditionEditor::tr("豹子"), ConditionEditor::tr("三个相同")};
+        return {ValueSetEditor::tr("豹子"), ValueSetEditor::tr("三个相同")};
     }
   }
   if (digits == 5) {
     switch (form) {
       case 120:
-        return {ConditionEditor::tr("组120"), ConditionEditor::tr("五个数字各不相同")};
+        return {ValueSetEditor::tr("组120"), ValueSetEditor::tr("五个数字各不相同")};
       case 60:
-        return {ConditionEditor::tr("组60"), ConditionEditor::tr("一对相同")};
+        return {ValueSetEditor::tr("组60"), ValueSetEditor::tr("一对相同")};
       case 30:
-        return {ConditionEditor::tr("组30"), ConditionEditor::tr("两对相同")};
+        return {ValueSetEditor::tr("组30"), ValueSetEditor::tr("两对相同")};
       case 20:
-        return {ConditionEditor::tr("组20"), ConditionEditor::tr("三个相同")};
+        return {ValueSetEditor::tr("组20"), ValueSetEditor::tr("三个相同")};
       case 10:
-        return {ConditionEditor::tr("组10"), ConditionEditor::tr("三个相同加一对")};
+        return {ValueSetEditor::tr("组10"), ValueSetEditor::tr("三个相同加一对")};
       case 5:
-        return {ConditionEditor::tr("组5"), ConditionEditor::tr("四个相同")};
+        return {ValueSetEditor::tr("组5"), ValueSetEditor::tr("四个相同")};
       default:
-        return {ConditionEditor::tr("五同"), ConditionEditor::tr("五个相同")};
+        return {ValueSetEditor::tr("五同"), ValueSetEditor::tr("五个相同")};
     }
   }
   switch (form) {
     case 24:
-      return {ConditionEditor::tr("组24"), ConditionEditor::tr("四个数字各不相同")};
+      return {ValueSetEditor::tr("组24"), ValueSetEditor::tr("四个数字各不相同")};
     case 12:
-      return {ConditionEditor::tr("组12"), ConditionEditor::tr("一对相同")};
+      return {ValueSetEditor::tr("组12"), ValueSetEditor::tr("一对相同")};
     case 6:
-      return {ConditionEditor::tr("组6"), ConditionEditor::tr("两对相同")};
+      return {ValueSetEditor::tr("组6"), ValueSetEditor::tr("两对相同")};
     case 4:
-      return {ConditionEditor::tr("组4"), ConditionEditor::tr("三个相同")};
+      return {ValueSetEditor::tr("组4"), ValueSetEditor::tr("三个相同")};
     default:
-      return {ConditionEditor::tr("四同"), ConditionEditor::tr("四个相同")};
+      return {ValueSetEditor::tr("四同"), ValueSetEditor::tr("四个相同")};
   }
 }
 

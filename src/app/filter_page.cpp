@@ -107,7 +107,12 @@ void FilterPage::SetInput(std::shared_ptr<const AnalysisInput> input) {
 
 NumberFilter FilterPage::Filter() const { return conditions_->Filter(); }
 
-void FilterPage::SetFilter(const NumberFilter& filter) { conditions_->SetFilter(filter); }
+// A filter of another length than the tally's is shown for the tally's, as
+// far as it goes.
+void FilterPage::SetFilter(const NumberFilter& filter) {
+  conditions_->SetFilter(filter);
+  if (input_) conditions_->SetDigits(input_->digits);
+}
 
 // Its conditions judge the numbers of the tally's length, 0000–9999 for four.
 bool FilterPage::Applies() const { return !input_ || input_->type == StatType::Direct; }
