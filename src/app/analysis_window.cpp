@@ -378,8 +378,9 @@ void AnalysisWindow::ApplyScope() {
   proxy_->SetPassing(passing);
   std::vector<BarChart::Bar> bars;
   if (input_) {
-    // The direct candidates are 0000-9999 in order: a candidate's place is its
-    // number. A count of 0 leaves a candidate out of the chart.
+    // The direct candidates are the numbers of their length in order: a
+    // candidate's place is its number. A count of 0 leaves a candidate out of
+    // the chart.
     std::vector<std::uint32_t> counts = input_->counts;
     for (std::size_t j = 0; passing && j < counts.size() && j < passing->size(); ++j) {
       if (!passing->test(j)) counts[j] = 0;

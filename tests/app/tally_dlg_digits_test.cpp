@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -32,6 +33,7 @@
 #include "app/display_text.h"
 #include "app/filter_controls.h"
 #include "app/filter_page.h"
+#include "app/forecasters_page.h"
 #include "app/history_table_model.h"
 #include "app/status_line.h"
 #include "app/tally_dlg_ids.h"
@@ -366,10 +368,13 @@ class TallyDlgDigitsTest : public QObject {
 
   // The 回测 page over a tally of five digits: its types are those of five
   // digits, it reads draws of five (a four-digit line is a bad line) and
-  // gives the figures `vextora-cli backtest --digits 5` gives.
-  void aFiveDigitBacktestMatchesTheCommandLine() {
+  // gives the figures `vextora-cli backtest --digits 5` gives. The 预测者
+  // page's records are in units of one of 100000 draws, and its rule shapes
+  // the tally as `vextora-cli consensus --digits 5` does.
+  void aFiveDigitBacktestAndRuleMatchTheCommandLine() {
     ScratchFolder folder;
-    WriteSmallFolder(folder);
+    folder.Write("wang.txt", "12345 54321");
+    folder.Write("li.txt", "54321 77777");
     ScratchFolder root;
     root.Write("p1/wang.txt", "12345 11111");
     root.Write("p1/li.txt", "54321");
@@ -418,6 +423,33 @@ class TallyDlgDigitsTest : public QObject {
     }
     QCOMPARE(page.strategyFigure(vextora::StrategyFigure::Tickets)->text().toInt(),
              cli["strategy"].toObject()["tickets"].toInt());
+
+    vextora::ForecastersPage& forecastersPage = *f.dlg.analysisWindow()->forecastersPage();
+    QTableWidget& records = *forecastersPage.leaderboard();
+    QCOMPARE(records.rowCount(), forecasters.size());
+    for (int r = 0; r < records.rowCount(); ++r) {
+      const QJsonObject record = forecasters[r].toObject();
+      const QString excess = records.item(r, 4)->text();
+      QVERIFY2(excess.section(u'.', 1).size() == 5, qPrintable(excess));
+      QVERIFY2(std::abs(excess.toDouble() -
+                        (record["hits"].toDouble() - record["expected"].toDouble())) < 1e-5,
+               qPrintable(excess));
+    }
+    forecastersPage.ruleBox()->setCurrentIndex(2);  // weighted
+    forecastersPage.windowBox()->setValue(2);
+    QSignalSpy ruled(&forecastersPage, &vextora::ForecastersPage::finished);
+    forecastersPage.runButton()->click();
+    QVERIFY(ruled.count() == 1 || ruled.wait(30000));
+    forecastersPage.applyToTallyBox()->setChecked(true);
+    f.SetRange("1", "5");
+    f.dlg.OnTally();
+    QCOMPARE(f.dlg.statusLine()->FilterText(), QStringLiteral("已按预测者战绩规则统计"));
+    // Scores of 4.99993, 2.99996 and 1.99997: weights in units of 1/100000.
+    QCOMPARE(f.dlg.Result(), std::string("54321 12345 77777 "));
+    QCOMPARE(f.dlg.Result(),
+             CommandLine({"consensus", "--digits", "5", "--history", root.path(), "--draws", draws,
+                          "--weighted", "--window", "2", "--from", "1", "--to", "5", folder.path()},
+                         vextora::kExitFileFailure));
   }
 
   // The 走势 page over a tally of three digits reads draws of three digits
