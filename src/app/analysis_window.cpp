@@ -75,9 +75,8 @@ AnalysisWindow::AnalysisWindow(Prompter& prompter, QWidget* parent)
   drawBox_ = new QWidget(this);
   draw_ = new QLineEdit(drawBox_);
   draw_->setObjectName(QStringLiteral("drawNumber"));
-  draw_->setPlaceholderText(tr("四位数字"));
-  draw_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), draw_));
+  drawValidator_ = new QRegularExpressionValidator(draw_);
+  draw_->setValidator(drawValidator_);
   draw_->setMaximumWidth(draw_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
   auto* check = Button(tr("核对"), drawBox_);
   auto* drawLabel = new QLabel(tr("开奖号码(&D)"), drawBox_);
@@ -356,7 +355,11 @@ std::optional<RuleForTally> AnalysisWindow::AppliedRule() const {
 void AnalysisWindow::SetInput(std::shared_ptr<const AnalysisInput> input) {
   input_ = std::move(input);
   model_->SetInput(input_);
-  if (input_) backtest_->SetType(input_->type);
+  if (input_) {
+    backtest_->SetType(input_->type, input_->digits);
+    trendPage_->SetDigits(input_->digits);
+  }
+  ShowDrawLength(input_ ? input_->digits : kDefaultDigits);
   filterPage_->SetInput(input_);
   whichFiles_->clear();
   fileText_->clear();
@@ -375,8 +378,9 @@ void AnalysisWindow::ApplyScope() {
   proxy_->SetPassing(passing);
   std::vector<BarChart::Bar> bars;
   if (input_) {
-    // The direct candidates are 0000-9999 in order: a candidate's place is its
-    // number. A count of 0 leaves a candidate out of the chart.
+    // The direct candidates are the numbers of their length in order: a
+    // candidate's place is its number. A count of 0 leaves a candidate out of
+    // the chart.
     std::vector<std::uint32_t> counts = input_->counts;
     for (std::size_t j = 0; passing && j < counts.size() && j < passing->size(); ++j) {
       if (!passing->test(j)) counts[j] = 0;
@@ -467,14 +471,24 @@ void AnalysisWindow::ShowFile(int whichFilesRow) {
   }
 }
 
+// The draw box takes numbers of the tally's length, and says how long.
+void AnalysisWindow::ShowDrawLength(int digits) {
+  draw_->setPlaceholderText(digits == 3   ? tr("三位数字")
+                            : digits == 5 ? tr("五位数字")
+                                          : tr("四位数字"));
+  drawValidator_->setRegularExpression(
+      QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(digits)));
+  // A draw typed for a longer tally is cut to what the box now takes.
+  if (draw_->text().size() > digits) draw_->setText(draw_->text().left(digits));
+}
+
 void AnalysisWindow::CheckDraw(const QString& draw) {
   drawResult_->clear();
   const std::string number = draw.toStdString();
   std::vector<CandidateStanding> standings;
-  // DrawStanding judges four-digit numbers only.
-  const bool fourDigits = input_ && input_->digits == kDefaultDigits;
-  if (fourDigits && IsDrawNumber(number)) {
-    standings = DrawStanding(input_->type).Stand(input_->codeSets->counts(), number);
+  const int digits = input_ ? input_->digits : kDefaultDigits;
+  if (input_ && IsDrawNumber(number, digits)) {
+    standings = DrawStanding(input_->type, digits).Stand(input_->codeSets->counts(), number);
   }
   std::vector<std::string> candidates;
   std::vector<std::uint32_t> counts;
@@ -492,8 +506,9 @@ void AnalysisWindow::CheckDraw(const QString& draw) {
   drawResult_->setVisible(!standings.empty());
   if (!draw.isEmpty() && standings.empty() && input_) {
     drawResult_->setVisible(true);
-    new QTreeWidgetItem(
-        drawResult_, {fourDigits ? tr("开奖号码须为四位数字") : tr("开奖号码只能对照四位的统计")});
+    new QTreeWidgetItem(drawResult_, {digits == 3   ? tr("开奖号码须为三位数字")
+                                      : digits == 5 ? tr("开奖号码须为五位数字")
+                                                    : tr("开奖号码须为四位数字")});
   }
   model_->SetMarked(candidates);
   chart_->SetMarkedKeys(std::move(counts));

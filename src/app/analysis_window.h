@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QRegularExpressionValidator;
 class QTabWidget;
 class QTableView;
 class QTreeWidget;
@@ -49,7 +50,8 @@ class AnalysisWindow : public QWidget {
   void SetInput(std::shared_ptr<const AnalysisInput> input);
 
   // Marks the draw's candidates in the table and the chart and lists their
-  // group rank and files; an empty draw clears the marks.
+  // group rank and files; an empty draw clears the marks. The draw is of the
+  // tally's length.
   void CheckDraw(const QString& draw);
   // The files holding the current code; the text of the chosen one.
   void ShowFile(int whichFilesRow);
@@ -119,6 +121,7 @@ class AnalysisWindow : public QWidget {
   QWidget* CreateChartPage();
   void CreateShortcuts();
   void SetAccessibleNames();
+  void ShowDrawLength(int digits);
   void ApplyScope();
   void ShowSummary();
   void ShowRowsOfPage();
@@ -138,6 +141,7 @@ class AnalysisWindow : public QWidget {
   bool logScaleChosen_ = false;  // the user's choice holds over the default
   QLabel* rowCount_ = nullptr;
   QLineEdit* draw_ = nullptr;
+  QRegularExpressionValidator* drawValidator_ = nullptr;
   QLineEdit* filter_ = nullptr;
   QCheckBox* rangeOnly_ = nullptr;
   QTableView* table_ = nullptr;

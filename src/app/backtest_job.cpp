@@ -11,7 +11,7 @@ BackgroundJob BacktestJob(std::string root, std::string drawsPath, BacktestSetti
     outcome->root = root;
     outcome->drawsPath = drawsPath;
     outcome->settings = settings;
-    DrawsFile draws = ReadDrawsFile(outcome->drawsPath);
+    DrawsFile draws = ReadDrawsFile(outcome->drawsPath, settings.digits);
     if (draws.error) {
       outcome->drawsError = std::move(draws.error);
     } else {

@@ -347,7 +347,16 @@ void BacktestView::ExportCsv(const QTableWidget& table, const QString& proposedN
              proposedName.toStdString(), "*.csv");
 }
 
-void BacktestView::SetType(StatType type) { type_->setCurrentIndex(IndexOfType(type)); }
+void BacktestView::SetType(StatType type, int digits) {
+  if (digits != digits_) {
+    const QSignalBlocker quiet(type_);
+    digits_ = digits;
+    type_->clear();
+    type_->addItems(TypeTitles(digits));
+  }
+  type_->setCurrentIndex(IndexOfType(type, digits));
+  MarkOutOfDate();
+}
 
 void BacktestView::RestoreSettings(const WindowSettings& settings) {
   pick_->setValue(settings.backtestPick);
@@ -366,7 +375,9 @@ void BacktestView::SaveSettings(WindowSettings& settings) const {
 }
 
 BacktestSettings BacktestView::TypedSettings() const {
-  return {TypeAtIndex(type_->currentIndex()), pick_->value()};
+  BacktestSettings settings{TypeAtIndex(type_->currentIndex(), digits_), pick_->value()};
+  settings.digits = digits_;
+  return settings;
 }
 
 std::optional<Stake> BacktestView::TypedStake() const {
@@ -437,18 +448,20 @@ void BacktestView::ShowOutcome(const std::shared_ptr<const BacktestOutcome>& out
     notes_->appendPlainText(QString::fromStdString(FailureText(*outcome->drawsError)));
   }
   for (const DrawLineError& error : outcome->drawLineErrors) {
-    notes_->appendPlainText(DrawLineText(outcome->drawsPath, error));
+    notes_->appendPlainText(DrawLineText(outcome->drawsPath, error, outcome->settings.digits));
   }
   if (outcome->cancelled) notes_->appendPlainText(tr("回测已取消。"));
   if (outcome->result && !outcome->result->rootFailure) shown_ = outcome;
-  if (outcome->result) ShowResult(*outcome->result, outcome->settings.type);
+  if (outcome->result) {
+    ShowResult(*outcome->result, outcome->settings.type, outcome->settings.digits);
+  }
   ShowEvidence();
   MarkOutOfDate();
   if (shown_ == outcome) emit resultShown(outcome);
   emit finished();
 }
 
-void BacktestView::ShowResult(const BacktestResult& result, StatType type) {
+void BacktestView::ShowResult(const BacktestResult& result, StatType type, int digits) {
   if (result.rootFailure) {
     // Without its period folders there is nothing to report on.
     notes_->appendPlainText(QString::fromStdString(FailureText(*result.rootFailure)));
@@ -522,7 +535,7 @@ void BacktestView::ShowResult(const BacktestResult& result, StatType type) {
   calibration_->SetBars(std::move(levels));
   calibration_->SetMarkedKeys(std::move(drawLevels));
   notes_->appendPlainText(
-      tr("回测（%1），%2 期有开奖号码").arg(TypeTitle(type)).arg(result.periods.size()));
+      tr("回测（%1），%2 期有开奖号码").arg(TypeTitle(type, digits)).arg(result.periods.size()));
 }
 
 void BacktestView::ShowEvidence() {
@@ -533,7 +546,8 @@ void BacktestView::ShowEvidence() {
     return;
   }
   const BacktestResult& result = *shown_->result;
-  sentences_->setText(EvidenceSentences(shown_->settings.type, result, stake));
+  sentences_->setText(
+      EvidenceSentences(shown_->settings.type, result, stake, shown_->settings.digits));
   ShowStrategyFigures(result.strategy, stake);
 }
 
@@ -568,11 +582,12 @@ void BacktestView::ShowStrategyFigures(const StrategyFigures& strategy,
 void BacktestView::MarkOutOfDate() {
   const BacktestSettings typed = TypedSettings();
   const bool outOfDate =
-      shown_ && (shown_->settings.type != typed.type || shown_->settings.pick != typed.pick);
+      shown_ && (shown_->settings.type != typed.type || shown_->settings.pick != typed.pick ||
+                 shown_->settings.digits != typed.digits);
   if (outOfDate) {
     outOfDate_->setText(
         tr("统计类型或组数已改动：以下是上次回测（%1，前 %2 组）的结果，按“开始回测”重新计算。")
-            .arg(TypeTitle(shown_->settings.type))
+            .arg(TypeTitle(shown_->settings.type, shown_->settings.digits))
             .arg(shown_->settings.pick));
   }
   outOfDate_->setVisible(outOfDate);

@@ -8,6 +8,7 @@
 
 #include "app/background_task.h"
 #include "app/backtest_job.h"
+#include "engine/number_length.h"
 #include "engine/stat_type.h"
 #include "files/prompter.h"
 
@@ -54,7 +55,10 @@ class BacktestView : public QWidget {
  public:
   explicit BacktestView(Prompter& prompter, QWidget* parent = nullptr);
 
-  void SetType(StatType type);
+  // The tally's type and length: the type box lists the types of numbers of
+  // `digits` digits, and runs read draws and files of that length.
+  void SetType(StatType type, int digits = kDefaultDigits);
+  int digits() const { return digits_; }
   // The strategy's top groups and stake as last used, and to be remembered.
   void RestoreSettings(const WindowSettings& settings);
   void SaveSettings(WindowSettings& settings) const;
@@ -71,6 +75,7 @@ class BacktestView : public QWidget {
   // Shown while the type or top groups differ from those of the figures.
   QLabel* outOfDateNote() const { return outOfDate_; }
   BarChart* calibrationChart() const { return calibration_; }
+  QComboBox* typeBox() const { return type_; }
   QSpinBox* pickBox() const { return pick_; }
   QLineEdit* priceEdit() const { return price_; }
   QLineEdit* payoutEdit() const { return payout_; }
@@ -95,7 +100,7 @@ class BacktestView : public QWidget {
   void ChooseDraws();
   void ShowProgress(qint64 done, qint64 total);
   void ShowOutcome(const std::shared_ptr<const BacktestOutcome>& outcome);
-  void ShowResult(const BacktestResult& result, StatType type);
+  void ShowResult(const BacktestResult& result, StatType type, int digits);
   // The sentences and the strategy's figures of the result shown, at the
   // stake typed now.
   void ShowEvidence();
@@ -131,6 +136,7 @@ class BacktestView : public QWidget {
   std::array<QLabel*, kStrategyFigures> figures_{};
   // The result shown and the settings it was run with; none before a result.
   std::shared_ptr<const BacktestOutcome> shown_;
+  int digits_ = kDefaultDigits;
   BackgroundTask thread_;
 };
 

@@ -41,7 +41,7 @@ bool CodeFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceP
   if (passing_) {
     bool isNumber = false;
     const int number = code.toInt(&isNumber);
-    if (!isNumber || number < 0 || number >= kNumberCount ||
+    if (!isNumber || number < 0 || static_cast<std::size_t>(number) >= passing_->size() ||
         !passing_->test(static_cast<std::size_t>(number))) {
       return false;
     }

@@ -9,7 +9,7 @@
 
 namespace vextora {
 
-// True when pattern (digits and "*", up to four) occurs in code at some
+// True when pattern (digits and "*", up to the code's length) occurs in code at some
 // place, a "*" of the pattern standing for any one character: "12" finds
 // 1234 and 0012, "*4" every code with a 4 after its first character. An empty
 // pattern finds every code.

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "analysis/number_filter.h"
 
@@ -27,12 +28,15 @@ class ConditionEditor : public QWidget {
   void changed();
 };
 
+// Each editor below edits a condition on numbers of `digits` digits: its
+// bounds, forms, patterns and positions are those of that length.
+
 // 和值, 跨度, the digit counts and 出现文件数: from and to.
 class RangeEditor final : public ConditionEditor {
   Q_OBJECT
 
  public:
-  RangeEditor(const RangeCondition& condition, QWidget* parent);
+  RangeEditor(const RangeCondition& condition, int digits, QWidget* parent);
   FilterCondition Condition() const override;
   RangeBoxes* boxes() const { return boxes_; }
 
@@ -46,23 +50,25 @@ class ValueSetEditor final : public ConditionEditor {
   Q_OBJECT
 
  public:
-  ValueSetEditor(const ValueSetCondition& condition, QWidget* parent);
+  ValueSetEditor(const ValueSetCondition& condition, int digits, QWidget* parent);
   FilterCondition Condition() const override;
   ToggleRow* toggles() const { return toggles_; }
 
  private:
   ListedFeature feature_;
+  std::vector<int> forms_;  // FormsOf(digits), a toggle each
   ToggleRow* toggles_;
 };
 
 // 大小, 单双, 质合 and 012路: the patterns, separated by spaces. Lower case
 // and the Chinese words become the letters as they are typed; a pattern of
-// fewer than four characters is left out, and the note below says so.
+// fewer characters than the numbers' digits is left out, and the note below
+// says so.
 class PatternEditor final : public ConditionEditor {
   Q_OBJECT
 
  public:
-  PatternEditor(const PatternCondition& condition, QWidget* parent);
+  PatternEditor(const PatternCondition& condition, int digits, QWidget* parent);
   FilterCondition Condition() const override;
   QLineEdit* edit() const { return edit_; }
   QLabel* note() const { return note_; }
@@ -71,6 +77,7 @@ class PatternEditor final : public ConditionEditor {
   void ShowNote();
 
   PatternFeature feature_;
+  int digits_;
   QLineEdit* edit_;
   QLabel* note_;
 };
@@ -80,7 +87,7 @@ class RouteCountEditor final : public ConditionEditor {
   Q_OBJECT
 
  public:
-  RouteCountEditor(const RouteCountCondition& condition, QWidget* parent);
+  RouteCountEditor(const RouteCountCondition& condition, int digits, QWidget* parent);
   FilterCondition Condition() const override;
   RangeBoxes* boxes(int route) const { return boxes_[static_cast<std::size_t>(route)]; }
 
@@ -93,7 +100,7 @@ class GallEditor final : public ConditionEditor {
   Q_OBJECT
 
  public:
-  GallEditor(const GallCondition& condition, QWidget* parent);
+  GallEditor(const GallCondition& condition, int digits, QWidget* parent);
   FilterCondition Condition() const override;
   ToggleRow* digits() const { return digits_; }
   RangeBoxes* count() const { return count_; }
@@ -116,18 +123,20 @@ class KillEditor final : public ConditionEditor {
   ToggleRow* digits_;
 };
 
-// 定位: a row of digit toggles per position, 千 百 十 个; a row with none
-// down takes any digit.
+// 定位: a row of digit toggles per position (万 千 百 十 个 for five digits,
+// 千 百 十 个 for four, 百 十 个 for three); a row with none down takes any
+// digit.
 class PositionEditor final : public ConditionEditor {
   Q_OBJECT
 
  public:
-  PositionEditor(const PositionCondition& condition, QWidget* parent);
+  PositionEditor(const PositionCondition& condition, int digits, QWidget* parent);
   FilterCondition Condition() const override;
+  int positionCount() const { return static_cast<int>(digits_.size()); }
   ToggleRow* digits(int position) const { return digits_[static_cast<std::size_t>(position)]; }
 
  private:
-  std::array<ToggleRow*, 4> digits_{};
+  std::vector<ToggleRow*> digits_;
 };
 
 // 连号: wanted or not; without the condition, either is fine.
@@ -145,8 +154,9 @@ class ConsecutiveEditor final : public ConditionEditor {
   QRadioButton* unwanted_;
 };
 
-// The editor of a condition other than a group, showing it.
-ConditionEditor* MakeLeafEditor(const FilterCondition& condition, QWidget* parent);
+// The editor of a condition other than a group on numbers of `digits`
+// digits, showing it.
+ConditionEditor* MakeLeafEditor(const FilterCondition& condition, int digits, QWidget* parent);
 
 // A condition's kind as the form names it: 和值, 跨度, 胆码...
 QString ConditionTitle(const FilterCondition& condition);

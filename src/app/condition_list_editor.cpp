@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 #include <climits>
 
+#include "analysis/number_features.h"
 #include "app/filter_controls.h"
+#include "engine/number_length.h"
 
 namespace vextora {
 
@@ -25,25 +27,26 @@ struct OfferedCondition {
   bool separatorBefore;
 };
 
-std::vector<OfferedCondition> OfferedConditions() {
+std::vector<OfferedCondition> OfferedConditions(int digits) {
+  const ValueRange anyCount{0, digits};
   return {
-      {RangeCondition{RangedFeature::Sum, {0, 36}}, false},
+      {RangeCondition{RangedFeature::Sum, {0, 9 * digits}}, false},
       {ValueSetCondition{ListedFeature::SumTail, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}, false},
       {RangeCondition{RangedFeature::Span, {0, 9}}, false},
-      {RangeCondition{RangedFeature::BigCount, {0, 4}}, true},
-      {RangeCondition{RangedFeature::OddCount, {0, 4}}, false},
-      {RangeCondition{RangedFeature::PrimeCount, {0, 4}}, false},
+      {RangeCondition{RangedFeature::BigCount, anyCount}, true},
+      {RangeCondition{RangedFeature::OddCount, anyCount}, false},
+      {RangeCondition{RangedFeature::PrimeCount, anyCount}, false},
       {PatternCondition{PatternFeature::BigSmall, {}}, true},
       {PatternCondition{PatternFeature::OddEven, {}}, false},
       {PatternCondition{PatternFeature::PrimeComposite, {}}, false},
       {PatternCondition{PatternFeature::Route, {}}, true},
-      {RouteCountCondition{{ValueRange{0, 4}, ValueRange{0, 4}, ValueRange{0, 4}}}, false},
-      {ValueSetCondition{ListedFeature::Form, {24, 12, 6, 4, 1}}, true},
-      {GallCondition{"", {1, 4}}, true},
+      {RouteCountCondition{{anyCount, anyCount, anyCount}}, false},
+      {ValueSetCondition{ListedFeature::Form, FormsOf(digits)}, true},
+      {GallCondition{"", {1, digits}}, true},
       {KillCondition{""}, false},
       {PositionCondition{}, false},
       {ConsecutiveCondition{true}, false},
-      {GroupCondition{}, true},
+      {GroupCondition{NumberFilter{{0, 0}, {}, digits}}, true},
   };
 }
 
@@ -77,12 +80,14 @@ ConditionListEditor::ConditionListEditor(QWidget* parent)
   connect(errors_, &RangeBoxes::changed, this, &ConditionListEditor::changed);
 }
 
+// Each kind is offered as numbers of the list's length take it when chosen.
 void ConditionListEditor::CreateMenu() {
-  for (OfferedCondition& offered : OfferedConditions()) {
-    if (offered.separatorBefore) menu_->addSeparator();
-    QAction* action = menu_->addAction(ConditionTitle(offered.condition));
+  const std::vector<OfferedCondition> kinds = OfferedConditions(kDefaultDigits);
+  for (std::size_t kind = 0; kind < kinds.size(); ++kind) {
+    if (kinds[kind].separatorBefore) menu_->addSeparator();
+    QAction* action = menu_->addAction(ConditionTitle(kinds[kind].condition));
     connect(action, &QAction::triggered, this,
-            [this, condition = std::move(offered.condition)] { AddCondition(condition); });
+            [this, kind] { AddCondition(OfferedConditions(digits_)[kind].condition); });
   }
   menu_->addSeparator();
   addFiles_ = menu_->addAction(ConditionTitle(RangeCondition{RangedFeature::FileCount, {}}));
@@ -94,7 +99,7 @@ void ConditionListEditor::CreateMenu() {
 }
 
 NumberFilter ConditionListEditor::Filter() const {
-  NumberFilter filter{errors_->range(), {}};
+  NumberFilter filter{errors_->range(), {}, digits_};
   for (const Row& row : rows_) filter.conditions.push_back(row.editor->Condition());
   return filter;
 }
@@ -103,6 +108,7 @@ void ConditionListEditor::SetFilter(const NumberFilter& filter) {
   {
     const QSignalBlocker quiet(this);
     while (!rows_.empty()) RemoveCondition(0);
+    digits_ = filter.digits;
     errors_->SetRange(filter.errors);
     for (const FilterCondition& condition : filter.conditions) AddCondition(condition);
   }
@@ -112,9 +118,10 @@ void ConditionListEditor::SetFilter(const NumberFilter& filter) {
 ConditionEditor* ConditionListEditor::AddCondition(const FilterCondition& condition) {
   auto* frame = new QFrame(this);
   frame->setFrameShape(QFrame::StyledPanel);
-  ConditionEditor* editor = MakeLeafEditor(condition, frame);
+  ConditionEditor* editor = MakeLeafEditor(condition, digits_, frame);
   if (!editor) {
     auto* group = new GroupEditor(std::get<GroupCondition>(condition), frame);
+    group->list()->SetDigits(digits_);
     group->list()->SetLoadedFiles(loadedFiles_);
     editor = group;
   }
@@ -151,6 +158,13 @@ void ConditionListEditor::RemoveCondition(int row) {
   // Later: the row's own 删除 may be what asked, and is still at work.
   frame->deleteLater();
   emit changed();
+}
+
+void ConditionListEditor::SetDigits(int digits) {
+  if (digits == digits_) return;
+  NumberFilter filter = Filter();
+  filter.digits = digits;
+  SetFilter(filter);
 }
 
 void ConditionListEditor::SetLoadedFiles(std::optional<std::size_t> fileCount) {

@@ -7,6 +7,7 @@
 
 #include "analysis/number_filter.h"
 #include "app/condition_editors.h"
+#include "engine/number_length.h"
 
 class QAbstractButton;
 class QAction;
@@ -30,9 +31,15 @@ class ConditionListEditor : public QWidget {
  public:
   explicit ConditionListEditor(QWidget* parent = nullptr);
 
+  // The conditions on numbers of the list's length.
   NumberFilter Filter() const;
-  // Replaces the 容错 and every row; changed once.
+  // Replaces the 容错 and every row, and takes the filter's length; changed once.
   void SetFilter(const NumberFilter& filter);
+  // Shows the list's conditions again for numbers of `digits` digits, each
+  // keeping what that length has of it (a pattern of another length, a form
+  // the length has not, are dropped); changed once when the length changes.
+  void SetDigits(int digits);
+  int digits() const { return digits_; }
   // Appends a row showing condition; changed.
   ConditionEditor* AddCondition(const FilterCondition& condition);
   void RemoveCondition(int row);
@@ -70,6 +77,7 @@ class ConditionListEditor : public QWidget {
   QVBoxLayout* rowsLayout_;
   std::vector<Row> rows_;
   std::optional<std::size_t> loadedFiles_;
+  int digits_ = kDefaultDigits;
 };
 
 // 条件组: a list within a list, one condition of it, passing by its own 容错.

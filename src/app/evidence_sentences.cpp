@@ -58,10 +58,10 @@ QString MoneySentence(const StrategyFigures& strategy, const Stake& stake) {
 }
 
 QString EvidenceSentences(StatType type, const BacktestResult& result,
-                          const std::optional<Stake>& stake) {
+                          const std::optional<Stake>& stake, int digits) {
   const StrategyFigures& strategy = result.strategy;
   QStringList lines = {Words::tr("%1回测，%2 期有可读的文件。")
-                           .arg(TypeTitle(type))
+                           .arg(TypeTitle(type, digits))
                            .arg(static_cast<qulonglong>(strategy.periods))};
   if (strategy.periods == 0) {
     lines.append(Words::tr("没有一期有可读的文件，无从与随机比较。"));

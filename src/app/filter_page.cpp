@@ -93,9 +93,11 @@ FilterPage::FilterPage(Prompter& prompter, QWidget* parent) : QWidget(parent), p
 void FilterPage::SetInput(std::shared_ptr<const AnalysisInput> input) {
   input_ = std::move(input);
   const bool applies = Applies();
-  directOnly_->setText(!input_ || input_->digits == kDefaultDigits
-                           ? tr("缩水条件只用于直码：三定、二定的统计不缩水。")
-                           : tr("缩水条件只用于四位直码：其他位数的统计不缩水。"));
+  if (input_) conditions_->SetDigits(input_->digits);
+  const int digits = conditions_->digits();
+  directOnly_->setText(digits == 3 ? tr("缩水条件只用于直码：二定的统计不缩水。")
+                       : digits == 5 ? tr("缩水条件只用于直码：四定、三定、二定的统计不缩水。")
+                                     : tr("缩水条件只用于直码：三定、二定的统计不缩水。"));
   directOnly_->setVisible(!applies);
   form_->setEnabled(applies);
   conditions_->SetLoadedFiles(input_ && applies ? std::optional(input_->paths.size())
@@ -105,12 +107,15 @@ void FilterPage::SetInput(std::shared_ptr<const AnalysisInput> input) {
 
 NumberFilter FilterPage::Filter() const { return conditions_->Filter(); }
 
-void FilterPage::SetFilter(const NumberFilter& filter) { conditions_->SetFilter(filter); }
-
-// Its conditions judge the four-digit numbers 0000–9999.
-bool FilterPage::Applies() const {
-  return !input_ || (input_->type == StatType::Direct && input_->digits == kDefaultDigits);
+// A filter of another length than the tally's is shown for the tally's, as
+// far as it goes.
+void FilterPage::SetFilter(const NumberFilter& filter) {
+  conditions_->SetFilter(filter);
+  if (input_) conditions_->SetDigits(input_->digits);
 }
+
+// Its conditions judge the numbers of the tally's length, 0000–9999 for four.
+bool FilterPage::Applies() const { return !input_ || input_->type == StatType::Direct; }
 
 std::optional<NumberFilter> FilterPage::AppliedFilter() const {
   if (!applyToTally_->isChecked()) return std::nullopt;
@@ -133,7 +138,10 @@ void FilterPage::Recount() {
   } else if (!passing_) {
     count_->setText(tr("出现文件数的条件要在统计之后才能计算。"));
   } else {
-    count_->setText(tr("0000–9999 中 %1 个号码通过缩水条件").arg(passing_->count()));
+    const int digits = conditions_->digits();
+    count_->setText(tr("%1–%2 中 %3 个号码通过缩水条件")
+                        .arg(QString(digits, u'0'), QString(digits, u'9'))
+                        .arg(passing_->count()));
   }
 }
 
@@ -144,7 +152,7 @@ void FilterPage::Open() {
 }
 
 bool FilterPage::OpenFile(const std::string& path) {
-  const FilterRead read = ReadFilterFile(path);
+  const FilterRead read = ReadFilterFile(path, conditions_->digits());
   if (read.error) {
     prompter_.Show(FilterFailureText(path, *read.error));
     return false;

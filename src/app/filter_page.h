@@ -21,8 +21,9 @@ struct WindowSettings;
 
 // 缩水: a filter on the 直码 edited as a form (its 容错, then its conditions,
 // groups within groups), the number of numbers it passes told at each edit,
-// and filter files opened and saved as `vextora-cli` reads them. Under 三定
-// and 二定 the page says that filters apply to 直码 only and is disabled.
+// and filter files opened and saved as `vextora-cli` reads them, on numbers
+// of the tally's length. Under a k定 type the page says that filters apply to
+// 直码 only and is disabled.
 class FilterPage : public QWidget {
   Q_OBJECT
 
@@ -30,12 +31,12 @@ class FilterPage : public QWidget {
   explicit FilterPage(Prompter& prompter, QWidget* parent = nullptr);
 
   // The tally the filter runs over: `files` conditions read its counts. None
-  // before a tally: the numbers 0000-9999 alone.
+  // before a tally: the numbers of the last length alone (0000-9999 at first).
   void SetInput(std::shared_ptr<const AnalysisInput> input);
 
   NumberFilter Filter() const;
   void SetFilter(const NumberFilter& filter);
-  // False under 三定 and 二定, where no filter applies.
+  // False under the k定 types, where no filter applies.
   bool Applies() const;
   // What the form passes now; none when it reads file counts before a tally.
   const std::optional<NumberSet>& passing() const { return passing_; }

@@ -20,10 +20,7 @@ BackgroundJob FolderPairsJob(std::string folder, StatType type, CountRange range
       context.RunOnWindowThread([onFailure, error] { onFailure(error); });
     };
     hooks.stop = &context.StopFlag();
-    // TODO(digits): RunFolderPairs counts four digits until it takes a length;
-    // this is the one place the batch's digits go to it.
-    static_cast<void>(digits);
-    return RunFolderPairs(folder, type, range, hooks);
+    return RunFolderPairs(folder, type, range, hooks, digits);
   };
 }
 

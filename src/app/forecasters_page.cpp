@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "analysis/evidence_text.h"
+#include "analysis/number_features.h"
 #include "analysis/score_report.h"
 #include "app/display_text.h"
 #include "app/failure_text.h"
@@ -53,10 +54,12 @@ QTableWidgetItem* NumberCell(int number) { return NumberCell(QString::number(num
 
 QString Shown(const std::string& text) { return QString::fromStdString(text); }
 
-// Hits beyond what chance gives, exactly, as the command line shows a record's.
-QString ExcessText(const ForecasterRecord& f) {
-  const auto covered = std::llround(f.chance.expected * 10000);
-  return Shown(SignedScoreText(10000 * static_cast<std::int64_t>(f.hits) - covered));
+// Hits beyond what chance gives, exactly, as the command line shows a
+// record's: in units of one of the 10^L possible draws of numbers of L digits.
+QString ExcessText(const ForecasterRecord& f, int digits) {
+  const std::int64_t drawCount = NumberCountOf(digits);
+  const auto covered = std::llround(f.chance.expected * static_cast<double>(drawCount));
+  return Shown(SignedScoreText(drawCount * f.hits - covered, digits));
 }
 
 QString StreakText(int streak) {
@@ -229,7 +232,8 @@ std::optional<ForecasterRule> ForecastersPage::ChosenRule() const {
 
 std::optional<RuleForTally> ForecastersPage::AppliedRule() const {
   if (!applyToTally_->isChecked() || !shown_ || !shown_->settings.rule) return std::nullopt;
-  return RuleForTally{*shown_->settings.rule, shown_->settings.type, shown_->result->recordsAtEnd};
+  return RuleForTally{*shown_->settings.rule, shown_->settings.type, shown_->result->recordsAtEnd,
+                      shown_->settings.digits};
 }
 
 void ForecastersPage::RestoreSettings(const WindowSettings& settings) {
@@ -253,7 +257,8 @@ void ForecastersPage::SetSourceRun(std::shared_ptr<const BacktestOutcome> run) {
   if (!run || !run->result) return;
   sourceRun_ = std::move(run);
   source_->setText(tr("回测 %1（%2，前 %3 组），%4 期有开奖号码")
-                       .arg(PathForDisplay(sourceRun_->root), TypeTitle(sourceRun_->settings.type))
+                       .arg(PathForDisplay(sourceRun_->root),
+                            TypeTitle(sourceRun_->settings.type, sourceRun_->settings.digits))
                        .arg(sourceRun_->settings.pick)
                        .arg(sourceRun_->result->periods.size()));
   Show(sourceRun_);
@@ -336,7 +341,7 @@ void ForecastersPage::ShowLeaderboard() {
         NumberCell(f.periods),
         NumberCell(f.hits),
         NumberCell(Shown(ExpectedText(f.chance.expected))),
-        NumberCell(ExcessText(f)),
+        NumberCell(ExcessText(f, shown_->settings.digits)),
         NumberCell(StreakText(f.streak)),
         NumberCell(f.longestHitRun),
         NumberCell(f.longestMissRun),

@@ -88,7 +88,8 @@ QString HistoryTableModel::ValueText(std::size_t row) const {
   if (values_->event() != HistoryEvent::Position) {
     return QString::fromStdString(values_->values()[row].text);
   }
-  return PositionTitle(static_cast<int>(row / 10)) + QLatin1Char('=') + QString::number(row % 10);
+  return PositionTitle(static_cast<int>(row / 10), values_->digits()) + QLatin1Char('=') +
+         QString::number(row % 10);
 }
 
 QString HistoryTableModel::Text(std::size_t row, int column) const {

@@ -25,9 +25,10 @@ std::map<std::string, std::vector<std::size_t>> FilesByForecaster(
   return files;
 }
 
-// 10000 times a bound typed as a whole score, none below 0.
-std::uint64_t ScaledBound(int bound) {
-  return static_cast<std::uint64_t>(std::max(bound, 0)) * 10000;
+// A bound typed as a whole score in units of 1/unit (the possible draws),
+// none below 0.
+std::uint64_t ScaledBound(int bound, std::uint64_t unit) {
+  return static_cast<std::uint64_t>(std::max(bound, 0)) * unit;
 }
 
 }  // namespace
@@ -40,21 +41,23 @@ std::string ForecasterOfPath(const std::string& path) {
 RuleTallyReport ReportByRule(const RuleForTally& applied, const std::vector<std::string>& paths,
                              const FileCodeSets& sets, StatType type, CountRange range,
                              bool showHeaders) {
-  const CodeClasses classes(type);
+  const int digits = sets.digits();
+  const CodeClasses classes(type, digits);
   RuleConsensus consensus =
       CountByRule(applied.rule, classes, applied.records, sets, FilesByForecaster(paths, sets));
-  const std::vector<std::string> candidates = BuildPatterns(type);
+  const std::vector<std::string> candidates = BuildPatterns(type, digits);
   const std::vector<int>& codes = classes.candidateCodes();
   RuleTallyReport report;
   if (applied.rule.kind == RuleKind::Weighted) {
+    const auto unit = static_cast<std::uint64_t>(classes.drawCount());
     std::vector<std::uint64_t> scores(candidates.size());
     for (std::size_t j = 0; j < scores.size() && j < codes.size(); ++j) {
       scores[j] = consensus.scores[static_cast<std::size_t>(codes[j])];
     }
     // An upper bound below 0 takes none.
     if (range.upper >= 0) {
-      ScoreReport byScore = BuildScoreReport(candidates, scores, ScaledBound(range.lower),
-                                             ScaledBound(range.upper), showHeaders);
+      ScoreReport byScore = BuildScoreReport(candidates, scores, ScaledBound(range.lower, unit),
+                                             ScaledBound(range.upper, unit), showHeaders, digits);
       report.text = std::move(byScore.text);
       report.codeCount = byScore.codeCount;
     }

@@ -21,6 +21,7 @@ struct RuleForTally {
   ForecasterRule rule;
   StatType type = StatType::Direct;  // the backtest's, which the hits were judged by
   std::map<std::string, TrackRecord> records;
+  int digits = kDefaultDigits;  // the backtest's length of numbers
 };
 
 // The main window's result under a rule, in place of its plain report.

@@ -787,14 +787,15 @@ void CTallyDlg::OnTally() {
   lastTally_ = std::make_shared<const AnalysisInput>(AnalysisInput{
       filePaths_, codeSets_, type, range, std::move(patterns), std::move(counts), digits});
   lastShowCounts_ = showCountsCheckBox_->isChecked();
-  ShowReport();
-  progressBar_->setValue(progressEnd);
-
   staleMark_->Clear();
+  // First: a filter applied there takes the tally's length before the report reads it.
   if (analysisWindow_) {
     analysisWindow_->ClearStale();
     analysisWindow_->SetInput(lastTally_);
   }
+  ShowReport();
+  progressBar_->setValue(progressEnd);
+
   if (filePaths_.empty()) {
     statusLine_->showMessage(tr("尚未载入号码文件：统计的是 0 个文件"));
   } else {
@@ -805,19 +806,18 @@ void CTallyDlg::OnTally() {
 
 // The last tally's report as the analysis window shapes it: by the
 // forecaster rule applied on its 预测者 page when the tally is of the type the
-// rule's records were judged by, else through the 缩水 filter applied there
-// when the tally is of 直码; the result (unless a batch is listing its files
-// there), 码数, 保存's bytes and the status bar follow.
+// rule's records were judged by (and of its length), else through the 缩水
+// filter applied there when the tally is of 直码 of the filter's length; the result (unless a batch
+// is listing its files there), 码数, 保存's bytes and the status bar follow.
 void CTallyDlg::ShowReport() {
   const AnalysisInput& tally = *lastTally_;
   const std::optional<NumberFilter> filter =
       analysisWindow_ ? analysisWindow_->AppliedFilter() : std::nullopt;
   const std::optional<RuleForTally> rule =
       analysisWindow_ ? analysisWindow_->AppliedRule() : std::nullopt;
-  // Both judge four-digit numbers only.
-  const bool fourDigits = tally.digits == kDefaultDigits;
-  const bool ruled = rule && fourDigits && rule->type == tally.type;
-  const bool filtered = !ruled && filter && fourDigits && tally.type == StatType::Direct;
+  const bool ruled = rule && rule->digits == tally.digits && rule->type == tally.type;
+  const bool filtered =
+      !ruled && filter && filter->digits == tally.digits && tally.type == StatType::Direct;
   int codeCount = 0;
   if (ruled) {
     RuleTallyReport report =
@@ -839,16 +839,16 @@ void CTallyDlg::ShowReport() {
                          static_cast<long long>(codeCount));
   QStringList notes;
   if (rule) {
-    notes << (ruled        ? tr("已按预测者战绩规则统计")
-              : fourDigits ? tr("战绩规则按%1判定：未应用").arg(TypeTitle(rule->type))
-                           : tr("战绩规则只用于四位：未应用"));
+    notes << (ruled ? tr("已按预测者战绩规则统计")
+                    : tr("战绩规则按%1判定：未应用").arg(TypeTitle(rule->type, rule->digits)));
   }
   if (filter) {
-    notes << (filtered      ? tr("已应用缩水条件")
-              : ruled       ? tr("缩水条件不与战绩规则同用：未应用")
-              : !fourDigits ? tr("缩水条件只用于四位直码：未应用")
+    notes << (filtered ? tr("已应用缩水条件")
+              : ruled  ? tr("缩水条件不与战绩规则同用：未应用")
               : tally.type != StatType::Direct ? tr("缩水条件只用于直码：未应用")
-                                               : QString());
+              : filter->digits != tally.digits
+                  ? tr("缩水条件按%1号码判定：未应用").arg(DigitsTitle(filter->digits))
+                  : QString());
   }
   notes.removeAll(QString());
   statusLine_->ShowFilter(notes.join(QStringLiteral("；")));

@@ -19,10 +19,12 @@ std::shared_ptr<const TrendOutcome> Run(const TrendRequest& request) {
   outcome->drawsPath = request.drawsPath;
   outcome->event = request.event;
   outcome->choice = request.choice;
+  outcome->digits = request.digits;
   outcome->fileRead = !request.file;
-  outcome->file = request.file
-                      ? request.file
-                      : std::make_shared<const DrawsFile>(ReadDrawsFile(request.drawsPath));
+  outcome->file =
+      request.file
+          ? request.file
+          : std::make_shared<const DrawsFile>(ReadDrawsFile(request.drawsPath, request.digits));
   if (outcome->fileRead) outcome->periods = SortedPeriods(outcome->file->list);
   if (outcome->file->error) return outcome;
   const std::vector<Draw>& draws = outcome->file->list.draws;
@@ -33,8 +35,8 @@ std::shared_ptr<const TrendOutcome> Run(const TrendRequest& request) {
   }
   if (outcome->selection.fault) return outcome;
   const std::vector<std::uint32_t>& numbers = outcome->selection.window.numbers;
-  outcome->rows = TrendRows(numbers);
-  outcome->values = std::make_shared<const EventValues>(request.event);
+  outcome->rows = TrendRows(numbers, request.digits);
+  outcome->values = std::make_shared<const EventValues>(request.event, request.digits);
   outcome->figures = HistoryFigures(*outcome->values, numbers);
   return outcome;
 }

@@ -21,6 +21,7 @@ struct TrendRequest {
   std::shared_ptr<const DrawsFile> file;  // none: read drawsPath
   WindowChoice choice;
   HistoryEvent event = HistoryEvent::Straight;
+  int digits = kDefaultDigits;  // the draws' length; file, when given, was read for it
 };
 
 // What one run gives the page. A window fault leaves rows, values and figures
@@ -35,6 +36,7 @@ struct TrendOutcome {
   // As used: a period the file read again no longer holds is left out.
   WindowChoice choice;
   HistoryEvent event = HistoryEvent::Straight;
+  int digits = kDefaultDigits;
   WindowSelection selection;
   std::vector<TrendRow> rows;  // one per draw of the window, oldest first
   std::shared_ptr<const EventValues> values;

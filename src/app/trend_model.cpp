@@ -8,22 +8,20 @@ namespace vextora {
 
 namespace {
 
-bool IsDigitColumn(int column) {
-  return column >= TrendModel::kFirstDigit && column < TrendModel::kSum;
-}
-
 int PositionOf(int column) { return (column - TrendModel::kFirstDigit) / 10; }
 int DigitOf(int column) { return (column - TrendModel::kFirstDigit) % 10; }
 
 }  // namespace
 
-QString PositionTitle(int position) {
-  switch (position) {
+QString PositionTitle(int position, int digits) {
+  switch (position + kMaxDigits - digits) {
     case 0:
-      return TrendModel::tr("千");
+      return TrendModel::tr("万");
     case 1:
-      return TrendModel::tr("百");
+      return TrendModel::tr("千");
     case 2:
+      return TrendModel::tr("百");
+    case 3:
       return TrendModel::tr("十");
     default:
       return TrendModel::tr("个");
@@ -31,10 +29,11 @@ QString PositionTitle(int position) {
 }
 
 void TrendModel::SetRows(std::shared_ptr<const HistoryWindow> window,
-                         std::shared_ptr<const std::vector<TrendRow>> rows) {
+                         std::shared_ptr<const std::vector<TrendRow>> rows, int digits) {
   beginResetModel();
   window_ = std::move(window);
   rows_ = std::move(rows);
+  digits_ = digits;
   endResetModel();
 }
 
@@ -43,7 +42,7 @@ int TrendModel::rowCount(const QModelIndex& parent) const {
 }
 
 int TrendModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kColumnCount;
+  return parent.isValid() ? 0 : spanColumn() + 1;
 }
 
 bool TrendModel::Drawn(std::size_t row, int column) const {
@@ -53,23 +52,17 @@ bool TrendModel::Drawn(std::size_t row, int column) const {
 
 QVariant TrendModel::Text(std::size_t row, int column) const {
   const TrendRow& trend = (*rows_)[row];
-  switch (column) {
-    case kPeriod:
-      return QString::fromStdString(PeriodText(window_->periods[row]));
-    case kNumber: {
-      QString number;
-      for (const std::uint8_t digit : trend.digits) number += QChar(u'0' + digit);
-      return number;
-    }
-    case kSum:
-      return trend.sum;
-    case kSpan:
-      return trend.span;
-    default:
-      return Drawn(row, column)
-                 ? DigitOf(column)
-                 : static_cast<int>(trend.gaps[static_cast<std::size_t>(column - kFirstDigit)]);
+  if (column == kPeriod) return QString::fromStdString(PeriodText(window_->periods[row]));
+  if (column == kNumber) {
+    QString number;
+    for (const std::uint8_t digit : trend.digits) number += QChar(u'0' + digit);
+    return number;
   }
+  if (column == sumColumn()) return trend.sum;
+  if (column == spanColumn()) return trend.span;
+  return Drawn(row, column)
+             ? DigitOf(column)
+             : static_cast<int>(trend.gaps[static_cast<std::size_t>(column - kFirstDigit)]);
 }
 
 QVariant TrendModel::data(const QModelIndex& index, int role) const {
@@ -84,7 +77,7 @@ QVariant TrendModel::data(const QModelIndex& index, int role) const {
                                : QVariant(Qt::AlignCenter);
     case Qt::BackgroundRole:
       if (Drawn(row, column)) return QGuiApplication::palette().brush(QPalette::Highlight);
-      // Every other position shaded, so the four blocks of ten stand apart.
+      // Every other position shaded, so the blocks of ten stand apart.
       if (IsDigitColumn(column) && PositionOf(column) % 2 == 1) {
         return QGuiApplication::palette().brush(QPalette::AlternateBase);
       }
@@ -104,24 +97,17 @@ QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int ro
     const int position = PositionOf(section);
     const int digit = DigitOf(section);
     if (role == Qt::ToolTipRole) {
-      return tr("%1位，数字 %2").arg(PositionTitle(position)).arg(digit);
+      return tr("%1位，数字 %2").arg(PositionTitle(position, digits_)).arg(digit);
     }
     if (role != Qt::DisplayRole) return {};
     // The position's name heads its first column only.
-    return (digit == 0 ? PositionTitle(position) : QString()) + QLatin1Char('\n') +
+    return (digit == 0 ? PositionTitle(position, digits_) : QString()) + QLatin1Char('\n') +
            QString::number(digit);
   }
   if (role != Qt::DisplayRole) return {};
-  switch (section) {
-    case kPeriod:
-      return tr("期号");
-    case kNumber:
-      return tr("开奖号码");
-    case kSum:
-      return tr("和值");
-    default:
-      return tr("跨度");
-  }
+  if (section == kPeriod) return tr("期号");
+  if (section == kNumber) return tr("开奖号码");
+  return section == sumColumn() ? tr("和值") : tr("跨度");
 }
 
 }  // namespace vextora

@@ -87,9 +87,7 @@ TrendPage::TrendPage(Prompter& prompter, QWidget* parent) : QWidget(parent), pro
   asOf_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   asOf_->setMinimumContentsLength(12);
   event_ = new QComboBox(this);
-  for (const HistoryEvent event : kHistoryEvents) {
-    event_->addItem(HistoryTableModel::EventTitle(event));
-  }
+  ListEvents();
 
   window_ = new QLabel(this);
   window_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -102,9 +100,9 @@ TrendPage::TrendPage(Prompter& prompter, QWidget* parent) : QWidget(parent), pro
   trend_->setSelectionMode(QAbstractItemView::SingleSelection);
   // Narrow digit columns, wide enough for a gap of three digits or a position's name.
   int digitWidth = trend_->fontMetrics().horizontalAdvance(QStringLiteral("000"));
-  for (int position = 0; position < 4; ++position) {
-    digitWidth =
-        std::max(digitWidth, trend_->fontMetrics().horizontalAdvance(PositionTitle(position)));
+  for (int position = 0; position < kMaxDigits; ++position) {
+    digitWidth = std::max(
+        digitWidth, trend_->fontMetrics().horizontalAdvance(PositionTitle(position, kMaxDigits)));
   }
   trend_->horizontalHeader()->setMinimumSectionSize(1);
   trend_->horizontalHeader()->setDefaultSectionSize(digitWidth + 8);
@@ -267,6 +265,31 @@ std::string TrendPage::TypedPath() const {
   return draws_->text() == PathForDisplay(shownPath_) ? shownPath_ : PathBytes(draws_->text());
 }
 
+// The events draws of the page's length have, the one chosen kept where the
+// length has it.
+void TrendPage::ListEvents() {
+  const HistoryEvent chosen =
+      events_.empty() ? HistoryEvent::Straight
+                      : events_[static_cast<std::size_t>(std::max(event_->currentIndex(), 0))];
+  events_ = HistoryEventsOf(digits_);
+  const QSignalBlocker quiet(event_);
+  event_->clear();
+  for (const HistoryEvent event : events_) event_->addItem(HistoryTableModel::EventTitle(event));
+  const auto kept = std::ranges::find(events_, chosen);
+  event_->setCurrentIndex(kept == events_.end() ? 0 : static_cast<int>(kept - events_.begin()));
+}
+
+void TrendPage::SetDigits(int digits) {
+  if (digits == digits_) return;
+  digits_ = digits;
+  ListEvents();
+  // A file read for another length is read again for this one.
+  if (!filePath_.empty() || !TypedPath().empty()) {
+    if (readOnShow_) return;
+    Request(true);
+  }
+}
+
 void TrendPage::Request(bool readAgain) {
   readOnShow_ = false;
   if (task_.Busy()) {
@@ -296,9 +319,10 @@ void TrendPage::Start(bool readAgain) {
   }
   TrendRequest request;
   request.drawsPath = path;
-  if (!readAgain && path == filePath_) request.file = file_;
+  if (!readAgain && path == filePath_ && fileDigits_ == digits_) request.file = file_;
   request.choice = ChosenWindow();
-  request.event = kHistoryEvents[static_cast<std::size_t>(event_->currentIndex())];
+  request.event = events_[static_cast<std::size_t>(std::max(event_->currentIndex(), 0))];
+  request.digits = digits_;
   window_->setText(tr("正在计算……"));
   task_.Start(TrendJob(std::move(request)));
 }
@@ -312,6 +336,7 @@ void TrendPage::Clear() {
 void TrendPage::Show(const std::shared_ptr<const TrendOutcome>& outcome) {
   file_ = outcome->file;
   filePath_ = outcome->drawsPath;
+  fileDigits_ = outcome->digits;
   if (outcome->fileRead) {
     // The period chosen stays while the file still holds it (the run, or
     // one asked for since, used it); otherwise the latest, as the run did.
@@ -326,7 +351,8 @@ void TrendPage::Show(const std::shared_ptr<const TrendOutcome>& outcome) {
     Clear();
   } else {
     trendModel_->SetRows(std::shared_ptr<const HistoryWindow>(outcome, &window),
-                         std::shared_ptr<const std::vector<TrendRow>>(outcome, &outcome->rows));
+                         std::shared_ptr<const std::vector<TrendRow>>(outcome, &outcome->rows),
+                         outcome->digits);
     figuresModel_->SetFigures(outcome->values, outcome->figures);
     figures_->resizeColumnsToContents();  // measures the first rows only, however many
     window_->setText(tr("%1：期 %2 至 %3，共 %4 期")
@@ -347,7 +373,7 @@ void TrendPage::ShowNotes(const TrendOutcome& outcome) {
     return;
   }
   for (const DrawLineError& error : file.list.errors) {
-    notes_->appendPlainText(DrawLineText(outcome.drawsPath, error));
+    notes_->appendPlainText(DrawLineText(outcome.drawsPath, error, outcome.digits));
   }
   if (outcome.selection.digitNamesOfDifferentLengths) {
     notes_->appendPlainText(

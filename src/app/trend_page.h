@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/background_task.h"
 #include "app/trend_job.h"
@@ -43,6 +44,10 @@ class TrendPage : public QWidget {
   void SetDrawsPath(const std::string& path);
   // Reads the file typed in the box again, then computes.
   void Load();
+  // The draws are of `digits` digits (the tally's 位数): the events are those
+  // of that length, and a file read is read again for it.
+  void SetDigits(int digits);
+  int digits() const { return digits_; }
   // Computes again from the file read, with the window and event chosen now.
   void Recompute();
   bool IsRunning() const;
@@ -77,6 +82,7 @@ class TrendPage : public QWidget {
 
  private:
   void ChooseDraws();
+  void ListEvents();
   // Starts a run, or asks for one once the running one ends.
   void Request(bool readAgain);
   void Start(bool readAgain);
@@ -103,8 +109,11 @@ class TrendPage : public QWidget {
   // The file as last read, and the path it was read from.
   std::shared_ptr<const DrawsFile> file_;
   std::string filePath_;
-  std::string shownPath_;    // the bytes of the path the box was last given
-  bool readOnShow_ = false;  // a remembered file, not yet read
+  int fileDigits_ = kDefaultDigits;  // the length file_ was read for
+  int digits_ = kDefaultDigits;
+  std::vector<HistoryEvent> events_;  // as the event box lists them
+  std::string shownPath_;             // the bytes of the path the box was last given
+  bool readOnShow_ = false;           // a remembered file, not yet read
   // A run was asked for while one went on: it starts when that one ends.
   bool again_ = false;
   bool readAgain_ = false;
