@@ -304,21 +304,9 @@ VEXTORA_AVX512 Shuffles ShufflesOf() {
 
 // Five digits flag a bit per code in a table of their own, 20 KB, which
 // stays in the first-level cache, where a byte per code, 157 KB, would not:
-// setting a bit costs a load, and a store that need not wait for the second
-// level. The bits go into the marker's flags once the text is done.
+// setting a bit costs a load besides the store, but the store need not wait
+// for the second level. Measured, the bits take a sixth off the tally.
 constexpr std::size_t kFlagBitWords = CodeBitWordsOf(5);
-
-template <int kCount, typename Code>
-inline const Code* FlagBits(std::uint64_t* words, const Code* next, const Code* end) {
-#pragma GCC unroll 32
-  for (int k = 0; k < kCount; ++k) words[next[k] / 64] |= std::uint64_t{1} << (next[k] % 64);
-  return std::min(next + kCount, end);
-}
-
-template <typename Code>
-inline void FlagAllBits(std::uint64_t* words, const Code* codes, const Code* end) {
-  for (; codes != end; ++codes) words[*codes / 64] |= std::uint64_t{1} << (*codes % 64);
-}
 
 // flags[code] = 1 for each set bit, 64 codes at a time; the stores of the
 // last, partial word write only its set bytes, which are codes the flags have.
@@ -349,7 +337,7 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
   if constexpr (kFlagsBits) std::fill(std::begin(flagBits), std::end(flagBits), 0);
   const auto flagAll = [&](const Code* from, const Code* end) {
     if constexpr (kFlagsBits) {
-      FlagAllBits(flagBits, from, end);
+      CodeMarker::FlagAllBits(flagBits, from, end);
     } else {
       marker.FlagAll(from, end);
     }
@@ -396,7 +384,7 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
       if constexpr (kFlagged) {
         constexpr int kCount = 2 * kCodesPerBlock<kDigits>;
         if constexpr (kFlagsBits) {
-          unflagged = FlagBits<kCount>(flagBits, unflagged, gathered);
+          unflagged = CodeMarker::FlagSomeBits<kCount>(flagBits, unflagged, gathered);
         } else {
           unflagged = CodeMarker::FlagSome<kCount>(flags, unflagged, gathered);
         }
