@@ -182,17 +182,18 @@ VEXTORA_AVX512 inline std::uint16_t* AppendPicked(__m512i low, __m512i high, std
 }
 
 // Codes of five digits from their parts, 14641 times the fifth character
-// plus the code of the last four, 16 at a time: reads up to 15 parts past
-// `count` and writes as many codes past it.
+// plus the code of the last four, 16 at a time: writes up to 15 codes of 0
+// past `count`.
 VEXTORA_AVX512 inline std::uint32_t* JoinFiveDigitCodes(const std::uint16_t* lastFour,
                                                         const std::uint8_t* fifth,
                                                         std::size_t count, std::uint32_t* out) {
   const __m512i weight = _mm512_set1_epi32(14641);
   for (std::size_t k = 0; k < count; k += 16) {
+    const auto lanes = static_cast<__mmask16>(
+        _bzhi_u32(0xFFFF, static_cast<unsigned>(std::min<std::size_t>(count - k, 16))));
     const __m512i low =
-        _mm512_cvtepu16_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(lastFour + k)));
-    const __m512i high =
-        _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(fifth + k)));
+        _mm512_maskz_cvtepu16_epi32(lanes, _mm256_maskz_loadu_epi16(lanes, lastFour + k));
+    const __m512i high = _mm512_maskz_cvtepu8_epi32(lanes, _mm_maskz_loadu_epi8(lanes, fifth + k));
     _mm512_storeu_si512(out + k, _mm512_add_epi32(low, _mm512_mullo_epi32(high, weight)));
   }
   return out + count;
