@@ -17,9 +17,10 @@ namespace vextora {
 
 // The AVX-512 kernel works on blocks of 64 bytes, with the masks of a block in
 // one 64-bit word and byte shuffles across the whole register (VBMI), and
-// gathers a block's codes with two compressions (VBMI2), or four of 32-bit
-// lanes for five digits, whose codes pass 65535. On long texts what
-// bounds it is the one store per code of flag marking, not the block work.
+// gathers a block's codes with two compressions (VBMI2); five digits, whose
+// codes pass 65535, add a third, of their first characters. On long texts
+// what bounds it is the one store per code of flag marking, not the block
+// work.
 // As with the AVX2 kernel, only these functions carry the target, and they
 // run only after a check at run time.
 #define VEXTORA_AVX512 \
