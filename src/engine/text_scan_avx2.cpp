@@ -3,7 +3,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <type_traits>
 
 #include "engine/four_byte_characters.h"
@@ -265,32 +264,6 @@ VEXTORA_AVX2 void AddFlags(const std::uint8_t* flags, std::uint8_t* tallies, std
     tallies[code] = static_cast<std::uint8_t>(tallies[code] + flags[code]);
 }
 
-// Five digits flag a bit per code in a table of their own, which stays in
-// the first-level cache where a byte per code would not, as in the AVX-512
-// kernel.
-constexpr std::size_t kFlagBitWords = CodeBitWordsOf(5);
-
-// flags[code] = 1 for each set bit, 32 codes at a time: each byte takes the
-// byte of the bits that holds its bit, then tests it.
-VEXTORA_AVX2 void SpreadFlagBits(const std::uint64_t* words, std::size_t flagCount,
-                                 std::uint8_t* flags) {
-  const __m256i byteOfBit = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2,
-                                             2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
-  const __m256i bitInByte = _mm256_set1_epi64x(static_cast<long long>(0x8040201008040201));
-  const __m256i ones = _mm256_set1_epi8(1);
-  std::size_t code = 0;
-  for (; code + 32 <= flagCount; code += 32) {
-    const auto bits = static_cast<std::uint32_t>(words[code / 64] >> (code % 64));
-    const __m256i spread =
-        _mm256_shuffle_epi8(_mm256_set1_epi32(static_cast<int>(bits)), byteOfBit);
-    const __m256i set = _mm256_cmpeq_epi8(_mm256_and_si256(spread, bitInByte), bitInByte);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(flags + code), _mm256_and_si256(set, ones));
-  }
-  for (; code < flagCount; ++code) {
-    flags[code] = static_cast<std::uint8_t>(words[code / 64] >> (code % 64) & 1);
-  }
-}
-
 // The codes a block of 32 bytes of the digit corpus holds, about: 14.8, 10.7
 // and 7.1 on average for three, four and five digits.
 template <int kDigits>
@@ -313,22 +286,8 @@ VEXTORA_AVX2 void ScanStretches(std::string_view text, CodeMarker& marker) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   std::uint8_t* const flags = kFlagged ? marker.UseFlags(&AddFlags) : nullptr;
-  constexpr bool kFlagsBits = kFlagged && kDigits == 5;
-  alignas(32) std::uint64_t flagBits[kFlagsBits ? kFlagBitWords + 8 : 1];
-  if constexpr (kFlagsBits) std::fill(std::begin(flagBits), std::end(flagBits), 0);
-  const auto flagAll = [&](const Code* from, const Code* end) {
-    if constexpr (kFlagsBits) {
-      CodeMarker::FlagAllBits(flagBits, from, end);
-    } else {
-      marker.FlagAll(from, end);
-    }
-  };
-  // Flagged as bits, each sink has a word of its own, past the codes' words.
-  const __m256i sinks =
-      sizeof(Code) == 2 ? _mm256_set1_epi16(static_cast<short>(marker.sinkCode()))
-      : kFlagsBits      ? _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(marker.sinkCode())),
-                                           _mm256_setr_epi32(0, 64, 128, 192, 256, 320, 384, 448))
-                        : _mm256_set1_epi32(static_cast<int>(marker.sinkCode()));
+  const __m256i sinks = sizeof(Code) == 2 ? _mm256_set1_epi16(static_cast<short>(marker.sinkCode()))
+                                          : _mm256_set1_epi32(static_cast<int>(marker.sinkCode()));
   const auto padWithSinks = [sinks](Code* at) VEXTORA_AVX2 {
     for (std::size_t lane = 0; lane < 32; lane += kCodesPerVector) {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(at + lane), sinks);
@@ -353,16 +312,11 @@ VEXTORA_AVX2 void ScanStretches(std::string_view text, CodeMarker& marker) {
       out = ScanBlock<kDigits>(bytes, next, text, i, state, fourByte, out);
       bytes = next;
       if constexpr (kFlagged) {
-        if constexpr (kFlagsBits) {
-          unflagged =
-              CodeMarker::FlagSomeBits<kCodesPerBlock<kDigits>>(flagBits, unflagged, gathered);
-        } else {
-          unflagged = CodeMarker::FlagSome<kCodesPerBlock<kDigits>>(flags, unflagged, gathered);
-        }
+        unflagged = CodeMarker::FlagSome<kCodesPerBlock<kDigits>>(flags, unflagged, gathered);
       }
     }
     if constexpr (kFlagged) {
-      flagAll(unflagged, gathered);
+      marker.FlagAll(unflagged, gathered);
       padWithSinks(out);
       unflagged = codes[current];
       gathered = out;
@@ -370,8 +324,7 @@ VEXTORA_AVX2 void ScanStretches(std::string_view text, CodeMarker& marker) {
       marker.MarkAll(codes[current], out);
     }
   }
-  if constexpr (kFlagged) flagAll(unflagged, gathered);
-  if constexpr (kFlagsBits) SpreadFlagBits(flagBits, marker.codeSpace() + 1, flags);
+  if constexpr (kFlagged) marker.FlagAll(unflagged, gathered);
 }
 
 template <int kDigits>
