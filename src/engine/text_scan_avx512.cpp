@@ -307,7 +307,7 @@ VEXTORA_AVX512 Shuffles ShufflesOf() {
 // Five digits flag a bit per code in a table of their own, 20 KB, which
 // stays in the first-level cache, where a byte per code, 157 KB, would not:
 // setting a bit costs a load besides the store, but the store need not wait
-// for the second level. Measured, the bits take a sixth off the tally.
+// for the second level. Measured, the bits take 10 to 15% off the tally.
 constexpr std::size_t kFlagBitWords = CodeBitWordsOf(5);
 
 // flags[code] = 1 for each set bit, 64 codes at a time; the stores of the
