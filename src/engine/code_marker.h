@@ -122,6 +122,23 @@ class CodeMarker {
     return std::min(next + kCount, end);
   }
 
+  // FlagSome and FlagAll on a kernel's own table of a bit per code, for code
+  // spaces whose bytes would outgrow the first-level cache; a kernel moves
+  // the bits into the flags when the text is done. Setting a bit loads its
+  // word, so a code repeated close by waits for the store before it: a kernel
+  // pads with sinks of different words.
+  template <int kCount, typename Code>
+  static const Code* FlagSomeBits(std::uint64_t* words, const Code* next, const Code* end) {
+#pragma GCC unroll 32
+    for (int k = 0; k < kCount; ++k) SetBit(words, next[k]);
+    return std::min(next + kCount, end);
+  }
+
+  template <typename Code>
+  static void FlagAllBits(std::uint64_t* words, const Code* codes, const Code* end) {
+    for (; codes != end; ++codes) SetBit(words, *codes);
+  }
+
   // Flags each code; after UseFlags only.
   template <typename Code>
   void FlagAll(const Code* codes, const Code* end) {
@@ -156,6 +173,10 @@ class CodeMarker {
   }
 
  private:
+  static void SetBit(std::uint64_t* words, std::uint32_t code) {
+    words[code / 64] |= std::uint64_t{1} << (code % 64);
+  }
+
   // A byte holds the tallies of this many flagged texts.
   static constexpr std::uint32_t kMaxTalliedTexts = 255;
 

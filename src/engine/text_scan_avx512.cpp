@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <type_traits>
 
 #include "engine/four_byte_characters.h"
@@ -16,9 +17,10 @@ namespace vextora {
 
 // The AVX-512 kernel works on blocks of 64 bytes, with the masks of a block in
 // one 64-bit word and byte shuffles across the whole register (VBMI), and
-// gathers a block's codes with two compressions (VBMI2), or four of 32-bit
-// lanes for five digits, whose codes pass 65535. On long texts what
-// bounds it is the one store per code of flag marking, not the block work.
+// gathers a block's codes with two compressions (VBMI2); five digits, whose
+// codes pass 65535, add a third, of their first characters. On long texts
+// what bounds it is the one store per code of flag marking, not the block
+// work.
 // As with the AVX2 kernel, only these functions carry the target, and they
 // run only after a check at run time.
 #define VEXTORA_AVX512 \
@@ -77,28 +79,19 @@ constexpr ByteIndexes PairAndCharacterIndexes(int first) {
   return indexes;
 }
 
-// Five digits: lane 2j takes the value of the character four back from
-// position `first` + j of this block; lane 2j + 1 is zeroed by a mask.
-constexpr ByteIndexes FifthCharacterIndexes(int first) {
-  ByteIndexes indexes{};
-  for (int j = 0; j < 32; ++j) indexes.lanes[2 * j] = static_cast<std::uint8_t>(64 + first + j - 4);
-  return indexes;
-}
-
 constexpr ByteIndexes kValues = ValueTable(1, 0xFF);
 constexpr ByteIndexes kElevenTimesValues = ValueTable(11, 0);
 constexpr ByteIndexes kBackOne = ShiftIndexes(1);
 constexpr ByteIndexes kBackTwo = ShiftIndexes(2);
+constexpr ByteIndexes kBackFour = ShiftIndexes(4);
 constexpr ByteIndexes kLowPairs = PairIndexes(0);
 constexpr ByteIndexes kHighPairs = PairIndexes(32);
 constexpr ByteIndexes kLowPairsAndCharacters = PairAndCharacterIndexes(0);
 constexpr ByteIndexes kHighPairsAndCharacters = PairAndCharacterIndexes(32);
-constexpr ByteIndexes kLowFifthCharacters = FifthCharacterIndexes(0);
-constexpr ByteIndexes kHighFifthCharacters = FifthCharacterIndexes(32);
 
 // The tables and shuffles in registers for a whole text. Three digits use
 // their own `low` and `high` and `older` for the shift by two; five digits
-// use `older` and `oldest` for their fifth characters.
+// use `older` for the shift by four to their fifth characters.
 struct Shuffles {
   __m512i values;
   __m512i elevenTimesValues;
@@ -106,7 +99,6 @@ struct Shuffles {
   __m512i lowPairs;
   __m512i highPairs;
   __m512i older;
-  __m512i oldest;
 };
 
 VEXTORA_AVX512 inline __m512i Load(const ByteIndexes& indexes) {
@@ -167,6 +159,17 @@ struct BlockState {
 template <int kDigits>
 using CodeOf = std::conditional_t<(kDigits <= 4), std::uint16_t, std::uint32_t>;
 
+// Where a block appends what it gathers. Five digits gather a code in two
+// parts, the code of the last four digits and the value of the character
+// before them, so that a block compresses 16-bit lanes and bytes as four
+// digits do rather than 32-bit lanes; a pass over the stretch joins them.
+struct FiveDigitParts {
+  std::uint16_t* lastFour;
+  std::uint8_t* fifth;
+};
+template <int kDigits>
+using GatheredOf = std::conditional_t<(kDigits <= 4), std::uint16_t*, FiveDigitParts>;
+
 // Appends the codes of the 64 positions picked by `ends`, given in 16-bit
 // lanes for positions 0-31 (`low`) and 32-63 (`high`).
 VEXTORA_AVX512 inline std::uint16_t* AppendPicked(__m512i low, __m512i high, std::uint64_t ends,
@@ -179,32 +182,32 @@ VEXTORA_AVX512 inline std::uint16_t* AppendPicked(__m512i low, __m512i high, std
   return out + _mm_popcnt_u32(highEnds);
 }
 
-// Five digits: the code of the last four (16-bit lanes of `lastFour`) plus
-// 14641 times the character before them (the even bytes of `fifth`, the odd
-// ones zero), by one multiply-add per 16 codes. The unpacks work within
-// 128-bit lanes, so the first register holds positions 0-3, 8-11, 16-19 and
-// 24-27 of the 32 and the second the others; the codes of a block are listed
-// out of order, which marking does not mind.
-VEXTORA_AVX512 inline std::uint32_t* AppendFiveDigitCodes(__m512i lastFour, __m512i fifth,
-                                                          std::uint32_t ends, std::uint32_t* out) {
-  const __m512i weights = _mm512_set1_epi32(1 | (14641 << 16));
-  const auto firstEnds = static_cast<__mmask16>(_pext_u32(ends, 0x0F0F0F0F));
-  const auto secondEnds = static_cast<__mmask16>(_pext_u32(ends, 0xF0F0F0F0));
-  const __m512i first = _mm512_madd_epi16(_mm512_unpacklo_epi16(lastFour, fifth), weights);
-  const __m512i second = _mm512_madd_epi16(_mm512_unpackhi_epi16(lastFour, fifth), weights);
-  _mm512_storeu_si512(out, _mm512_maskz_compress_epi32(firstEnds, first));
-  out += _mm_popcnt_u32(firstEnds);
-  _mm512_storeu_si512(out, _mm512_maskz_compress_epi32(secondEnds, second));
-  return out + _mm_popcnt_u32(secondEnds);
+// Codes of five digits from their parts, 14641 times the fifth character
+// plus the code of the last four, 16 at a time: writes up to 15 codes of 0
+// past `count`.
+VEXTORA_AVX512 inline std::uint32_t* JoinFiveDigitCodes(const std::uint16_t* lastFour,
+                                                        const std::uint8_t* fifth,
+                                                        std::size_t count, std::uint32_t* out) {
+  const __m512i weight = _mm512_set1_epi32(14641);
+  for (std::size_t k = 0; k < count; k += 16) {
+    const auto lanes = static_cast<__mmask16>(
+        _bzhi_u32(0xFFFF, static_cast<unsigned>(std::min<std::size_t>(count - k, 16))));
+    const __m512i low =
+        _mm512_maskz_cvtepu16_epi32(lanes, _mm256_maskz_loadu_epi16(lanes, lastFour + k));
+    const __m512i high = _mm512_maskz_cvtepu8_epi32(lanes, _mm_maskz_loadu_epi8(lanes, fifth + k));
+    _mm512_storeu_si512(out + k, _mm512_add_epi32(low, _mm512_mullo_epi32(high, weight)));
+  }
+  return out + count;
 }
 
 // Appends the codes of the runs of L that end in the block at `at`; writes
-// up to 32 lanes past the codes it appends. Inlined by force: called as a
-// function, its tables and state would go through memory every block.
+// up to 32 lanes past the codes it appends, and 64 past the fifth
+// characters. Inlined by force: called as a function, its tables and state
+// would go through memory every block.
 template <int kDigits>
-[[gnu::always_inline]] VEXTORA_AVX512 inline CodeOf<kDigits>* ScanBlock(
+[[gnu::always_inline]] VEXTORA_AVX512 inline GatheredOf<kDigits> ScanBlock(
     __m512i bytes, std::string_view text, std::size_t at, const Shuffles& shuffles,
-    BlockState& state, FourByteState& fourByte, CodeOf<kDigits>* out) {
+    BlockState& state, FourByteState& fourByte, GatheredOf<kDigits> out) {
   // Values by table lookup, since a lookup costs one instruction, and the
   // alphabet as the bytes below 0x40 that have a value.
   const __m512i values = Lookup(bytes, shuffles.values);
@@ -247,13 +250,10 @@ template <int kDigits>
     if constexpr (kDigits == 4) {
       out = AppendPicked(low, high, ends, out);
     } else {
-      constexpr __mmask64 kEvenBytes = 0x5555555555555555;
-      const __m512i lowFifth =
-          _mm512_maskz_permutex2var_epi8(kEvenBytes, state.values, shuffles.older, values);
-      const __m512i highFifth =
-          _mm512_maskz_permutex2var_epi8(kEvenBytes, state.values, shuffles.oldest, values);
-      out = AppendFiveDigitCodes(low, lowFifth, static_cast<std::uint32_t>(ends), out);
-      out = AppendFiveDigitCodes(high, highFifth, static_cast<std::uint32_t>(ends >> 32), out);
+      const __m512i fifth = _mm512_permutex2var_epi8(state.values, shuffles.older, values);
+      _mm512_storeu_si512(out.fifth, _mm512_maskz_compress_epi8(ends, fifth));
+      out.fifth += _mm_popcnt_u64(ends);
+      out.lastFour = AppendPicked(low, high, ends, out.lastFour);
     }
   }
 
@@ -297,17 +297,29 @@ VEXTORA_AVX512 Shuffles ShufflesOf() {
             Load(kBackOne),
             Load(kLowPairsAndCharacters),
             Load(kHighPairsAndCharacters),
-            Load(kBackTwo),
-            _mm512_setzero_si512()};
+            Load(kBackTwo)};
   } else {
-    return {Load(kValues),
-            Load(kElevenTimesValues),
-            Load(kBackOne),
-            Load(kLowPairs),
-            Load(kHighPairs),
-            Load(kLowFifthCharacters),
-            Load(kHighFifthCharacters)};
+    return {Load(kValues),   Load(kElevenTimesValues), Load(kBackOne),
+            Load(kLowPairs), Load(kHighPairs),         Load(kBackFour)};
   }
+}
+
+// Five digits flag a bit per code in a table of their own, 20 KB, which
+// stays in the first-level cache, where a byte per code, 157 KB, would not:
+// setting a bit costs a load besides the store, but the store need not wait
+// for the second level. Measured, the bits take 10 to 15% off the tally.
+constexpr std::size_t kFlagBitWords = CodeBitWordsOf(5);
+
+// flags[code] = 1 for each set bit, 64 codes at a time; the stores of the
+// last, partial word write only its set bytes, which are codes the flags have.
+VEXTORA_AVX512 void SpreadFlagBits(const std::uint64_t* words, std::size_t flagCount,
+                                   std::uint8_t* flags) {
+  const __m512i ones = _mm512_set1_epi8(1);
+  std::size_t w = 0;
+  for (; 64 * w + 64 <= flagCount; ++w) {
+    _mm512_storeu_si512(flags + 64 * w, _mm512_maskz_mov_epi8(words[w], ones));
+  }
+  if (64 * w < flagCount) _mm512_mask_storeu_epi8(flags + 64 * w, words[w], ones);
 }
 
 template <int kDigits, bool kFlagged>
@@ -315,12 +327,35 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
   using Code = CodeOf<kDigits>;
   constexpr std::size_t kBlocksPerStretch = 32;
   constexpr std::size_t kPrefetchAhead = 4096;
-  alignas(64) Code codes[2][kBlocksPerStretch * 64 + 32];
+  constexpr std::size_t kGatheredPerStretch = kBlocksPerStretch * 64;
+  // Five digits join their parts with up to 16 codes past the stretch's.
+  alignas(64) Code codes[2][kGatheredPerStretch + 16 + 32];
+  // The parts of five digits' codes, the stretch's only.
+  alignas(64) std::uint16_t lastFours[kDigits == 5 ? kGatheredPerStretch + 32 : 1];
+  alignas(64) std::uint8_t fifths[kDigits == 5 ? kGatheredPerStretch + 64 : 1];
   std::uint8_t* const flags = kFlagged ? marker.UseFlags(&AddFlags) : nullptr;
+  constexpr bool kFlagsBits = kFlagged && kDigits == 5;
+  alignas(64) std::uint64_t flagBits[kFlagsBits ? kFlagBitWords + 16 : 1];
+  if constexpr (kFlagsBits) std::fill(std::begin(flagBits), std::end(flagBits), 0);
+  const auto flagAll = [&](const Code* from, const Code* end) {
+    if constexpr (kFlagsBits) {
+      CodeMarker::FlagAllBits(flagBits, from, end);
+    } else {
+      marker.FlagAll(from, end);
+    }
+  };
   const Shuffles shuffles = ShufflesOf<kDigits>();
-  const __m512i sinks = sizeof(Code) == 2 ? _mm512_set1_epi16(static_cast<short>(marker.sinkCode()))
-                                          : _mm512_set1_epi32(static_cast<int>(marker.sinkCode()));
-  // At least 32 sinks, more than FlagSome reads past the codes.
+  // At least 32 sinks, more than FlagSome reads past the codes. Flagged as
+  // bits, each sink has a word of its own, past the codes' words: setting
+  // bits of one word in turn would wait on each other.
+  const __m512i sinks =
+      sizeof(Code) == 2 ? _mm512_set1_epi16(static_cast<short>(marker.sinkCode()))
+      : kFlagsBits
+          ? _mm512_add_epi32(
+                _mm512_set1_epi32(static_cast<int>(marker.sinkCode())),
+                _mm512_slli_epi32(
+                    _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15), 6))
+          : _mm512_set1_epi32(static_cast<int>(marker.sinkCode()));
   const auto padWithSinks = [sinks](Code* at) VEXTORA_AVX512 {
     for (std::size_t lane = 0; lane < 32; lane += 64 / sizeof(Code)) {
       _mm512_storeu_si512(at + lane, sinks);
@@ -334,20 +369,39 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
   FourByteState fourByte;
   std::size_t i = 0;
   for (int current = 0; i < text.size(); current ^= kFlagged) {
-    Code* out = codes[current];
+    GatheredOf<kDigits> gathering;
+    if constexpr (kDigits == 5) {
+      gathering = {lastFours, fifths};
+    } else {
+      gathering = codes[current];
+    }
     for (std::size_t block = 0; block < kBlocksPerStretch && i < text.size(); ++block, i += 64) {
       // The hardware's own prefetch falls behind on this stream. A prefetch
       // past the text's end is harmless, and the address is only a number.
       _mm_prefetch(reinterpret_cast<const char*>(reinterpret_cast<std::uintptr_t>(text.data()) + i +
                                                  kPrefetchAhead),
                    _MM_HINT_T0);
-      out = ScanBlock<kDigits>(LoadBlock(text, i), text, i, shuffles, state, fourByte, out);
+      gathering =
+          ScanBlock<kDigits>(LoadBlock(text, i), text, i, shuffles, state, fourByte, gathering);
       if constexpr (kFlagged) {
-        unflagged = CodeMarker::FlagSome<2 * kCodesPerBlock<kDigits>>(flags, unflagged, gathered);
+        constexpr int kCount = 2 * kCodesPerBlock<kDigits>;
+        if constexpr (kFlagsBits) {
+          unflagged = CodeMarker::FlagSomeBits<kCount>(flagBits, unflagged, gathered);
+        } else {
+          unflagged = CodeMarker::FlagSome<kCount>(flags, unflagged, gathered);
+        }
       }
     }
+    Code* out;
+    if constexpr (kDigits == 5) {
+      out = JoinFiveDigitCodes(lastFours, fifths,
+                               static_cast<std::size_t>(gathering.lastFour - lastFours),
+                               codes[current]);
+    } else {
+      out = gathering;
+    }
     if constexpr (kFlagged) {
-      marker.FlagAll(unflagged, gathered);
+      flagAll(unflagged, gathered);
       padWithSinks(out);
       unflagged = codes[current];
       gathered = out;
@@ -355,7 +409,8 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
       marker.MarkAll(codes[current], out);
     }
   }
-  if constexpr (kFlagged) marker.FlagAll(unflagged, gathered);
+  if constexpr (kFlagged) flagAll(unflagged, gathered);
+  if constexpr (kFlagsBits) SpreadFlagBits(flagBits, marker.codeSpace() + 1, flags);
 }
 
 template <int kDigits>

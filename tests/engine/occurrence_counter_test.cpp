@@ -160,6 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LengthCase{"RepeatedFiveCountsOnce", 5, "99999999", {"99999"}},
                       LengthCase{"StarsInThree", 3, "1*3 **", {"1*3"}},
                       LengthCase{"StarsInFive", 5, "*2*4* *****", {"*2*4*", "*****"}},
+                      // The first code and the last ones, in the last partial
+                      // word of a bit per code.
+                      LengthCase{"EdgesOfFive",
+                                 5,
+                                 "00000 ***9* ****9 *****",
+                                 {"00000", "***9*", "****9", "*****"}},
                       // The highest codes, next to the sink past them.
                       LengthCase{"StarsOnlyThree", 3, "****", {"***"}},
                       LengthCase{"FourByteCharacterSwallowsDigitsOfThree",
