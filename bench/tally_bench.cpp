@@ -118,7 +118,7 @@ CodeCounts YardstickCounts(const std::vector<std::string>& texts, unsigned threa
   work(0);
   for (std::thread& worker : workers) worker.join();
   CodeCounts counts(kCodeSpace, 0);
-  for (const CodeMarker& marker : markers) {
+  for (CodeMarker& marker : markers) {
     for (int code = 0; code < kCodeSpace; ++code) counts[code] += marker.counts()[code];
   }
   return counts;

@@ -166,8 +166,9 @@ class CodeMarker {
   // null while it is stamped. The sink's flag, past the codes, may be set.
   const std::uint8_t* flagsOfText() const { return addFlags_ != nullptr ? flags_.data() : nullptr; }
 
-  // Per code, the finished texts that held it.
-  const std::vector<std::uint32_t>& counts() const {
+  // Per code, the finished texts that held it. Not const: the tallies of the
+  // last flagged texts go into the counts first.
+  const std::vector<std::uint32_t>& counts() {
     if (talliedTexts_ != 0) MoveTalliesToCounts();
     return counts_;
   }
@@ -180,9 +181,7 @@ class CodeMarker {
   // A byte holds the tallies of this many flagged texts.
   static constexpr std::uint32_t kMaxTalliedTexts = 255;
 
-  // The counts are whole only without tallies, so the accessor of the counts
-  // moves them too.
-  void MoveTalliesToCounts() const {
+  void MoveTalliesToCounts() {
     for (std::size_t code = 0; code < codeSpace_; ++code) {
       counts_[code] += flagTallies_[code];
       flagTallies_[code] = 0;
@@ -217,10 +216,10 @@ class CodeMarker {
   std::vector<std::uint32_t> fresh_;  // codes first marked in the current text
   std::vector<std::uint8_t> flags_;   // all clear unless the current text is flagged
   // Per code, the finished texts that held it, less those in the tallies.
-  mutable std::vector<std::uint32_t> counts_;
+  std::vector<std::uint32_t> counts_;
   // Per code, the flagged texts since the tallies last went into the counts.
-  mutable std::vector<std::uint8_t> flagTallies_;
-  mutable std::uint32_t talliedTexts_ = 0;
+  std::vector<std::uint8_t> flagTallies_;
+  std::uint32_t talliedTexts_ = 0;
   std::size_t flagFromBytes_;
   std::uint32_t freshCount_ = 0;
   std::uint16_t epoch_ = 0;

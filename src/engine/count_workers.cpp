@@ -11,9 +11,9 @@ ScanFunction ChooseKernel(Kernel kernel) {
   return &ScanTextScalar;
 }
 
-CodeCounts MergeCounts(const std::vector<CodeMarker>& markers, int digits) {
+CodeCounts MergeCounts(std::vector<CodeMarker>& markers, int digits) {
   CodeCounts counts(static_cast<std::size_t>(CodeSpaceOf(digits)), 0);
-  for (const CodeMarker& marker : markers) {
+  for (CodeMarker& marker : markers) {
     for (std::size_t code = 0; code < counts.size(); ++code) counts[code] += marker.counts()[code];
   }
   return counts;

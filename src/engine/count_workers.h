@@ -19,7 +19,7 @@ ScanFunction ChooseKernel(Kernel kernel);
 
 // Per code of numbers of `digits` characters, the sum over every worker's
 // finished texts.
-CodeCounts MergeCounts(const std::vector<CodeMarker>& markers, int digits);
+CodeCounts MergeCounts(std::vector<CodeMarker>& markers, int digits);
 
 // Marks one whole text.
 inline void CountText(std::string_view text, ScanFunction scan, CodeMarker& marker) {

@@ -167,8 +167,8 @@ struct LoadSlots {
     for (FileResult& error : errors) {
       if (error) failed.push_back(std::move(*error));
     }
-    return FileCodeSets(digits, std::move(codes), MergeCounts(MarkersOf(keepers), digits),
-                        std::move(failed));
+    std::vector<CodeMarker> markers = MarkersOf(keepers);
+    return FileCodeSets(digits, std::move(codes), MergeCounts(markers, digits), std::move(failed));
   }
 
   std::vector<std::vector<std::uint16_t>> codes;
