@@ -38,6 +38,17 @@ if [ -x "$build/bench/hyperscan_scan" ]; then
 else
   echo "  (no Hyperscan in this build: its yardstick is left out)"
 fi
+# The same files as numbers of three and of five digits, each against four.
+at_most() {
+  awk -v what="$1" -v ratio="$(awk "BEGIN{print $2}")" -v goal="$3" \
+    'BEGIN{printf "  %-48s %6.2f x  (goal <= %s: %s)\n", what, ratio, goal, (ratio <= goal ? "met" : "MISSED")}'
+}
+for digits in 3 5; do
+  other=$(best "$build/src/cli/vextora-cli" tally --digits "$digits" --from 0 --to 1000 "$corpus/files")
+  four=$(best "$build/src/cli/vextora-cli" tally --from 0 --to 1000 "$corpus/files")
+  echo "  vextora-cli tally --digits $digits:  $other (four digits: $four)"
+  at_most "tally of $digits digits over four digits" "$other / $four" 1.25
+done
 
 "$(dirname "$0")/../bench/analysis.sh" "$build"
 "$(dirname "$0")/../bench/io.sh" "$build"
