@@ -112,7 +112,6 @@ int DigitsOption::digits() const {
   return kMinDigits + static_cast<int>(IndexOfName(kDigitsNames, name_));
 }
 
-
 void CountBoundOptions::AddTo(CLI::App& command, const std::string& fromHelp,
                               const std::string& toHelp) {
   command.add_option("--from", from_, fromHelp)->check(kWholeNumber)->type_name("N");

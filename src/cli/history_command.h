@@ -7,8 +7,8 @@
 #include "analysis/history_events.h"
 #include "analysis/history_window.h"
 #include "cli/cli_command.h"
-#include "cli/command_options.h"
 #include "cli/cli_prompter.h"
+#include "cli/command_options.h"
 #include "cli/report_formats.h"
 
 namespace vextora {
