@@ -7,7 +7,9 @@ namespace vextora {
 
 const std::atomic<bool>& JobContext::StopFlag() const { return task_.stop_; }
 
-void JobContext::Report(const std::any& progress) const { emit task_.progressed(progress); }
+void JobContext::Report(const std::any& progress) const {
+  task_.Send(BackgroundTask::Sent::Progress, progress);
+}
 
 bool JobContext::RunOnWindowThread(std::function<void()> call) const {
   if (QThread::currentThread() == task_.thread()) {
@@ -22,6 +24,7 @@ BackgroundTask::BackgroundTask(QObject* parent) : QThread(parent) {
   // the end: queued ahead of the receivers' calls from a thread, called ahead
   // of them on the window's thread.
   connect(this, &BackgroundTask::ended, this, [this] { busy_ = false; });
+  connect(this, &BackgroundTask::sent, this, &BackgroundTask::DeliverNext, Qt::QueuedConnection);
 }
 
 BackgroundTask::~BackgroundTask() {
@@ -35,8 +38,8 @@ BackgroundTask::~BackgroundTask() {
   windowCalls_.Close();
   wait();
   // ThreadSanitizer does not see QThread::wait: the mutex the thread released
-  // last shows it that the thread's writes (the signals it queued, dropped
-  // with their receivers) came before what follows.
+  // last shows it that the thread's writes (what it left in outbox_, freed
+  // with the task) came before what follows.
   const std::lock_guard lock(mutex_);
 }
 
@@ -82,6 +85,40 @@ void BackgroundTask::RunHere() {
   Serve(job);
 }
 
-void BackgroundTask::Serve(const BackgroundJob& job) { emit ended(job(JobContext(*this))); }
+void BackgroundTask::Serve(const BackgroundJob& job) { Send(Sent::Result, job(JobContext(*this))); }
+
+void BackgroundTask::Send(Sent kind, std::any value) {
+  if (QThread::currentThread() == thread()) {
+    // The job runs on the window's thread: nothing to hand over.
+    if (kind == Sent::Progress) {
+      emit progressed(value);
+    } else {
+      emit ended(value);
+    }
+    return;
+  }
+  {
+    const std::lock_guard lock(mutex_);
+    outbox_.emplace_back(kind, std::move(value));
+  }
+  // Dropped by Qt should the task be destroyed first.
+  emit sent(QPrivateSignal());
+}
+
+void BackgroundTask::DeliverNext() {
+  std::pair<Sent, std::any> next;
+  {
+    const std::lock_guard lock(mutex_);
+    next = std::move(outbox_.front());
+    outbox_.pop_front();
+  }
+  // One call per item sent, so outbox_ is never empty here; the task may be
+  // destroyed from ended, so nothing of it is used after.
+  if (next.first == Sent::Progress) {
+    emit progressed(next.second);
+  } else {
+    emit ended(next.second);
+  }
+}
 
 }  // namespace vextora

@@ -5,8 +5,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <mutex>
+#include <utility>
 
 #include "app/gui_thread_calls.h"
 
@@ -26,7 +28,7 @@ class JobContext {
   // Set by Cancel and by the task's destruction, for code that polls a flag.
   const std::atomic<bool>& StopFlag() const;
   bool StopRequested() const { return StopFlag().load(std::memory_order_relaxed); }
-  // Emits the task's progressed signal, from the calling thread.
+  // Sends progress to the task's progressed signal.
   void Report(const std::any& progress) const;
   // Runs call on the window's thread and waits for its end: for what the job
   // must not go on without, such as a message the user has to see. False when
@@ -45,17 +47,17 @@ using BackgroundJob = std::function<std::any(const JobContext& context)>;
 
 // Runs one job at a time away from the window's thread, on a thread that waits
 // for the next job once one has ended, so that a slot may start the next job
-// from the last one's ended signal. The signals are emitted where the job runs:
-// a receiver on the window's thread gets them queued, in the order sent.
-// Destroying the task stops a job as Cancel does and waits for its end, so an
-// owner that destroys its task first hears nothing after its own end (Qt drops
-// what was queued to a destroyed receiver); the task may be destroyed from a
-// slot of its own ended signal. Where no thread can be started (a container's
-// process limit, under which QThread::start only warns), the job is queued to
-// the window's thread and done there, from its event loop, its signals going
-// straight to their slots: queued rather than run at once, so a slot that
-// starts the next job from ended never recurses. The window is busy
-// meanwhile, so a Cancel cannot reach that job.
+// from the last one's ended signal. The signals are emitted on the window's
+// thread, in the order the job sent them. Destroying the task stops a job as
+// Cancel does and waits for its end, so an owner that destroys its task first
+// hears nothing after its own end (what was not yet delivered is dropped with
+// the task); the task may be destroyed from a slot of its own ended signal.
+// Where no thread can be started (a container's process limit, under which
+// QThread::start only warns), the job is queued to the window's thread and done
+// there, from its event loop, its signals going straight to their slots:
+// queued rather than run at once, so a slot that starts the next job from ended
+// never recurses. The window is busy meanwhile, so a Cancel cannot reach that
+// job.
 class BackgroundTask : public QThread {
   Q_OBJECT
 
@@ -75,6 +77,9 @@ class BackgroundTask : public QThread {
   void progressed(const std::any& progress);
   // The last signal of a job: its result.
   void ended(const std::any& result);
+  // Something waits in outbox_. Without arguments and connected once, so that
+  // what Qt allocates to queue it is its own.
+  void sent(QPrivateSignal);
 
  protected:
   void run() override;
@@ -86,13 +91,23 @@ class BackgroundTask : public QThread {
   void RunHere();
   void Serve(const BackgroundJob& job);
 
+  enum class Sent { Progress, Result };
+  // From the job: straight to the receivers on the window's thread, otherwise
+  // through outbox_ and the sent signal, queued to DeliverNext.
+  void Send(Sent kind, std::any value);
+  void DeliverNext();
+
   // The standard library's, not Qt's: ThreadSanitizer sees a QWaitCondition
   // release and take back the mutex inside Qt, which is not built for it, and
-  // would take every later lock for a second one.
+  // would take every later lock for a second one. For the same reason what the
+  // job sends waits in outbox_ under this mutex rather than in the arguments of
+  // a queued signal, which Qt copies and frees under locks of its own.
   std::mutex mutex_;
   std::condition_variable condition_;
   BackgroundJob job_;   // handed over by Start, until the thread takes it
   bool abort_ = false;  // the task is being destroyed: the thread ends
+  // Sent by the job's thread, not yet delivered.
+  std::deque<std::pair<Sent, std::any>> outbox_;
   std::atomic<bool> stop_ = false;
   GuiThreadCalls windowCalls_;
   bool busy_ = false;  // the window's thread only

@@ -7,11 +7,11 @@ namespace vextora {
 
 // Runs work of a worker thread on the GUI thread (the application object's
 // thread) and waits for it: for what a worker must not go on without, such as
-// a message the user has to see. Reports that need no answer go by queued
-// signals instead. Whatever runs there may use widgets and open modal
-// dialogs. Close() releases a waiting worker at once, so the GUI thread can
-// end and join a worker without the two waiting on each other; after it,
-// nothing handed over runs any more.
+// a message the user has to see. Reports that need no answer are sent without
+// waiting instead (BackgroundTask's signals). Whatever runs there may use
+// widgets and open modal dialogs. Close() releases a waiting worker at once, so
+// the GUI thread can end and join a worker without the two waiting on each
+// other; after it, nothing handed over runs any more.
 class GuiThreadCalls {
  public:
   GuiThreadCalls();
