@@ -1,19 +1,17 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <span>
-#include <vector>
 
 #include "engine/number_length.h"
 #include "engine/occurrence_counter.h"
+#include "engine/zeroed_table.h"
 
 namespace vextora {
 
 // One worker's tally: which codes the current text holds, and per code the
-// number of finished texts that held it. A text is marked one of two ways.
+// number of finished texts that held it. A text is marked one of three ways.
 //
 // Stamps, for short texts: a code is stamped with the text's epoch, so
 // starting a text costs nothing; only a wrap of the 16-bit epoch clears the
@@ -27,27 +25,39 @@ namespace vextora {
 // moves a quarter of the bytes that adding into the 32-bit counts would. It
 // costs about what stamping a few thousand codes saves, hence stamps for short
 // texts.
+//
+// Flag bits, for long texts of a code space whose bytes would outgrow the
+// first-level cache: a bit per code, which the kernel's loop adds straight
+// into the byte per code.
 class CodeMarker {
  public:
   // tallies[code] += flags[code] for each of `codes` codes, bytes both,
   // written for one instruction set.
   using AddFlagsFunction = void (*)(const std::uint8_t* flags, std::uint8_t* tallies,
                                     std::size_t codes);
+  // tallies[code] += the bit of code in words, for each of `codes` codes.
+  using AddFlagBitsFunction = void (*)(const std::uint64_t* words, std::uint8_t* tallies,
+                                       std::size_t codes);
+
+  // Flag bits have words past the codes' for kSinkWords sinks, sinkCode()
+  // + 64 k: setting bits of one word in turn would wait on each other.
+  static constexpr std::size_t kSinkWords = 16;
 
   // The fresh list has one slot more than there are codes: a mark always writes
   // one past the codes found so far.
   explicit CodeMarker(int digits = kDefaultDigits)
       : codeSpace_(static_cast<std::size_t>(CodeSpaceOf(digits))),
-        stamps_(codeSpace_, 0),
+        stamps_(codeSpace_),
         fresh_(codeSpace_ + 1),
-        flags_(codeSpace_ + 1, 0),
-        counts_(codeSpace_, 0),
-        flagTallies_(codeSpace_, 0),
+        flags_(codeSpace_ + 1),
+        flagBits_(CodeBitWordsOf(digits) + kSinkWords),
+        counts_(codeSpace_),
+        flagTallies_(codeSpace_),
         flagFromBytes_(FlagFromBytes(digits)) {}
 
   std::size_t codeSpace() const { return codeSpace_; }
 
-  // A code past every real one; its flag is never added or listed, so a
+  // A code past every real one; its flag is never added or kept, so a
   // kernel may flag it in place of a code it does not have.
   std::uint32_t sinkCode() const { return static_cast<std::uint32_t>(codeSpace_); }
 
@@ -60,7 +70,10 @@ class CodeMarker {
     if (addFlags_ != nullptr) {
       std::fill(flags_.begin(), flags_.end(), 0);
       addFlags_ = nullptr;
-      flagsListed_ = false;
+    }
+    if (addFlagBits_ != nullptr) {
+      std::fill(flagBits_.begin(), flagBits_.end(), 0);
+      addFlagBits_ = nullptr;
     }
   }
 
@@ -110,6 +123,12 @@ class CodeMarker {
     return flags_.data();
   }
 
+  // As UseFlags, for flag bits.
+  std::uint64_t* UseFlagBits(AddFlagBitsFunction add) {
+    addFlagBits_ = add;
+    return flagBits_.data();
+  }
+
   // Flags, without a branch, kCount codes from `next` on, about what a block
   // of a text of numbers holds; `end` is followed by at least kCount slots of
   // kSinkCode. Returns the first code left unflagged. The codes should have
@@ -122,11 +141,9 @@ class CodeMarker {
     return std::min(next + kCount, end);
   }
 
-  // FlagSome and FlagAll on a kernel's own table of a bit per code, for code
-  // spaces whose bytes would outgrow the first-level cache; a kernel moves
-  // the bits into the flags when the text is done. Setting a bit loads its
-  // word, so a code repeated close by waits for the store before it: a kernel
-  // pads with sinks of different words.
+  // FlagSome and FlagAll on flag bits. Setting a bit loads its word, so a
+  // code repeated close by waits for the store before it: a kernel pads with
+  // sinks of different words.
   template <int kCount, typename Code>
   static const Code* FlagSomeBits(std::uint64_t* words, const Code* next, const Code* end) {
 #pragma GCC unroll 32
@@ -147,33 +164,43 @@ class CodeMarker {
   }
 
   void EndText() {
-    if (addFlags_ != nullptr) {
-      addFlags_(flags_.data(), flagTallies_.data(), codeSpace_);
+    if (flagged()) {
+      if (addFlags_ != nullptr) {
+        addFlags_(flags_.data(), flagTallies_.data(), codeSpace_);
+      } else {
+        addFlagBits_(flagBits_.data(), flagTallies_.data(), codeSpace_);
+      }
       if (++talliedTexts_ == kMaxTalliedTexts) MoveTalliesToCounts();
       return;
     }
     for (std::uint32_t i = 0; i < freshCount_; ++i) ++counts_[fresh_[i]];
   }
 
-  // The codes of the current text, each once: in the order first met when
-  // stamped, in code order when flagged. Valid until the next BeginText.
-  std::span<const std::uint32_t> freshCodes() {
-    if (addFlags_ != nullptr && !flagsListed_) ListFlaggedCodes();
-    return {fresh_.data(), freshCount_};
-  }
+  // The codes of the current text, each once, in the order first met; while
+  // it is stamped only (flagsOfText or flagBitsOfText tell a flagged one's).
+  // Valid until the next BeginText.
+  std::span<const std::uint32_t> freshCodes() const { return {fresh_.data(), freshCount_}; }
 
   // The current text's flags, a byte of 0 or 1 per code, while it is flagged;
   // null while it is stamped. The sink's flag, past the codes, may be set.
   const std::uint8_t* flagsOfText() const { return addFlags_ != nullptr ? flags_.data() : nullptr; }
 
+  // The current text's flag bits, a bit per code, while it is flagged so;
+  // otherwise null. Bits past the codes' may be set.
+  const std::uint64_t* flagBitsOfText() const {
+    return addFlagBits_ != nullptr ? flagBits_.data() : nullptr;
+  }
+
   // Per code, the finished texts that held it. Not const: the tallies of the
   // last flagged texts go into the counts first.
-  const std::vector<std::uint32_t>& counts() {
+  std::span<const std::uint32_t> counts() {
     if (talliedTexts_ != 0) MoveTalliesToCounts();
-    return counts_;
+    return {counts_.data(), counts_.size()};
   }
 
  private:
+  bool flagged() const { return addFlags_ != nullptr || addFlagBits_ != nullptr; }
+
   static void SetBit(std::uint64_t* words, std::uint32_t code) {
     words[code / 64] |= std::uint64_t{1} << (code % 64);
   }
@@ -189,42 +216,23 @@ class CodeMarker {
     talliedTexts_ = 0;
   }
 
-  // Only the lists of loaded files ask for the flagged codes, so the tally
-  // does not pay for finding them. A flag is 0 or 1, so each set bit of a word
-  // of flags is one code.
-  void ListFlaggedCodes() {
-    std::uint32_t count = 0;
-    std::size_t at = 0;
-    constexpr bool kWordsInByteOrder = std::endian::native == std::endian::little;
-    for (; kWordsInByteOrder && at + 8 <= codeSpace_; at += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, flags_.data() + at, sizeof word);
-      for (; word != 0; word &= word - 1) {
-        fresh_[count++] =
-            static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(word)) / 8);
-      }
-    }
-    for (; at < codeSpace_; ++at) {
-      if (flags_[at] != 0) fresh_[count++] = static_cast<std::uint32_t>(at);
-    }
-    freshCount_ = count;
-    flagsListed_ = true;
-  }
-
   std::size_t codeSpace_;
-  std::vector<std::uint16_t> stamps_;
-  std::vector<std::uint32_t> fresh_;  // codes first marked in the current text
-  std::vector<std::uint8_t> flags_;   // all clear unless the current text is flagged
+  // Zeroed tables, so that a tally pays only for the pages it touches: a text
+  // flagged by bits touches neither stamps nor flags.
+  ZeroedTable<std::uint16_t> stamps_;
+  ZeroedTable<std::uint32_t> fresh_;     // codes first marked in the current text
+  ZeroedTable<std::uint8_t> flags_;      // all clear unless the current text is flagged
+  ZeroedTable<std::uint64_t> flagBits_;  // likewise, for flag bits
   // Per code, the finished texts that held it, less those in the tallies.
-  std::vector<std::uint32_t> counts_;
+  ZeroedTable<std::uint32_t> counts_;
   // Per code, the flagged texts since the tallies last went into the counts.
-  std::vector<std::uint8_t> flagTallies_;
+  ZeroedTable<std::uint8_t> flagTallies_;
   std::uint32_t talliedTexts_ = 0;
   std::size_t flagFromBytes_;
   std::uint32_t freshCount_ = 0;
   std::uint16_t epoch_ = 0;
-  AddFlagsFunction addFlags_ = nullptr;  // set while the current text is flagged
-  bool flagsListed_ = false;
+  AddFlagsFunction addFlags_ = nullptr;        // set while the current text is flagged
+  AddFlagBitsFunction addFlagBits_ = nullptr;  // set while it is flagged by bits
 };
 
 }  // namespace vextora

@@ -11,10 +11,18 @@ ScanFunction ChooseKernel(Kernel kernel) {
   return &ScanTextScalar;
 }
 
+std::vector<CodeMarker> MarkersFor(unsigned count, int digits) {
+  std::vector<CodeMarker> markers;
+  markers.reserve(count);
+  for (unsigned k = 0; k < count; ++k) markers.emplace_back(digits);
+  return markers;
+}
+
 CodeCounts MergeCounts(std::vector<CodeMarker>& markers, int digits) {
   CodeCounts counts(static_cast<std::size_t>(CodeSpaceOf(digits)), 0);
   for (CodeMarker& marker : markers) {
-    for (std::size_t code = 0; code < counts.size(); ++code) counts[code] += marker.counts()[code];
+    const std::span<const std::uint32_t> some = marker.counts();
+    for (std::size_t code = 0; code < counts.size(); ++code) counts[code] += some[code];
   }
   return counts;
 }

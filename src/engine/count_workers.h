@@ -17,6 +17,10 @@ using ScanFunction = void (*)(std::string_view, CodeMarker&);
 // the scalar kernel, which marks the same codes.
 ScanFunction ChooseKernel(Kernel kernel);
 
+// A marker for each of `count` workers, each made in place: a marker of five
+// digits holds megabytes, which copying would touch.
+std::vector<CodeMarker> MarkersFor(unsigned count, int digits);
+
 // Per code of numbers of `digits` characters, the sum over every worker's
 // finished texts.
 CodeCounts MergeCounts(std::vector<CodeMarker>& markers, int digits);

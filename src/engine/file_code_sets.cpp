@@ -97,6 +97,19 @@ std::vector<std::uint16_t> FlagBitmap(const std::uint8_t* flags, int digits) {
   return bitmap;
 }
 
+// The bitmap of a text flagged by bits: its words less the bits past the codes.
+std::vector<std::uint16_t> FlagBitsBitmap(const std::uint64_t* words, int digits) {
+  const auto codeSpace = static_cast<std::size_t>(CodeSpaceOf(digits));
+  std::vector<std::uint16_t> bitmap(CodeBitmapWordsOf(digits), 0);
+  for (std::size_t w = 0; w < bitmap.size(); ++w) {
+    bitmap[w] = static_cast<std::uint16_t>(words[w / 4] >> (16 * (w % 4)));
+  }
+  if (codeSpace % 16 != 0) {
+    bitmap.back() &= static_cast<std::uint16_t>((1u << (codeSpace % 16)) - 1);
+  }
+  return bitmap;
+}
+
 std::size_t BitCount(const std::vector<std::uint16_t>& bitmap) {
   std::size_t count = 0;
   for (const std::uint16_t word : bitmap) count += static_cast<std::size_t>(std::popcount(word));
@@ -127,8 +140,11 @@ bool ListIsSmaller(std::size_t count, int digits) {
 // The current text of marker as a file keeps it.
 std::vector<std::uint16_t> KeptCodes(CodeMarker& marker, std::vector<std::uint64_t>& bits,
                                      int digits) {
-  if (const std::uint8_t* flags = marker.flagsOfText()) {
-    std::vector<std::uint16_t> bitmap = FlagBitmap(flags, digits);
+  const std::uint8_t* flags = marker.flagsOfText();
+  const std::uint64_t* flagBits = marker.flagBitsOfText();
+  if (flags != nullptr || flagBits != nullptr) {
+    std::vector<std::uint16_t> bitmap =
+        flags != nullptr ? FlagBitmap(flags, digits) : FlagBitsBitmap(flagBits, digits);
     const std::size_t count = BitCount(bitmap);
     return ListIsSmaller(count, digits) ? BitmapCodes(bitmap, count, digits) : bitmap;
   }
@@ -148,8 +164,11 @@ struct CodeKeeper {
 };
 
 std::vector<CodeKeeper> KeepersFor(const CountOptions& options, std::size_t work) {
-  return std::vector<CodeKeeper>(ChooseThreadCount(options.threads, work),
-                                 CodeKeeper(options.digits));
+  const unsigned count = ChooseThreadCount(options.threads, work);
+  std::vector<CodeKeeper> keepers;
+  keepers.reserve(count);
+  for (unsigned k = 0; k < count; ++k) keepers.emplace_back(options.digits);
+  return keepers;
 }
 
 std::vector<CodeMarker> MarkersOf(std::vector<CodeKeeper>& keepers) {

@@ -16,7 +16,7 @@ FileSetCounts CountFileCodes(const std::vector<FolderFileNames>& folders,
   const FileRun run(folders);
   const ScanFunction scan = ChooseKernel(options.kernel);
   const unsigned threads = ChooseThreadCount(options.threads, run.size());
-  std::vector<CodeMarker> markers(threads, CodeMarker(options.digits));
+  std::vector<CodeMarker> markers = MarkersFor(threads, options.digits);
   std::vector<IndexedErrors> errors(threads);
   const std::size_t peak = ReadFilesOnWorkers(
       run, threads, textBytesInFlight,

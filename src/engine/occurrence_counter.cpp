@@ -41,7 +41,7 @@ CodeCounts CountCodes(std::span<const std::string> texts, const CountOptions& op
   const unsigned threads = ChooseThreadCount(options.threads, texts.size());
   const std::vector<std::size_t> bounds = SplitByBytes(texts, threads);
 
-  std::vector<CodeMarker> markers(threads, CodeMarker(options.digits));
+  std::vector<CodeMarker> markers = MarkersFor(threads, options.digits);
   RunOnWorkers(threads, [&](unsigned worker) {
     CountRange(texts.subspan(bounds[worker], bounds[worker + 1] - bounds[worker]), scan,
                markers[worker]);

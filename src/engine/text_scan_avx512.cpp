@@ -304,22 +304,25 @@ VEXTORA_AVX512 Shuffles ShufflesOf() {
   }
 }
 
-// Five digits flag a bit per code in a table of their own, 20 KB, which
-// stays in the first-level cache, where a byte per code, 157 KB, would not:
-// setting a bit costs a load besides the store, but the store need not wait
-// for the second level. Measured, the bits take 10 to 15% off the tally.
-constexpr std::size_t kFlagBitWords = CodeBitWordsOf(5);
-
-// flags[code] = 1 for each set bit, 64 codes at a time; the stores of the
-// last, partial word write only its set bytes, which are codes the flags have.
-VEXTORA_AVX512 void SpreadFlagBits(const std::uint64_t* words, std::size_t flagCount,
-                                   std::uint8_t* flags) {
+// Five digits flag a bit per code, 20 KB, which stays in the first-level
+// cache, where a byte per code, 157 KB, would not: setting a bit costs a load
+// besides the store, but the store need not wait for the second level.
+// Measured, the bits take 10 to 15% off the tally.
+// tallies[code] += the code's bit, 64 codes at a time.
+VEXTORA_AVX512 void AddFlagBits(const std::uint64_t* words, std::uint8_t* tallies,
+                                std::size_t codes) {
   const __m512i ones = _mm512_set1_epi8(1);
   std::size_t w = 0;
-  for (; 64 * w + 64 <= flagCount; ++w) {
-    _mm512_storeu_si512(flags + 64 * w, _mm512_maskz_mov_epi8(words[w], ones));
+  for (; 64 * w + 64 <= codes; ++w) {
+    std::uint8_t* const to = tallies + 64 * w;
+    const __m512i sums = _mm512_loadu_si512(to);
+    _mm512_storeu_si512(to, _mm512_mask_add_epi8(sums, words[w], sums, ones));
   }
-  if (64 * w < flagCount) _mm512_mask_storeu_epi8(flags + 64 * w, words[w], ones);
+  if (64 * w < codes) {
+    const std::uint64_t lanes = _bzhi_u64(words[w], static_cast<unsigned>(codes - 64 * w));
+    std::uint8_t* const to = tallies + 64 * w;
+    _mm512_mask_storeu_epi8(to, lanes, _mm512_add_epi8(_mm512_maskz_loadu_epi8(lanes, to), ones));
+  }
 }
 
 template <int kDigits, bool kFlagged>
@@ -333,10 +336,9 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
   // The parts of five digits' codes, the stretch's only.
   alignas(64) std::uint16_t lastFours[kDigits == 5 ? kGatheredPerStretch + 32 : 1];
   alignas(64) std::uint8_t fifths[kDigits == 5 ? kGatheredPerStretch + 64 : 1];
-  std::uint8_t* const flags = kFlagged ? marker.UseFlags(&AddFlags) : nullptr;
   constexpr bool kFlagsBits = kFlagged && kDigits == 5;
-  alignas(64) std::uint64_t flagBits[kFlagsBits ? kFlagBitWords + 16 : 1];
-  if constexpr (kFlagsBits) std::fill(std::begin(flagBits), std::end(flagBits), 0);
+  std::uint8_t* const flags = kFlagged && !kFlagsBits ? marker.UseFlags(&AddFlags) : nullptr;
+  std::uint64_t* const flagBits = kFlagsBits ? marker.UseFlagBits(&AddFlagBits) : nullptr;
   const auto flagAll = [&](const Code* from, const Code* end) {
     if constexpr (kFlagsBits) {
       CodeMarker::FlagAllBits(flagBits, from, end);
@@ -346,8 +348,8 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
   };
   const Shuffles shuffles = ShufflesOf<kDigits>();
   // At least 32 sinks, more than FlagSome reads past the codes. Flagged as
-  // bits, each sink has a word of its own, past the codes' words: setting
-  // bits of one word in turn would wait on each other.
+  // bits, each sink has a word of its own, past the codes' words.
+  static_assert(CodeMarker::kSinkWords == 16);
   const __m512i sinks =
       sizeof(Code) == 2 ? _mm512_set1_epi16(static_cast<short>(marker.sinkCode()))
       : kFlagsBits
@@ -410,7 +412,6 @@ VEXTORA_AVX512 void ScanStretches(std::string_view text, CodeMarker& marker) {
     }
   }
   if constexpr (kFlagged) flagAll(unflagged, gathered);
-  if constexpr (kFlagsBits) SpreadFlagBits(flagBits, marker.codeSpace() + 1, flags);
 }
 
 template <int kDigits>

@@ -280,6 +280,8 @@ TEST(FileCodeSets, KeepsNumbersOfEveryLengthAsListsOrBits) {
         }
         EXPECT_EQ(differing, 0) << c.text << (flagged ? " flagged " : " ")
                                 << testing::KernelName(kernel);
+        // A kernel's sinks, past the codes, are kept as no code.
+        EXPECT_EQ(bits.back() >> (CodeSpaceOf(c.digits) % 64), 0u) << testing::KernelName(kernel);
         const FileCodeSets one = sets.Selected({false, true, true}, {});
         ASSERT_EQ(one.fileCount(), 2u);
         EXPECT_EQ(one.counts()[static_cast<std::size_t>(*codes.begin())], 1u);
