@@ -179,7 +179,7 @@ std::string BuildReportText(const std::vector<std::string>& candidates,
 
 TallyReport BuildReport(const std::vector<std::string>& candidates,
                         const std::vector<std::uint32_t>& counts, std::size_t fileCount, int lower,
-                        int upper, bool showHeaders) {
+                        int upper, bool showHeaders, ReportBuckets buckets) {
   const GroupSizes groups = SizeGroups(candidates, counts, fileCount);
   const ListedCounts listed = CountsInRange(groups.bytes.size(), lower, upper);
   long long codeCount = 0;
@@ -188,7 +188,7 @@ TallyReport BuildReport(const std::vector<std::string>& candidates,
   }
   TallyReport report;
   report.text = TrimLeft(WriteListed(candidates, counts, groups, listed, showHeaders));
-  report.buckets = FillBuckets(candidates, counts, groups);
+  if (buckets == ReportBuckets::Kept) report.buckets = FillBuckets(candidates, counts, groups);
   report.codeCount = static_cast<int>(std::min<long long>(codeCount, INT_MAX));
   return report;
 }

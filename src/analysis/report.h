@@ -22,12 +22,16 @@ struct TallyReport {
   std::vector<std::string> buckets;
 };
 
+// Whether a report keeps its buckets, which only ListedGroups reads: for a
+// caller that wants the text alone they would double the memory.
+enum class ReportBuckets { Kept, Left };
+
 // Groups candidates by count (counts[j] belongs to candidates[j], each at most
 // fileCount) and writes the groups from lower to upper, highest count first,
 // each under "出现 c 次的号码有:" when showHeaders.
 TallyReport BuildReport(const std::vector<std::string>& candidates,
                         const std::vector<std::uint32_t>& counts, std::size_t fileCount, int lower,
-                        int upper, bool showHeaders);
+                        int upper, bool showHeaders, ReportBuckets buckets = ReportBuckets::Kept);
 
 // BuildReport's text alone, for callers that keep neither the buckets nor the
 // count: every pair of folders writes one.

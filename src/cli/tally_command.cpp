@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <iterator>
+#include <utility>
 
 #include "analysis/filtered_report.h"
 #include "analysis/report.h"
@@ -28,18 +29,18 @@ CountRange ListedRange(std::optional<int> lower, std::optional<int> upper, std::
 namespace {
 
 // The text is the window's own; the other formats carry the groups it lists.
-std::string FormatResult(const TallyRequest& request, const TallyReport& report,
-                         std::size_t fileCount, int lower, int upper) {
+std::string FormatResult(const TallyRequest& request, TallyReport report, std::size_t fileCount,
+                         int lower, int upper) {
   switch (request.format) {
     case ReportFormat::Text:
-      return report.text;
+      return std::move(report.text);
     case ReportFormat::Csv:
       return TallyCsv(ListedGroups(report, lower, upper));
     case ReportFormat::Json:
       return TallyJson({request.type, fileCount, lower, upper, report.codeCount,
                         ListedGroups(report, lower, upper)});
   }
-  return report.text;
+  return std::move(report.text);
 }
 
 }  // namespace
@@ -58,12 +59,16 @@ int RunTally(const TallyRequest& request, std::ostream& out, CliPrompter& prompt
   failures.insert(failures.end(), counted.errors.begin(), counted.errors.end());
   const CountRange range = ListedRange(request.lower, request.upper, counted.fileCount);
   std::vector<std::uint32_t> candidateCounts = CountCandidates(counted.counts, candidates);
-  const TallyReport report =
+  // The text alone needs no buckets.
+  const ReportBuckets buckets =
+      request.format == ReportFormat::Text ? ReportBuckets::Left : ReportBuckets::Kept;
+  TallyReport report =
       request.filter
           ? BuildFilteredReport(*request.filter, candidates, candidateCounts, counted.fileCount,
                                 range.lower, range.upper, request.showHeaders)
           : BuildReport(candidates, candidateCounts, counted.fileCount, range.lower, range.upper,
-                        request.showHeaders);
+                        request.showHeaders, buckets);
+  const int codeCount = report.codeCount;
   prompter.EndProgress();
   for (const FileError& failure : failures) prompter.Report(failure);
   // Every candidate is then listed as held by no file, which reads as a
@@ -71,14 +76,14 @@ int RunTally(const TallyRequest& request, std::ostream& out, CliPrompter& prompt
   if (counted.fileCount == 0 && failures.empty()) prompter.Tell(cli_text::kNoNumberFiles);
 
   const std::string result =
-      FormatResult(request, report, counted.fileCount, range.lower, range.upper);
+      FormatResult(request, std::move(report), counted.fileCount, range.lower, range.upper);
   const FileResult written = request.outputPath ? WriteTextFile(result, *request.outputPath)
                                                 : WriteStandardOutput(out, result);
   if (written) {
     prompter.Report(*written);
     failures.push_back(*written);
   }
-  prompter.Tell("码数: " + std::to_string(report.codeCount));
+  prompter.Tell("码数: " + std::to_string(codeCount));
   return failures.empty() ? kExitSuccess : kExitFileFailure;
 }
 
