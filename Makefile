@@ -10,7 +10,8 @@ FUZZ_SECONDS ?= 60
 # code that runs threads (labelled "threaded").
 TSAN_BUILD ?= build-tsan
 TSAN_TARGETS = files_tests engine_tests analysis_tests folder_pairs_dlg_test tally_dlg_test \
-	tally_dlg_loading_test tally_dlg_digits_test analysis_window_test window_without_threads_test
+	tally_dlg_loading_test tally_dlg_digits_test analysis_window_test window_without_threads_test \
+	forecasters_page_test trend_page_test
 CTEST = QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j2
 # A report of either sanitizer fails the test that caused it.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1:check_initialization_order=1 \
