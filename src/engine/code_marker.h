@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "engine/number_length.h"
 #include "engine/occurrence_counter.h"
+#include "engine/populated_pages.h"
 #include "engine/zeroed_table.h"
 
 namespace vextora {
@@ -28,20 +30,28 @@ namespace vextora {
 //
 // Flag bits, for long texts of a code space whose bytes would outgrow the
 // first-level cache: a bit per code, which the kernel's loop adds straight
-// into the byte per code.
+// into the byte per code. That loop's pass over tallies eight times the bits'
+// size is shared: kFlagBitTables texts in turn flag a table of their own, and
+// one pass adds them all and clears them, so no text clears its bits apart.
 class CodeMarker {
  public:
   // tallies[code] += flags[code] for each of `codes` codes, bytes both,
   // written for one instruction set.
   using AddFlagsFunction = void (*)(const std::uint8_t* flags, std::uint8_t* tallies,
                                     std::size_t codes);
-  // tallies[code] += the bit of code in words, for each of `codes` codes.
-  using AddFlagBitsFunction = void (*)(const std::uint64_t* words, std::uint8_t* tallies,
-                                       std::size_t codes);
+  // tallies[code] += the bit of code in each of `count` tables of flag bits,
+  // `stride` words apart from `tables` on, for each of `codes` codes; clears
+  // the words of the codes.
+  using AddFlagBitsFunction = void (*)(std::uint64_t* tables, std::size_t stride, std::size_t count,
+                                       std::uint8_t* tallies, std::size_t codes);
 
   // Flag bits have words past the codes' for kSinkWords sinks, sinkCode()
   // + 64 k: setting bits of one word in turn would wait on each other.
   static constexpr std::size_t kSinkWords = 16;
+
+  // Tables of flag bits that wait to be added, 20 KB each for five digits:
+  // the one a text flags stays in the first-level cache.
+  static constexpr std::size_t kFlagBitTables = 4;
 
   // The fresh list has one slot more than there are codes: a mark always writes
   // one past the codes found so far.
@@ -50,10 +60,13 @@ class CodeMarker {
         stamps_(codeSpace_),
         fresh_(codeSpace_ + 1),
         flags_(codeSpace_ + 1),
-        flagBits_(CodeBitWordsOf(digits) + kSinkWords),
-        counts_(codeSpace_),
+        flagBitTableWords_(CodeBitWordsOf(digits) + kSinkWords),
+        flagBits_(kFlagBitTables * flagBitTableWords_),
         flagTallies_(codeSpace_),
-        flagFromBytes_(FlagFromBytes(digits)) {}
+        flagFromBytes_(FlagFromBytes(digits)) {
+    ReservePopulated(counts_, codeSpace_);
+    counts_.resize(codeSpace_, 0);
+  }
 
   std::size_t codeSpace() const { return codeSpace_; }
 
@@ -71,10 +84,8 @@ class CodeMarker {
       std::fill(flags_.begin(), flags_.end(), 0);
       addFlags_ = nullptr;
     }
-    if (addFlagBits_ != nullptr) {
-      std::fill(flagBits_.begin(), flagBits_.end(), 0);
-      addFlagBits_ = nullptr;
-    }
+    bitsFlagged_ = false;
+    if (pendingFlagBitTables_ == kFlagBitTables) AddPendingFlagBits();
   }
 
   // Without a branch: the code is always written to the fresh list, which only
@@ -126,7 +137,9 @@ class CodeMarker {
   // As UseFlags, for flag bits.
   std::uint64_t* UseFlagBits(AddFlagBitsFunction add) {
     addFlagBits_ = add;
-    return flagBits_.data();
+    bitsFlagged_ = true;
+    flagBitsOfText_ = flagBits_.data() + pendingFlagBitTables_ * flagBitTableWords_;
+    return flagBitsOfText_;
   }
 
   // Flags, without a branch, kCount codes from `next` on, about what a block
@@ -164,16 +177,14 @@ class CodeMarker {
   }
 
   void EndText() {
-    if (flagged()) {
-      if (addFlags_ != nullptr) {
-        addFlags_(flags_.data(), flagTallies_.data(), codeSpace_);
-      } else {
-        addFlagBits_(flagBits_.data(), flagTallies_.data(), codeSpace_);
-      }
-      if (++talliedTexts_ == kMaxTalliedTexts) MoveTalliesToCounts();
-      return;
+    if (bitsFlagged_) {
+      ++pendingFlagBitTables_;
+    } else if (addFlags_ != nullptr) {
+      MakeRoomInTallies(1);
+      addFlags_(flags_.data(), flagTallies_.data(), codeSpace_);
+    } else {
+      for (std::uint32_t i = 0; i < freshCount_; ++i) ++counts_[fresh_[i]];
     }
-    for (std::uint32_t i = 0; i < freshCount_; ++i) ++counts_[fresh_[i]];
   }
 
   // The codes of the current text, each once, in the order first met; while
@@ -187,26 +198,49 @@ class CodeMarker {
 
   // The current text's flag bits, a bit per code, while it is flagged so;
   // otherwise null. Bits past the codes' may be set.
-  const std::uint64_t* flagBitsOfText() const {
-    return addFlagBits_ != nullptr ? flagBits_.data() : nullptr;
-  }
+  const std::uint64_t* flagBitsOfText() const { return bitsFlagged_ ? flagBitsOfText_ : nullptr; }
 
-  // Per code, the finished texts that held it. Not const: the tallies of the
-  // last flagged texts go into the counts first.
+  // Per code, the finished texts that held it. Not const: the last flagged
+  // texts go into the counts first, which ends what flagsOfText and
+  // flagBitsOfText tell.
   std::span<const std::uint32_t> counts() {
-    if (talliedTexts_ != 0) MoveTalliesToCounts();
+    FinishCounts();
     return {counts_.data(), counts_.size()};
   }
 
- private:
-  bool flagged() const { return addFlags_ != nullptr || addFlagBits_ != nullptr; }
+  // As counts(), moved out of the marker, which then holds no counts and
+  // takes no more texts.
+  CodeCounts TakeCounts() {
+    FinishCounts();
+    return std::move(counts_);
+  }
 
+ private:
   static void SetBit(std::uint64_t* words, std::uint32_t code) {
     words[code / 64] |= std::uint64_t{1} << (code % 64);
   }
 
   // A byte holds the tallies of this many flagged texts.
   static constexpr std::uint32_t kMaxTalliedTexts = 255;
+
+  void FinishCounts() {
+    AddPendingFlagBits();
+    if (talliedTexts_ != 0) MoveTalliesToCounts();
+  }
+
+  // Before `texts` more flagged texts go into the tallies.
+  void MakeRoomInTallies(std::uint32_t texts) {
+    if (talliedTexts_ + texts > kMaxTalliedTexts) MoveTalliesToCounts();
+    talliedTexts_ += texts;
+  }
+
+  void AddPendingFlagBits() {
+    if (pendingFlagBitTables_ == 0) return;
+    MakeRoomInTallies(pendingFlagBitTables_);
+    addFlagBits_(flagBits_.data(), flagBitTableWords_, pendingFlagBitTables_, flagTallies_.data(),
+                 codeSpace_);
+    pendingFlagBitTables_ = 0;
+  }
 
   void MoveTalliesToCounts() {
     for (std::size_t code = 0; code < codeSpace_; ++code) {
@@ -220,19 +254,26 @@ class CodeMarker {
   // Zeroed tables, so that a tally pays only for the pages it touches: a text
   // flagged by bits touches neither stamps nor flags.
   ZeroedTable<std::uint16_t> stamps_;
-  ZeroedTable<std::uint32_t> fresh_;     // codes first marked in the current text
-  ZeroedTable<std::uint8_t> flags_;      // all clear unless the current text is flagged
-  ZeroedTable<std::uint64_t> flagBits_;  // likewise, for flag bits
-  // Per code, the finished texts that held it, less those in the tallies.
-  ZeroedTable<std::uint32_t> counts_;
+  ZeroedTable<std::uint32_t> fresh_;  // codes first marked in the current text
+  ZeroedTable<std::uint8_t> flags_;   // all clear unless the current text is flagged
+  std::size_t flagBitTableWords_;
+  // kFlagBitTables tables of flag bits: those of the pending texts, then the
+  // current text's; all clear past those.
+  ZeroedTable<std::uint64_t> flagBits_;
+  // Per code, the finished texts that held it, less those in the tallies. A
+  // vector, which the merge of the workers' counts takes over.
+  CodeCounts counts_;
   // Per code, the flagged texts since the tallies last went into the counts.
   ZeroedTable<std::uint8_t> flagTallies_;
   std::uint32_t talliedTexts_ = 0;
   std::size_t flagFromBytes_;
   std::uint32_t freshCount_ = 0;
   std::uint16_t epoch_ = 0;
-  AddFlagsFunction addFlags_ = nullptr;        // set while the current text is flagged
-  AddFlagBitsFunction addFlagBits_ = nullptr;  // set while it is flagged by bits
+  AddFlagsFunction addFlags_ = nullptr;  // set while the current text is flagged
+  AddFlagBitsFunction addFlagBits_ = nullptr;
+  std::uint64_t* flagBitsOfText_ = nullptr;
+  std::uint32_t pendingFlagBitTables_ = 0;  // finished texts flagged by bits, not yet added
+  bool bitsFlagged_ = false;                // whether the current text is flagged by bits
 };
 
 }  // namespace vextora

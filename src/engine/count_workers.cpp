@@ -19,9 +19,12 @@ std::vector<CodeMarker> MarkersFor(unsigned count, int digits) {
 }
 
 CodeCounts MergeCounts(std::vector<CodeMarker>& markers, int digits) {
-  CodeCounts counts(static_cast<std::size_t>(CodeSpaceOf(digits)), 0);
-  for (CodeMarker& marker : markers) {
-    const std::span<const std::uint32_t> some = marker.counts();
+  if (markers.empty()) return CodeCounts(static_cast<std::size_t>(CodeSpaceOf(digits)), 0);
+  // The first worker's table becomes the sum: a table of five digits is
+  // 630 KB, whose fresh pages would cost more than the adding.
+  CodeCounts counts = markers.front().TakeCounts();
+  for (std::size_t k = 1; k < markers.size(); ++k) {
+    const std::span<const std::uint32_t> some = markers[k].counts();
     for (std::size_t code = 0; code < counts.size(); ++code) counts[code] += some[code];
   }
   return counts;

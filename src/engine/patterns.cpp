@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/populated_pages.h"
+
 namespace vextora {
 namespace {
 
@@ -38,7 +40,8 @@ std::vector<std::vector<bool>> StarPlacements(int digits, int stars) {
 std::vector<std::string> PlacedPatterns(int fixed, int digits) {
   const std::vector<std::vector<bool>> placements = StarPlacements(digits, digits - fixed);
   std::vector<std::string> patterns;
-  patterns.reserve(static_cast<std::size_t>(PowerOf(10, fixed)) * placements.size());
+  // Five digits' direct candidates fill megabytes.
+  ReservePopulated(patterns, static_cast<std::size_t>(PowerOf(10, fixed)) * placements.size());
   for (int t = 0; t < PowerOf(10, fixed); ++t) {
     const std::string d = ZeroPadded(t, fixed);
     for (const std::vector<bool>& stars : placements) {

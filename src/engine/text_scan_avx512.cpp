@@ -308,20 +308,52 @@ VEXTORA_AVX512 Shuffles ShufflesOf() {
 // cache, where a byte per code, 157 KB, would not: setting a bit costs a load
 // besides the store, but the store need not wait for the second level.
 // Measured, the bits take 10 to 15% off the tally.
-// tallies[code] += the code's bit, 64 codes at a time.
-VEXTORA_AVX512 void AddFlagBits(const std::uint64_t* words, std::uint8_t* tallies,
-                                std::size_t codes) {
+// tallies[code] += the code's bit in each of kCount tables, 64 codes at a
+// time; the tables' words are cleared eight at a time, a vector store each.
+template <std::size_t kCount>
+VEXTORA_AVX512 void AddFlagBitTables(std::uint64_t* tables, std::size_t stride,
+                                     std::uint8_t* tallies, std::size_t codes) {
   const __m512i ones = _mm512_set1_epi8(1);
+  const auto add = [&](__m512i sums, std::size_t w) VEXTORA_AVX512 {
+#pragma GCC unroll 4
+    for (std::size_t t = 0; t < kCount; ++t) {
+      sums = _mm512_mask_add_epi8(sums, tables[t * stride + w], sums, ones);
+    }
+    return sums;
+  };
   std::size_t w = 0;
-  for (; 64 * w + 64 <= codes; ++w) {
-    std::uint8_t* const to = tallies + 64 * w;
-    const __m512i sums = _mm512_loadu_si512(to);
-    _mm512_storeu_si512(to, _mm512_mask_add_epi8(sums, words[w], sums, ones));
+  for (; 64 * w + 512 <= codes; w += 8) {
+#pragma GCC unroll 8
+    for (std::size_t k = w; k < w + 8; ++k) {
+      std::uint8_t* const to = tallies + 64 * k;
+      _mm512_storeu_si512(to, add(_mm512_loadu_si512(to), k));
+    }
+    for (std::size_t t = 0; t < kCount; ++t) {
+      _mm512_storeu_si512(tables + t * stride + w, _mm512_setzero_si512());
+    }
   }
-  if (64 * w < codes) {
-    const std::uint64_t lanes = _bzhi_u64(words[w], static_cast<unsigned>(codes - 64 * w));
+  for (; 64 * w < codes; ++w) {
+    const std::size_t left = codes - 64 * w;
+    const std::uint64_t lanes =
+        left >= 64 ? ~std::uint64_t{0} : _bzhi_u64(~std::uint64_t{0}, static_cast<unsigned>(left));
     std::uint8_t* const to = tallies + 64 * w;
-    _mm512_mask_storeu_epi8(to, lanes, _mm512_add_epi8(_mm512_maskz_loadu_epi8(lanes, to), ones));
+    _mm512_mask_storeu_epi8(to, lanes, add(_mm512_maskz_loadu_epi8(lanes, to), w));
+    for (std::size_t t = 0; t < kCount; ++t) tables[t * stride + w] = 0;
+  }
+}
+
+VEXTORA_AVX512 void AddFlagBits(std::uint64_t* tables, std::size_t stride, std::size_t count,
+                                std::uint8_t* tallies, std::size_t codes) {
+  static_assert(CodeMarker::kFlagBitTables == 4);
+  switch (count) {
+    case 1:
+      return AddFlagBitTables<1>(tables, stride, tallies, codes);
+    case 2:
+      return AddFlagBitTables<2>(tables, stride, tallies, codes);
+    case 3:
+      return AddFlagBitTables<3>(tables, stride, tallies, codes);
+    default:
+      return AddFlagBitTables<4>(tables, stride, tallies, codes);
   }
 }
 

@@ -291,6 +291,29 @@ TEST(FileCodeSets, KeepsNumbersOfEveryLengthAsListsOrBits) {
   }
 }
 
+// Long five-digit texts wait, flagged, to be added several at a time: each
+// file must still keep its own codes only, and the counts every file's.
+TEST(FileCodeSets, KeepsEachOfManyLongFiveDigitTextsApart) {
+  std::vector<std::string> texts;
+  for (int file = 0; file < 11; ++file) {
+    std::string text = file % 4 == 3 ? "" : std::to_string(10000 + file) + " ";
+    while (file % 4 != 3 && text.size() <= CodeMarker::FlagFromBytes(5)) text += "77777 ";
+    texts.push_back(text);
+  }
+  for (const Kernel kernel : testing::KernelsUnderTest()) {
+    const FileCodeSets sets = CodeSetsOfTexts(texts, {1, kernel, 5});
+    for (int file = 0; file < 11; ++file) {
+      const auto own = static_cast<std::size_t>(file);
+      const std::vector<std::size_t> holders =
+          file % 4 == 3 ? std::vector<std::size_t>{} : std::vector<std::size_t>{own};
+      EXPECT_EQ(sets.FilesHolding(CandidateCode(std::to_string(10000 + file))), holders)
+          << file << " " << testing::KernelName(kernel);
+      EXPECT_EQ(sets.Holds(own, CandidateCode("77777")), file % 4 != 3) << file;
+    }
+    EXPECT_EQ(sets.counts()[static_cast<std::size_t>(CandidateCode("77777"))], 9u);
+  }
+}
+
 TEST(FileCodeSets, KeepsAFiveDigitFileOfManyCodesAsBits) {
   std::string text;
   for (int n = 0; n < 20000; ++n) text += std::to_string(100000 + 5 * n).substr(1) + " ";
