@@ -32,8 +32,9 @@ struct GroupSizes {
 
 // Tallied in a few lanes side by side: when many candidates in a row share a
 // count, one lane's sums would wait on each other from memory.
-GroupSizes SizeGroups(const std::vector<std::string>& candidates,
-                      const std::vector<std::uint32_t>& counts, std::size_t fileCount) {
+template <typename Candidates>
+GroupSizes SizeGroups(const Candidates& candidates, const std::vector<std::uint32_t>& counts,
+                      std::size_t fileCount) {
   constexpr std::size_t kLanes = 4;
   std::vector<std::size_t> sizes((fileCount + 1) * kLanes);
   std::vector<std::size_t> bytes(sizes.size());
@@ -56,7 +57,8 @@ GroupSizes SizeGroups(const std::vector<std::string>& candidates,
 }
 
 // Index c: " " + candidate for every candidate of count c, in list order.
-std::vector<std::string> FillBuckets(const std::vector<std::string>& candidates,
+template <typename Candidates>
+std::vector<std::string> FillBuckets(const Candidates& candidates,
                                      const std::vector<std::uint32_t>& counts,
                                      const GroupSizes& groups) {
   std::vector<std::string> buckets(groups.bytes.size());
@@ -100,9 +102,9 @@ void CopyShort(std::string_view text, char* out) {
 // Every listed group in one buffer: its header, when asked for, then its
 // candidates each followed by a space. The groups' places are laid out first,
 // spaces and all, so that each candidate is copied once, straight to its place.
-std::string WriteListed(const std::vector<std::string>& candidates,
-                        const std::vector<std::uint32_t>& counts, const GroupSizes& groups,
-                        ListedCounts listed, bool showHeaders) {
+template <typename Candidates>
+std::string WriteListed(const Candidates& candidates, const std::vector<std::uint32_t>& counts,
+                        const GroupSizes& groups, ListedCounts listed, bool showHeaders) {
   std::size_t bytes = 0;
   for (long long c = listed.highest; c >= listed.lowest; --c) {
     bytes += groups.bytes[c] + kHeaderStart.size() + kHeaderEnd.size() + 12;
@@ -124,7 +126,7 @@ std::string WriteListed(const std::vector<std::string>& candidates,
   for (std::size_t j = 0; j < candidates.size(); ++j) {
     const long long c = CountAt(counts, j);
     if (c < listed.lowest || c > listed.highest) continue;
-    const std::string& candidate = candidates[j];
+    const std::string_view candidate = candidates[j];
     CopyShort(candidate, text.data() + next[c]);
     next[c] += candidate.size() + 1;
   }
@@ -140,6 +142,31 @@ std::vector<std::string> SplitBucket(std::string_view bucket) {
     bucket.remove_prefix(end);
   }
   return codes;
+}
+
+template <typename Candidates>
+std::string ReportText(const Candidates& candidates, const std::vector<std::uint32_t>& counts,
+                       std::size_t fileCount, int lower, int upper, bool showHeaders) {
+  const GroupSizes groups = SizeGroups(candidates, counts, fileCount);
+  const ListedCounts listed = CountsInRange(groups.bytes.size(), lower, upper);
+  return TrimLeft(WriteListed(candidates, counts, groups, listed, showHeaders));
+}
+
+template <typename Candidates>
+TallyReport Report(const Candidates& candidates, const std::vector<std::uint32_t>& counts,
+                   std::size_t fileCount, int lower, int upper, bool showHeaders,
+                   ReportBuckets buckets) {
+  const GroupSizes groups = SizeGroups(candidates, counts, fileCount);
+  const ListedCounts listed = CountsInRange(groups.bytes.size(), lower, upper);
+  long long codeCount = 0;
+  for (long long c = listed.highest; c >= listed.lowest; --c) {
+    codeCount += static_cast<long long>(groups.sizes[c]);
+  }
+  TallyReport report;
+  report.text = TrimLeft(WriteListed(candidates, counts, groups, listed, showHeaders));
+  if (buckets == ReportBuckets::Kept) report.buckets = FillBuckets(candidates, counts, groups);
+  report.codeCount = static_cast<int>(std::min<long long>(codeCount, INT_MAX));
+  return report;
 }
 
 }  // namespace
@@ -172,25 +199,24 @@ std::string TrimLeft(std::string text) {
 std::string BuildReportText(const std::vector<std::string>& candidates,
                             const std::vector<std::uint32_t>& counts, std::size_t fileCount,
                             int lower, int upper, bool showHeaders) {
-  const GroupSizes groups = SizeGroups(candidates, counts, fileCount);
-  const ListedCounts listed = CountsInRange(groups.bytes.size(), lower, upper);
-  return TrimLeft(WriteListed(candidates, counts, groups, listed, showHeaders));
+  return ReportText(candidates, counts, fileCount, lower, upper, showHeaders);
+}
+
+std::string BuildReportText(const PatternList& candidates, const std::vector<std::uint32_t>& counts,
+                            std::size_t fileCount, int lower, int upper, bool showHeaders) {
+  return ReportText(candidates, counts, fileCount, lower, upper, showHeaders);
 }
 
 TallyReport BuildReport(const std::vector<std::string>& candidates,
                         const std::vector<std::uint32_t>& counts, std::size_t fileCount, int lower,
                         int upper, bool showHeaders, ReportBuckets buckets) {
-  const GroupSizes groups = SizeGroups(candidates, counts, fileCount);
-  const ListedCounts listed = CountsInRange(groups.bytes.size(), lower, upper);
-  long long codeCount = 0;
-  for (long long c = listed.highest; c >= listed.lowest; --c) {
-    codeCount += static_cast<long long>(groups.sizes[c]);
-  }
-  TallyReport report;
-  report.text = TrimLeft(WriteListed(candidates, counts, groups, listed, showHeaders));
-  if (buckets == ReportBuckets::Kept) report.buckets = FillBuckets(candidates, counts, groups);
-  report.codeCount = static_cast<int>(std::min<long long>(codeCount, INT_MAX));
-  return report;
+  return Report(candidates, counts, fileCount, lower, upper, showHeaders, buckets);
+}
+
+TallyReport BuildReport(const PatternList& candidates, const std::vector<std::uint32_t>& counts,
+                        std::size_t fileCount, int lower, int upper, bool showHeaders,
+                        ReportBuckets buckets) {
+  return Report(candidates, counts, fileCount, lower, upper, showHeaders, buckets);
 }
 
 std::vector<CountGroup> ListedGroups(const TallyReport& report, int lower, int upper) {

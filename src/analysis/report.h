@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/patterns.h"
+
 namespace vextora {
 
 // A count bound as typed: leading white space, an optional sign, then digits up
@@ -32,12 +34,17 @@ enum class ReportBuckets { Kept, Left };
 TallyReport BuildReport(const std::vector<std::string>& candidates,
                         const std::vector<std::uint32_t>& counts, std::size_t fileCount, int lower,
                         int upper, bool showHeaders, ReportBuckets buckets = ReportBuckets::Kept);
+TallyReport BuildReport(const PatternList& candidates, const std::vector<std::uint32_t>& counts,
+                        std::size_t fileCount, int lower, int upper, bool showHeaders,
+                        ReportBuckets buckets = ReportBuckets::Kept);
 
 // BuildReport's text alone, for callers that keep neither the buckets nor the
 // count: every pair of folders writes one.
 std::string BuildReportText(const std::vector<std::string>& candidates,
                             const std::vector<std::uint32_t>& counts, std::size_t fileCount,
                             int lower, int upper, bool showHeaders);
+std::string BuildReportText(const PatternList& candidates, const std::vector<std::uint32_t>& counts,
+                            std::size_t fileCount, int lower, int upper, bool showHeaders);
 
 // The candidates found in exactly `count` files, in list order.
 struct CountGroup {

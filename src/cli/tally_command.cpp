@@ -50,7 +50,7 @@ int RunTally(const TallyRequest& request, std::ostream& out, CliPrompter& prompt
   const std::vector<FolderFileNames> files = ListFolderFileNames(request.folders, failures);
   std::size_t fileCount = 0;
   for (const FolderFileNames& names : files) fileCount += names.size();
-  const std::vector<std::string> candidates = BuildPatterns(request.type, request.digits);
+  const PatternList candidates = BuildPatternList(request.type, request.digits);
   prompter.ShowProgress("tally: reading and counting " + std::to_string(fileCount) + " files");
   // Only the counts are needed here, so no text is kept once it is counted.
   CountOptions options;
@@ -64,8 +64,8 @@ int RunTally(const TallyRequest& request, std::ostream& out, CliPrompter& prompt
       request.format == ReportFormat::Text ? ReportBuckets::Left : ReportBuckets::Kept;
   TallyReport report =
       request.filter
-          ? BuildFilteredReport(*request.filter, candidates, candidateCounts, counted.fileCount,
-                                range.lower, range.upper, request.showHeaders)
+          ? BuildFilteredReport(*request.filter, candidates.Strings(), candidateCounts,
+                                counted.fileCount, range.lower, range.upper, request.showHeaders)
           : BuildReport(candidates, candidateCounts, counted.fileCount, range.lower, range.upper,
                         request.showHeaders, buckets);
   const int codeCount = report.codeCount;

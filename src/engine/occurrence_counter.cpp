@@ -67,11 +67,15 @@ int CandidateCode(std::string_view candidate) {
   return code;
 }
 
-std::vector<std::uint32_t> CountCandidates(const CodeCounts& counts,
-                                           const std::vector<std::string>& candidates) {
+namespace {
+
+// Over a list of anything a candidate's text can be read from.
+template <typename Candidates>
+std::vector<std::uint32_t> CountListed(const CodeCounts& counts, const Candidates& candidates) {
   std::vector<std::uint32_t> result;
   result.reserve(candidates.size());
-  for (const std::string& candidate : candidates) {
+  for (std::size_t j = 0; j < candidates.size(); ++j) {
+    const std::string_view candidate = candidates[j];
     const int code = CandidateCode(candidate);
     const bool ofTheseCounts =
         code >= 0 &&
@@ -79,6 +83,18 @@ std::vector<std::uint32_t> CountCandidates(const CodeCounts& counts,
     result.push_back(ofTheseCounts ? counts[static_cast<std::size_t>(code)] : 0);
   }
   return result;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> CountCandidates(const CodeCounts& counts,
+                                           const std::vector<std::string>& candidates) {
+  return CountListed(counts, candidates);
+}
+
+std::vector<std::uint32_t> CountCandidates(const CodeCounts& counts,
+                                           const PatternList& candidates) {
+  return CountListed(counts, candidates);
 }
 
 std::vector<std::uint32_t> CountOccurrences(std::span<const std::string> texts,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/number_length.h"
+#include "engine/patterns.h"
 
 namespace vextora {
 
@@ -43,6 +44,7 @@ int CandidateCode(std::string_view candidate);
 // a code, or of another length than the counts'.
 std::vector<std::uint32_t> CountCandidates(const CodeCounts& counts,
                                            const std::vector<std::string>& candidates);
+std::vector<std::uint32_t> CountCandidates(const CodeCounts& counts, const PatternList& candidates);
 
 // CountCodes then CountCandidates.
 std::vector<std::uint32_t> CountOccurrences(std::span<const std::string> texts,

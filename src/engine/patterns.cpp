@@ -37,18 +37,17 @@ std::vector<std::vector<bool>> StarPlacements(int digits, int stars) {
 
 // The candidates of numbers of other lengths than four: the fixed digits t
 // ascending, and for each t its placements in the order of StarPlacements.
-std::vector<std::string> PlacedPatterns(int fixed, int digits) {
+PatternList PlacedPatterns(int fixed, int digits) {
   const std::vector<std::vector<bool>> placements = StarPlacements(digits, digits - fixed);
-  std::vector<std::string> patterns;
-  // Five digits' direct candidates fill megabytes.
-  ReservePopulated(patterns, static_cast<std::size_t>(PowerOf(10, fixed)) * placements.size());
+  PatternList patterns(static_cast<std::size_t>(digits));
+  patterns.Reserve(static_cast<std::size_t>(PowerOf(10, fixed)) * placements.size());
+  std::string pattern(static_cast<std::size_t>(digits), '*');
   for (int t = 0; t < PowerOf(10, fixed); ++t) {
     const std::string d = ZeroPadded(t, fixed);
     for (const std::vector<bool>& stars : placements) {
-      std::string pattern;
       std::size_t next = 0;
-      for (const bool star : stars) pattern += star ? '*' : d[next++];
-      patterns.push_back(std::move(pattern));
+      for (std::size_t at = 0; at < stars.size(); ++at) pattern[at] = stars[at] ? '*' : d[next++];
+      patterns.Append(pattern);
     }
   }
   return patterns;
@@ -58,39 +57,39 @@ std::vector<std::string> PlacedPatterns(int fixed, int digits) {
 // padding and is dropped, so 1007 gives "007".
 std::string PaddedDigits(int n) { return std::to_string(n).substr(1); }
 
-std::vector<std::string> DirectPatterns() {
-  std::vector<std::string> patterns;
-  patterns.reserve(10000);
-  for (int n = 10000; n <= 19999; ++n) patterns.push_back(PaddedDigits(n));
+PatternList DirectPatterns() {
+  PatternList patterns(4);
+  patterns.Reserve(10000);
+  for (int n = 10000; n <= 19999; ++n) patterns.Append(PaddedDigits(n));
   return patterns;
 }
 
-std::vector<std::string> ThreeFixedPatterns() {
-  std::vector<std::string> patterns;
-  patterns.reserve(4000);
+PatternList ThreeFixedPatterns() {
+  PatternList patterns(4);
+  patterns.Reserve(4000);
   for (int n = 1000; n <= 1999; ++n) {
     const std::string d = PaddedDigits(n);
-    patterns.push_back(d + "*");
-    patterns.push_back("*" + d);
-    patterns.push_back(d.substr(0, 1) + "*" + d.substr(1));
-    patterns.push_back(d.substr(0, 2) + "*" + d.substr(2));
+    patterns.Append(d + "*");
+    patterns.Append("*" + d);
+    patterns.Append(d.substr(0, 1) + "*" + d.substr(1));
+    patterns.Append(d.substr(0, 2) + "*" + d.substr(2));
   }
   return patterns;
 }
 
-std::vector<std::string> TwoFixedPatterns() {
-  std::vector<std::string> patterns;
-  patterns.reserve(600);
+PatternList TwoFixedPatterns() {
+  PatternList patterns(4);
+  patterns.Reserve(600);
   for (int n = 100; n <= 199; ++n) {
     const std::string d = PaddedDigits(n);
     const std::string a = d.substr(0, 1);
     const std::string b = d.substr(1, 1);
-    patterns.push_back(a + b + "**");
-    patterns.push_back("*" + a + b + "*");
-    patterns.push_back("**" + a + b);
-    patterns.push_back(a + "*" + b + "*");
-    patterns.push_back(a + "**" + b);
-    patterns.push_back("*" + a + "*" + b);
+    patterns.Append(a + b + "**");
+    patterns.Append("*" + a + b + "*");
+    patterns.Append("**" + a + b);
+    patterns.Append(a + "*" + b + "*");
+    patterns.Append(a + "**" + b);
+    patterns.Append("*" + a + "*" + b);
   }
   return patterns;
 }
@@ -117,8 +116,8 @@ StatType TypeFixing(int fixedDigits, int digits) {
   }
 }
 
-std::vector<std::string> BuildPatterns(StatType type, int digits) {
-  if (!HasStatType(digits, type)) return {};
+PatternList BuildPatternList(StatType type, int digits) {
+  if (!HasStatType(digits, type)) return PatternList(0);
   if (digits != kDefaultDigits) return PlacedPatterns(FixedDigitsOf(type, digits), digits);
   switch (type) {
     case StatType::Direct:
@@ -130,7 +129,19 @@ std::vector<std::string> BuildPatterns(StatType type, int digits) {
     case StatType::FourFixed:
       break;
   }
-  return {};
+  return PatternList(0);
+}
+
+std::vector<std::string> BuildPatterns(StatType type, int digits) {
+  return BuildPatternList(type, digits).Strings();
+}
+
+std::vector<std::string> PatternList::Strings() const {
+  std::vector<std::string> strings;
+  // Five digits' direct candidates fill megabytes.
+  ReservePopulated(strings, size());
+  for (std::size_t j = 0; j < size(); ++j) strings.emplace_back((*this)[j]);
+  return strings;
 }
 
 }  // namespace vextora

@@ -145,6 +145,29 @@ TEST(ReportTest, CandidatesOfEveryLengthKeepTheirBytes) {
             Header("2") + high + "\r\n" + Header("1") + low + "\r\n" + Header("0"));
 }
 
+// The packed candidate lists give the reports their strings give, of every
+// length and type.
+TEST(ReportTest, PackedCandidatesReportAsTheirStrings) {
+  for (int digits = kMinDigits; digits <= kMaxDigits; ++digits) {
+    for (const StatType type : StatTypesOf(digits)) {
+      const PatternList packed = BuildPatternList(type, digits);
+      const std::vector<std::string> strings = BuildPatterns(type, digits);
+      ASSERT_EQ(packed.size(), strings.size());
+      std::vector<std::uint32_t> counts;
+      for (std::size_t j = 0; j < strings.size(); ++j)
+        counts.push_back(static_cast<std::uint32_t>((j * 7 + j / 3) % 5));
+      const TallyReport fromPacked = BuildReport(packed, counts, 4, 1, 3, true);
+      const TallyReport fromStrings = BuildReport(strings, counts, 4, 1, 3, true);
+      EXPECT_EQ(fromPacked.text, fromStrings.text) << digits;
+      EXPECT_EQ(fromPacked.buckets, fromStrings.buckets) << digits;
+      EXPECT_EQ(fromPacked.codeCount, fromStrings.codeCount) << digits;
+      EXPECT_EQ(BuildReportText(packed, counts, 4, 0, 4, false),
+                BuildReportText(strings, counts, 4, 0, 4, false))
+          << digits;
+    }
+  }
+}
+
 // "count: code code;..." for short comparisons.
 std::string Describe(const std::vector<CountGroup>& groups) {
   std::string text;
