@@ -31,6 +31,10 @@ goal() {
     'BEGIN{printf "  %-48s %6.1f x  (goal >= %s: %s)\n", what, ratio, goal, (ratio >= goal ? "met" : "MISSED")}'
 }
 goal "tally over grep -F -o -f" "$theirs / $ours" 150
+# The kernel's copies are half of a tally's time: would mapping the files do better?
+read -r by_read by_map by_fault < <("$build/bench/read_or_map" "$corpus/files")
+echo "  reading the files on one thread: read $by_read s, mmap+MAP_POPULATE $by_map s," \
+  "mmap faulting $by_fault s"
 if [ -x "$build/bench/hyperscan_scan" ]; then
   hyperscan=$("$build/bench/hyperscan_scan" "$corpus/files" 2 2>/dev/null)
   echo "  Hyperscan, the texts in memory, 2 threads: $hyperscan"
