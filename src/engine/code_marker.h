@@ -258,7 +258,7 @@ class CodeMarker {
   ZeroedTable<std::uint8_t> flags_;   // all clear unless the current text is flagged
   std::size_t flagBitTableWords_;
   // kFlagBitTables tables of flag bits: those of the pending texts, then the
-  // current text's; all clear past those.
+  // current text's; past those all clear, but for the sinks' words.
   ZeroedTable<std::uint64_t> flagBits_;
   // Per code, the finished texts that held it, less those in the tallies. A
   // vector, which the merge of the workers' counts takes over.
