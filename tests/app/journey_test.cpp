@@ -136,7 +136,8 @@ class JourneyTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->IsLoading(), kTimeoutMs);
     DropFolder(*dlg, kExamples);
     QTRY_COMPARE_WITH_TIMEOUT(list->count(), kGeneratedFiles + kExampleFiles, kTimeoutMs);
-    // The files are listed before they are read, and 统计 waits for the reading.
+    // The last files show in the list before the load has ended, and 统计
+    // waits for its end.
     QTRY_VERIFY_WITH_TIMEOUT(!dlg->IsLoading(), kTimeoutMs);
     // Each file by its name in its folder, the whole path in the tooltip.
     QCOMPARE(list->item(0)->text(), QStringLiteral("0000.txt"));
